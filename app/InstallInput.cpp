@@ -1,0 +1,14 @@
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "app/Installers.h"
+#include "app/ServiceSet.h"
+
+namespace furrow {
+
+void installInput(ServiceSet& services, Engine& engine, const Options&) {
+    Input& input = services.make<Input>(engine);
+    engine.provide(input);
+    engine.addSystem(input);
+}
+
+}  // namespace furrow

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+namespace furrow {
+
+class Engine;
+class FrameDriver;
+class ServiceSet;
+struct Options;
+
+// Each installer makes a group of services, provides them to the engine and joins them to the
+// frame loop, in frame-loop order: input, then the simulation, then what the player sees and hears.
+void installInput(ServiceSet& services, Engine& engine, const Options& options);
+void installSimulation(ServiceSet& services, Engine& engine, const Options& options);
+// Returns the driver that paces frames: a window, or the fixed headless step.
+std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options);
+
+}  // namespace furrow

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+
+namespace furrow {
+
+class UsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The command line:
+//   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
+//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo]
+struct Options {
+    bool headless = false;
+    PlatformKind platform = PlatformKind::Desktop;
+    std::filesystem::path prefs;
+    std::optional<std::filesystem::path> log;
+    std::string scene;
+    std::filesystem::path scenesDir;
+    std::optional<std::filesystem::path> script;
+    int fps = 60;
+    std::optional<std::pair<int, int>> size;
+    bool demo = false;
+    bool help = false;
+
+    // Throws UsageError naming the bad argument.
+    static Options parse(const std::vector<std::string>& args);
+    static const char* usage();
+    // $XDG_DATA_HOME/furrow/prefs.sqlite, else ~/.local/share/furrow/prefs.sqlite.
+    static std::filesystem::path defaultPrefsFile();
+};
+
+}  // namespace furrow

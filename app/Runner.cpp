@@ -1,0 +1,91 @@
+#include "app/Runner.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/ComponentCatalog.h"
+#include "app/FrameDriver.h"
+#include "app/Installers.h"
+#include "app/ServiceSet.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneError.h"
+#include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace furrow {
+
+namespace {
+
+int loop(Engine& engine, FrameDriver& driver, ScriptRunner* script) {
+    for (;;) {
+        if (script && !script->wantsFrame()) return 0;
+        float dt = 0.0f;
+        if (!driver.beginFrame(dt)) return 0;
+        engine.frame(dt);
+        driver.endFrame();
+        if (script) script->frameDone();
+        if (engine.quitRequested()) return 0;
+    }
+}
+
+}  // namespace
+
+int runGame(const Options& options, std::ostream& out, std::ostream& err) {
+    std::optional<Script> script;
+    try {
+        if (options.script) script = Script::load(*options.script);
+    } catch (const ScriptFailure& e) {
+        err << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << '\n';
+        return 2;
+    }
+
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    // Services are declared before the engine: its objects go first, while the services their
+    // components use still stand.
+    ServiceSet services;
+    auto engine = std::make_unique<Engine>(registry, Platform{options.platform}, options.scenesDir);
+    PreferenceStore* store = nullptr;
+    try {
+        if (options.log) engine->log().openFile(*options.log);
+        store = &services.make<PreferenceStore>(options.prefs, [&engine](const std::string& line) { engine->log().write(line); });
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << '\n';
+        return 2;
+    }
+    engine->provide(*store);
+    if (options.size) {
+        engine->screen().width = options.size->first;
+        engine->screen().height = options.size->second;
+    }
+    installInput(services, *engine, options);
+    installSimulation(services, *engine, options);
+    std::unique_ptr<FrameDriver> driver = installPresentation(services, *engine, options);
+
+    int status = 0;
+    try {
+        std::unique_ptr<ScriptRunner> runner;
+        if (script)
+            runner = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
+        engine->scenes().loadNow(options.scene);
+        status = loop(*engine, *driver, runner.get());
+    } catch (const ScriptFailure& e) {
+        err << e.what() << '\n';
+        status = e.status();
+    } catch (const SceneError& e) {
+        err << e.what() << '\n';
+        status = 2;
+    }
+    // The scene goes before the services its components use.
+    engine.reset();
+    return status;
+}
+
+}  // namespace furrow

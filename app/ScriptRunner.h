@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace furrow {
+
+class Button;
+class Engine;
+class Input;
+class PreferenceStore;
+
+// Runs an automation script between frames. The loop asks `wantsFrame()` before each frame
+// (it runs every command up to the next one that needs frames) and calls `frameDone()` after.
+// Every line is checked before the first runs, so a bad command stops the run at once.
+class ScriptRunner {
+public:
+    ScriptRunner(Script script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, bool headless);
+
+    // Throws ScriptFailure when a command fails.
+    bool wantsFrame();
+    void frameDone();
+
+private:
+    struct Handler {
+        // Empty when the words are acceptable, else what is wrong with them.
+        std::function<std::string(const std::vector<std::string>&)> check;
+        std::function<void(const ScriptCommand&)> run;
+    };
+    void defineCommands();
+    void checkAll() const;
+    void run(const ScriptCommand& c);
+    [[noreturn]] void fail(const ScriptCommand& c, const std::string& message, int status) const;
+    Button* findControl(const std::string& target) const;
+    void expect(const ScriptCommand& c);
+
+    Script script_;
+    Engine& engine_;
+    PreferenceStore& store_;
+    Input& input_;
+    std::ostream& out_;
+    bool headless_;
+    std::map<std::string, Handler> handlers_;
+    size_t next_ = 0;
+
+    enum class Wait { None, Frames, Seconds, Scene } wait_ = Wait::None;
+    const ScriptCommand* waiting_ = nullptr;
+    long long framesLeft_ = 0;
+    double until_ = 0.0;
+    std::string sceneWanted_;
+    std::string sceneLimit_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,21 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+    furrow::Options options;
+    try {
+        options = furrow::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const furrow::UsageError& e) {
+        std::cerr << "furrow: " << e.what() << '\n' << furrow::Options::usage() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << furrow::Options::usage() << '\n';
+        return 0;
+    }
+    return furrow::runGame(options, std::cout, std::cerr);
+}

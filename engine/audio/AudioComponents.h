@@ -1,0 +1,9 @@
+#pragma once
+
+namespace furrow {
+
+class ComponentRegistry;
+
+void registerAudioComponents(ComponentRegistry& registry);
+
+}  // namespace furrow

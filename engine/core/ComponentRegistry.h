@@ -1,0 +1,74 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/FieldCodec.h"
+
+namespace furrow {
+
+// Every component type that scenes may name, registered once at start-up:
+//   registry.add<DriveScript>("DriveScript").field("enginePower", &DriveScript::enginePower)
+//           .operation("PerformAction", &DriveScript::PerformAction);
+class ComponentRegistry {
+public:
+    template <class C>
+    class Builder {
+    public:
+        explicit Builder(ComponentType& type) : type_(type) {}
+
+        template <class T>
+        Builder& field(std::string name, T C::*member) {
+            type_.addField(std::move(name), [member](Component& c, const FieldReader& r) {
+                FieldCodec<T>::read(r, static_cast<C&>(c).*member);
+            });
+            return *this;
+        }
+        Builder& operation(std::string name, void (C::*fn)()) {
+            return add(std::move(name), Operation::Takes::Nothing,
+                       [fn](Component& c, const OperationArgument&) { (static_cast<C&>(c).*fn)(); });
+        }
+        Builder& operation(std::string name, void (C::*fn)(int)) {
+            return add(std::move(name), Operation::Takes::Int, [fn](Component& c, const OperationArgument& a) {
+                (static_cast<C&>(c).*fn)(std::get<int>(a));
+            });
+        }
+        Builder& operation(std::string name, void (C::*fn)(const std::string&)) {
+            return add(std::move(name), Operation::Takes::String, [fn](Component& c, const OperationArgument& a) {
+                (static_cast<C&>(c).*fn)(std::get<std::string>(a));
+            });
+        }
+
+    private:
+        Builder& add(std::string name, Operation::Takes takes,
+                     std::function<void(Component&, const OperationArgument&)> call) {
+            type_.addOperation({std::move(name), takes, std::move(call)});
+            return *this;
+        }
+        ComponentType& type_;
+    };
+
+    template <class C>
+    Builder<C> add(std::string name) {
+        auto type = std::make_unique<ComponentType>(name, [] { return std::make_unique<C>(); });
+        ComponentType& ref = *type;
+        byIndex_[std::type_index(typeid(C))] = &ref;
+        byName_[std::move(name)] = std::move(type);
+        return Builder<C>(ref);
+    }
+
+    const ComponentType* find(std::string_view name) const;
+    // The registered type of a live component, or nullptr.
+    const ComponentType* typeOf(const Component& component) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::unordered_map<std::type_index, const ComponentType*> byIndex_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,68 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesystem::path scenesDir)
+    : registry_(registry),
+      platform_(platform),
+      world_(std::make_unique<World>(*this)),
+      loader_(*world_, registry, std::move(scenesDir)),
+      scenes_(*world_, loader_) {}
+
+Engine::~Engine() {
+    // Objects go first, while the services their components use still stand.
+    world_.reset();
+    log_.flush();
+}
+
+void Engine::frame(float dt) {
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+    sequences_.setNow(time_.time);
+
+    for (EngineSystem* s : systems_) s->beginFrame();
+    world_->runStarts();
+    fixedSteps();
+    world_->runStarts();
+    world_->runUpdates();
+    sequences_.resume(time_.time);
+    world_->runLateUpdates();
+    for (EngineSystem* s : systems_) s->render();
+    for (EngineSystem* s : systems_) s->gui();
+    for (EngineSystem* s : systems_) s->endFrame();
+    world_->flushDestroyed();
+    scenes_.performPending();
+    ++time_.frameCount;
+    log_.flush();
+}
+
+void Engine::fixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    accumulator_ += static_cast<double>(time_.deltaTime);
+    const float frameDelta = time_.deltaTime;
+    int steps = 0;
+    while (accumulator_ + 1e-9 >= step && steps < GameTime::kMaxStepsPerFrame) {
+        time_.deltaTime = time_.fixedDeltaTime;
+        world_->runFixedUpdates();
+        for (EngineSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
+        accumulator_ -= step;
+        ++steps;
+    }
+    // A frame too long to catch up with drops the rest instead of spiralling.
+    if (accumulator_ >= step) accumulator_ = 0.0;
+    time_.deltaTime = frameDelta;
+}
+
+void Engine::applicationPause(bool paused) {
+    world_->forEachRunning([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Engine::applicationFocus(bool focused) {
+    world_->forEachRunning([focused](Component& c) { c.onApplicationFocus(focused); });
+}
+
+}  // namespace furrow

@@ -1,0 +1,86 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Sequencer.h"
+#include "engine/core/World.h"
+
+namespace furrow {
+
+class ComponentRegistry;
+
+// The engine: the world of scene objects, game time, timed sequences, scenes, the log, and
+// the services (store, physics, input, audio, ...) that the program provides. `frame` runs
+// one frame of the loop.
+class Engine {
+public:
+    Engine(const ComponentRegistry& registry, Platform platform, std::filesystem::path scenesDir);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const ComponentRegistry& registry() const { return registry_; }
+    World& world() { return *world_; }
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Sequencer& sequences() { return sequences_; }
+    Scenes& scenes() { return scenes_; }
+    Log& log() { return log_; }
+    Screen& screen() { return screen_; }
+    const Platform& platform() const { return platform_; }
+
+    template <class T>
+    void provide(T& service) {
+        services_[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    T* find() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& get() const {
+        if (T* s = find<T>()) return *s;
+        throw std::logic_error(std::string("engine service not provided: ") + typeid(T).name());
+    }
+    // Joins the frame loop, in the order added.
+    void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+
+    // One frame of `dt` unscaled seconds.
+    void frame(float dt);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void applicationPause(bool paused);
+    void applicationFocus(bool focused);
+
+private:
+    void fixedSteps();
+
+    const ComponentRegistry& registry_;
+    Platform platform_;
+    Log log_;
+    GameTime time_;
+    Screen screen_;
+    Sequencer sequences_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::vector<EngineSystem*> systems_;
+    std::unique_ptr<World> world_;
+    SceneLoader loader_;
+    Scenes scenes_;
+    double accumulator_ = 0.0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace furrow

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace furrow {
+
+class GameObject;
+class SceneLoader;
+
+// One value of a scene file being read into a component field: knows where it stands
+// (file and JSON pointer) so that every complaint names the place, and defers object
+// references until the whole scene is built.
+class FieldReader {
+public:
+    FieldReader(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string pointer,
+                SceneLoader* loader, GameObject* base)
+        : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), loader_(loader), base_(base) {}
+
+    const nlohmann::json& json() const { return *value_; }
+    const std::string& pointer() const { return pointer_; }
+    const std::string& file() const { return *file_; }
+
+    // The element at `index` of an array value, or the member `key` of an object value (null when absent).
+    FieldReader at(size_t index) const;
+    FieldReader at(std::string_view key) const;
+
+    [[noreturn]] void fail(const std::string& reason) const;
+    // Fails unless the value has the expected JSON kind ("a number", "a string", ...).
+    void expect(bool ok, std::string_view expected) const;
+
+    float number() const;
+    int integer() const;
+    bool boolean() const;
+    std::string string() const;
+
+    // Binds the object at `path` once the scene is built: relative to the prefab that holds
+    // the value, or from the scene root ("/" first, or outside prefabs). Fails there if absent.
+    void reference(const std::string& path, std::function<void(GameObject&)> bind) const;
+
+    // A key escaped for a JSON pointer ("~" and "/").
+    static std::string pointerToken(std::string_view key);
+    // A short description of the value's JSON kind: "a string", "an array", ...
+    static std::string kindOf(const nlohmann::json& value);
+
+private:
+    const nlohmann::json* value_;
+    std::shared_ptr<const std::string> file_;
+    std::string pointer_;
+    SceneLoader* loader_;
+    GameObject* base_;
+};
+
+}  // namespace furrow

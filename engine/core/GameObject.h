@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Transform.h"
+
+namespace furrow {
+
+class Component;
+class World;
+
+// A scene object: name, tag, activation, a transform in the hierarchy and its components.
+// Objects are owned by the World; create and destroy them through it.
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return world_; }
+
+    // Adds a component of type T (constructed with `args`); it wakes at once if the object is active.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        adopt(std::move(c));
+        return ref;
+    }
+    // Takes ownership of a component; `type` names it when it was made from the registry.
+    void adopt(std::unique_ptr<Component> component, const class ComponentType* type = nullptr);
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // The first component whose registered type name is `typeName`.
+    Component* getComponent(std::string_view typeName) const;
+    // The first T on this object or a descendant; inactive descendants only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (const Transform* c : transform_.children())
+            if (T* t = c->gameObject().template getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // The nearest T on this object or an ancestor.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->gameObject().template getComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Survives scene loads (only meaningful on a root object).
+    void markPersistent() { persistent_ = true; }
+    bool persistent() const { return persistent_; }
+    bool destroyPending() const { return destroyPending_; }
+    // "Farm/Tractor1/Tractor Joint": the names from the root down to this object.
+    std::string path() const;
+
+private:
+    friend class World;
+    void refreshActiveInHierarchy();
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    bool live_ = false;
+};
+
+}  // namespace furrow

@@ -1,0 +1,35 @@
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace furrow {
+
+Log::Log() : out_(stderr) {}
+
+Log::~Log() {
+    flush();
+    if (ownsOut_) std::fclose(out_);
+}
+
+void Log::openFile(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    if (!f) throw std::runtime_error("cannot open log file " + file.string() + ": " + std::strerror(errno));
+    flush();
+    if (ownsOut_) std::fclose(out_);
+    out_ = f;
+    ownsOut_ = true;
+}
+
+void Log::write(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+    if (seen_.find(line) == seen_.end()) seen_.emplace(line);
+}
+
+bool Log::seen(std::string_view line) const { return seen_.find(line) != seen_.end(); }
+
+void Log::flush() { std::fflush(out_); }
+
+}  // namespace furrow

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace furrow {
+
+class SceneLoader;
+class World;
+
+// Scenes by name. A load asked for during a frame happens at the end of that frame: the
+// current scene's objects go (except those marked persistent) and the named scene is built.
+class Scenes {
+public:
+    Scenes(World& world, SceneLoader& loader) : world_(world), loader_(loader) {}
+
+    void load(std::string name) { pending_ = std::move(name); }
+    // Builds the scene at once (start-up); throws SceneError on bad data.
+    void loadNow(const std::string& name);
+    void performPending();
+    bool loadPending() const { return !pending_.empty(); }
+    const std::string& current() const { return current_; }
+    std::uint64_t loadCount() const { return loads_; }
+    SceneLoader& loader() { return loader_; }
+
+private:
+    World& world_;
+    SceneLoader& loader_;
+    std::string current_;
+    std::string pending_;
+    std::uint64_t loads_ = 0;
+};
+
+}  // namespace furrow

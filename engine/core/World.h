@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace furrow {
+
+class Component;
+class Engine;
+class GameObject;
+class Transform;
+
+// Owns every scene object and component, keeps them in creation order, and runs the
+// per-frame callbacks. Objects of a scene being built are "staged": they exist but get no
+// callbacks until the scene is committed.
+class World {
+public:
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    // A new live object under `parent` (or at the root).
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // A new object that stays out of the world until commitStaged.
+    GameObject& createStaged(std::string name, GameObject* parent);
+    void commitStaged(const std::vector<GameObject*>& roots);
+    void discardStaged(const std::vector<GameObject*>& roots);
+
+    // Removes the object and its subtree at the end of the frame.
+    void destroy(GameObject& object);
+    void flushDestroyed();
+    // Removes every object not marked persistent, at once (a scene load).
+    void destroyScene();
+
+    // The first active object with this name; a name with '/' is a path from a root.
+    GameObject* find(std::string_view name) const;
+    // The object at a path of names from a root, active or not.
+    GameObject* findPath(std::string_view path) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    void runStarts();
+    void runFixedUpdates();
+    void runUpdates();
+    void runLateUpdates();
+    // Calls `f` for each started, active and enabled component, in creation order.
+    template <class F>
+    void forEachRunning(F&& f) {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (isRunning(*c)) f(*c);
+        }
+    }
+    size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    static bool isRunning(const Component& c);
+    // Runs `hook` on the running components of `list`, dropping those whose hook turned out
+    // to be the base one (flag `skip`).
+    void dispatch(std::vector<Component*>& list, unsigned skip, void (Component::*hook)());
+    void registerComponent(Component& c);
+    void notifyEnabledChange(Component& c);
+    void activationChanged(GameObject& object, bool active);
+    void reparent(GameObject& object, GameObject* newParent);
+    void goLive(GameObject& object);
+    void teardown(GameObject& object);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;
+    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
+    std::vector<GameObject*> pendingDestroy_;
+};
+
+}  // namespace furrow

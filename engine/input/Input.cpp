@@ -1,0 +1,164 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+
+namespace furrow {
+
+namespace {
+
+// Keyboard axes ease towards their target like a hand on a key: full in a third of a second.
+constexpr float kAxisSensitivity = 3.0f;
+constexpr float kAxisGravity = 3.0f;
+constexpr float kMouseAxisScale = 0.1f;
+
+const char* const kNamedKeys[] = {
+    "space", "escape", "return", "tab", "backspace", "delete", "insert", "home", "end", "page-up", "page-down",
+    "up", "down", "left", "right", "left-shift", "right-shift", "left-ctrl", "right-ctrl", "left-alt", "right-alt",
+    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "minus", "equals", "comma", "period"};
+
+float easeTowards(float value, float target, float dt) {
+    if (target != 0.0f && value * target < 0.0f) value = 0.0f;  // reversing snaps through zero
+    const float rate = target == 0.0f ? kAxisGravity : kAxisSensitivity;
+    const float step = rate * dt;
+    if (std::fabs(target - value) <= step) return target;
+    return value + (target > value ? step : -step);
+}
+
+}  // namespace
+
+bool Input::isKnownKey(std::string_view name) {
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return true;
+    return std::any_of(std::begin(kNamedKeys), std::end(kNamedKeys), [&](const char* k) { return name == k; });
+}
+
+bool Input::isKnownAxis(std::string_view name) {
+    return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
+}
+
+bool Input::getKey(std::string_view name) const { return held_.find(name) != held_.end(); }
+bool Input::getKeyDown(std::string_view name) const { return down_.find(name) != down_.end(); }
+bool Input::getKeyUp(std::string_view name) const { return up_.find(name) != up_.end(); }
+bool Input::getMouseButton(int button) const { return mouseHeld_.count(button) > 0; }
+bool Input::getMouseButtonDown(int button) const { return mouseDown_.count(button) > 0; }
+bool Input::getMouseButtonUp(int button) const { return mouseUp_.count(button) > 0; }
+
+float Input::getAxis(std::string_view name) const {
+    if (auto it = heldAxes_.find(name); it != heldAxes_.end()) return it->second;
+    if (name == "Horizontal") return horizontal_;
+    if (name == "Vertical") return vertical_;
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
+    if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
+    return 0.0f;
+}
+
+void Input::pressKey(std::string_view name) { queue({Event::Kind::KeyDown, "key:" + std::string(name)}); }
+void Input::releaseKey(std::string_view name) { queue({Event::Kind::KeyUp, "key:" + std::string(name)}); }
+
+void Input::holdAxis(std::string_view name, std::optional<float> value) {
+    if (value) {
+        heldAxes_[std::string(name)] = *value;
+    } else if (auto it = heldAxes_.find(name); it != heldAxes_.end()) {
+        heldAxes_.erase(it);
+    }
+}
+
+void Input::pressMouse(int button, glm::vec2 position) {
+    queue({Event::Kind::MouseDown, "mouse:" + std::to_string(button), button, position});
+}
+
+void Input::releaseMouse(int button, glm::vec2 position) {
+    queue({Event::Kind::MouseUp, "mouse:" + std::to_string(button), button, position});
+}
+
+void Input::moveMouse(glm::vec2 position) { mousePosition_ = position; }
+
+void Input::touch(TouchPhase phase, int fingerId, glm::vec2 position) {
+    queue({Event::Kind::Touch, "touch:" + std::to_string(fingerId), fingerId, position, phase});
+}
+
+void Input::releaseAll() {
+    events_.clear();
+    for (const std::string& k : held_) up_.insert(k);
+    held_.clear();
+    mouseHeld_.clear();
+    for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+}
+
+void Input::apply(const Event& e) {
+    switch (e.kind) {
+        case Event::Kind::KeyDown: {
+            const std::string key = e.channel.substr(4);
+            if (held_.insert(key).second) down_.insert(key);
+            break;
+        }
+        case Event::Kind::KeyUp: {
+            const std::string key = e.channel.substr(4);
+            if (held_.erase(key)) up_.insert(key);
+            break;
+        }
+        case Event::Kind::MouseDown:
+            mousePosition_ = e.position;
+            if (mouseHeld_.insert(e.id).second) mouseDown_.insert(e.id);
+            break;
+        case Event::Kind::MouseUp:
+            mousePosition_ = e.position;
+            if (mouseHeld_.erase(e.id)) mouseUp_.insert(e.id);
+            break;
+        case Event::Kind::Touch: {
+            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+            if (e.phase == TouchPhase::Began) {
+                if (it != touches_.end()) touches_.erase(it);
+                touches_.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
+            } else if (it != touches_.end()) {
+                it->deltaPosition = e.position - it->position;
+                it->position = e.position;
+                it->phase = e.phase;
+            }
+            break;
+        }
+    }
+}
+
+void Input::beginFrame() {
+    down_.clear();
+    up_.clear();
+    mouseDown_.clear();
+    mouseUp_.clear();
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = glm::vec2(0.0f);
+    }
+    std::set<std::string> used;
+    std::deque<Event> later;
+    while (!events_.empty()) {
+        Event e = std::move(events_.front());
+        events_.pop_front();
+        if (!used.insert(e.channel).second) {
+            later.push_back(std::move(e));
+            continue;
+        }
+        apply(e);
+    }
+    events_ = std::move(later);
+    mouseDelta_ = mousePosition_ - lastMousePosition_;
+    lastMousePosition_ = mousePosition_;
+    easeKeyAxes(engine_.time().unscaledDeltaTime);
+}
+
+float Input::keyAxis(std::string_view n1, std::string_view n2, std::string_view p1, std::string_view p2) const {
+    float v = 0.0f;
+    if (getKey(p1) || getKey(p2)) v += 1.0f;
+    if (getKey(n1) || getKey(n2)) v -= 1.0f;
+    return v;
+}
+
+void Input::easeKeyAxes(float dt) {
+    horizontal_ = easeTowards(horizontal_, keyAxis("left", "a", "right", "d"), dt);
+    vertical_ = easeTowards(vertical_, keyAxis("down", "s", "up", "w"), dt);
+}
+
+}  // namespace furrow

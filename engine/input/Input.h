@@ -1,0 +1,85 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/Touch.h"
+
+namespace furrow {
+
+class Engine;
+
+// Keys, named axes, mouse, touches and device tilt, as of the current frame. Sources (SDL
+// events in the client, the automation script) queue events between frames; each frame takes
+// at most one event per key, button and finger, so a press and a release given together still
+// span two frames, as a real tap does.
+class Input : public EngineSystem {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    bool getKey(std::string_view name) const;
+    bool getKeyDown(std::string_view name) const;
+    bool getKeyUp(std::string_view name) const;
+    // "Horizontal", "Vertical" (arrow keys and WASD, eased), "Mouse X", "Mouse Y" (mouse motion).
+    float getAxis(std::string_view name) const;
+    bool getMouseButton(int button) const;
+    bool getMouseButtonDown(int button) const;
+    bool getMouseButtonUp(int button) const;
+    glm::vec2 mousePosition() const { return mousePosition_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& getTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    // The device's acceleration in g (x: tilt to the right).
+    glm::vec3 acceleration() const { return acceleration_; }
+
+    static bool isKnownKey(std::string_view name);
+    static bool isKnownAxis(std::string_view name);
+
+    // Sources.
+    void pressKey(std::string_view name);
+    void releaseKey(std::string_view name);
+    // Holds an axis at `value` until changed; std::nullopt gives it back to its keys.
+    void holdAxis(std::string_view name, std::optional<float> value);
+    void pressMouse(int button, glm::vec2 position);
+    void releaseMouse(int button, glm::vec2 position);
+    void moveMouse(glm::vec2 position);
+    void touch(TouchPhase phase, int fingerId, glm::vec2 position);
+    void setAcceleration(glm::vec3 g) { acceleration_ = g; }
+    // Forgets everything held (focus lost).
+    void releaseAll();
+
+    void beginFrame() override;
+
+private:
+    struct Event {
+        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, Touch } kind;
+        std::string channel;
+        int id = 0;
+        glm::vec2 position{0.0f};
+        TouchPhase phase = TouchPhase::Began;
+    };
+    void queue(Event e) { events_.push_back(std::move(e)); }
+    void apply(const Event& e);
+    void easeKeyAxes(float dt);
+    float keyAxis(std::string_view negative1, std::string_view negative2, std::string_view positive1,
+                  std::string_view positive2) const;
+
+    Engine& engine_;
+    std::deque<Event> events_;
+    std::set<std::string, std::less<>> held_, down_, up_;
+    std::set<int> mouseHeld_, mouseDown_, mouseUp_;
+    std::vector<Touch> touches_;
+    std::map<std::string, float, std::less<>> heldAxes_;
+    float horizontal_ = 0.0f, vertical_ = 0.0f;
+    glm::vec2 mousePosition_{0.0f}, lastMousePosition_{0.0f}, mouseDelta_{0.0f};
+    glm::vec3 acceleration_{0.0f};
+};
+
+}  // namespace furrow

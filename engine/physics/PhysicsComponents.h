@@ -1,0 +1,9 @@
+#pragma once
+
+namespace furrow {
+
+class ComponentRegistry;
+
+void registerPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace furrow

@@ -1,0 +1,48 @@
+#include "engine/render/Material.h"
+
+#include <algorithm>
+
+namespace furrow {
+
+const std::vector<std::string>& TextureLibrary::names() {
+    static const std::vector<std::string> all = {"white", "steering_wheel", "pedal_accelerator", "pedal_brake", "skid_mark"};
+    return all;
+}
+
+bool TextureLibrary::has(const std::string& name) {
+    const auto& all = names();
+    return std::find(all.begin(), all.end(), name) != all.end();
+}
+
+void FieldCodec<TextureRef>::read(const FieldReader& r, TextureRef& out) {
+    if (r.json().is_null()) {
+        out = {};
+        return;
+    }
+    const std::string name = r.string();
+    if (!TextureLibrary::has(name)) r.fail("unknown texture \"" + name + "\"");
+    out.name = name;
+}
+
+void FieldCodec<Material>::read(const FieldReader& r, Material& out) {
+    if (!r.json().is_object()) {
+        FieldCodec<Color>::read(r, out.color);
+        return;
+    }
+    for (const auto& [key, v] : r.json().items()) {
+        const FieldReader f = r.at(key);
+        if (key == "color") {
+            FieldCodec<Color>::read(f, out.color);
+        } else if (key == "texture") {
+            FieldCodec<TextureRef>::read(f, out.texture);
+        } else if (key == "unlit") {
+            out.unlit = f.boolean();
+        } else if (key == "transparent") {
+            out.transparent = f.boolean();
+        } else {
+            f.fail("unknown material key \"" + key + "\"");
+        }
+    }
+}
+
+}  // namespace furrow

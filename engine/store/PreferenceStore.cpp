@@ -1,0 +1,348 @@
+#include "engine/store/PreferenceStore.h"
+
+#include <algorithm>
+#include <bit>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+#include "engine/store/JsonText.h"
+#include "engine/store/SqliteDatabase.h"
+#include "engine/store/SqliteError.h"
+#include "engine/store/SqliteStatement.h"
+
+namespace furrow {
+
+namespace {
+
+// Marks a file as ours ("FRRW"), so another program's SQLite database is never taken for a store.
+constexpr int32_t kApplicationId = 0x46525257;
+constexpr int32_t kSchemaVersion = 1;
+
+// Type codes are the Value alternatives counted from 1. A float is kept as its 32-bit pattern
+// in an integer, because SQLite's REAL would turn NaN into NULL.
+std::string createSchemaSql() {
+    return "BEGIN IMMEDIATE;"
+           "CREATE TABLE prefs("
+           "  key TEXT PRIMARY KEY NOT NULL,"
+           "  type INTEGER NOT NULL,"  // 1 int, 2 float (bit pattern), 3 string
+           "  value ANY NOT NULL"
+           ") STRICT, WITHOUT ROWID;"
+           "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+           "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+           "COMMIT;";
+}
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+int64_t queryInt(SqliteDatabase& db, std::string_view sql) {
+    SqliteStatement statement(db, sql);
+    return statement.step() ? statement.columnInt(0) : 0;
+}
+
+std::string queryText(SqliteDatabase& db, std::string_view sql) {
+    SqliteStatement statement(db, sql);
+    return statement.step() ? std::string(statement.columnText(0)) : std::string();
+}
+
+// quick_check may report pages of problems; the log gets the first one.
+std::string firstProblem(std::string_view report) {
+    constexpr std::string_view header = "*** in database main ***\n";
+    if (report.starts_with(header)) report.remove_prefix(header.size());
+    return std::string(report.substr(0, report.find('\n')));
+}
+
+bool fitsInt32(SqliteStatement& row, int column) {
+    if (row.columnType(column) != SQLITE_INTEGER) return false;
+    const int64_t value = row.columnInt(column);
+    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool anyExists(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file)) return true;
+    return std::ranges::any_of(kCompanions, [&](const char* s) { return std::filesystem::exists(withSuffix(file, s)); });
+}
+
+// "<file>.damaged-<stamp>", with "-2", "-3", ... only if an earlier damage in the same second
+// already took that name.
+std::filesystem::path freeDamagedName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged-" + timeStamp();
+    std::filesystem::path target(base);
+    for (int n = 2; anyExists(target); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+void moveWithCompanions(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::rename(from, to);
+    for (const char* suffix : kCompanions) {
+        const auto companion = withSuffix(from, suffix);
+        if (std::filesystem::exists(companion)) std::filesystem::rename(companion, withSuffix(to, suffix));
+    }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Logger log) : file_(std::move(file)), log_(std::move(log)) {
+    createFolder();
+    if (auto damage = openAndLoad()) {
+        recoverFrom(*damage);
+        if (auto again = openAndLoad()) {
+            throw StoreError("cannot start prefs store " + file_.string() + " after moving it aside: " + *again);
+        }
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (unsaved_.empty()) return;
+    try {
+        writeUnsaved();
+    } catch (const SqliteError& e) {
+        say("prefs store " + file_.string() + " closed with " + std::to_string(unsaved_.size()) +
+            " unsaved values (" + e.what() + ")");
+    }
+}
+
+void PreferenceStore::createFolder() const {
+    const auto folder = file_.parent_path();
+    if (folder.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw StoreError("cannot open prefs store " + file_.string() + ": cannot create folder " + folder.string() +
+                         " (" + error.message() + ")");
+    }
+}
+
+// Returns why the file is not a valid store, or nothing when it is open and loaded.
+std::optional<std::string> PreferenceStore::openAndLoad() {
+    try {
+        db_ = std::make_unique<SqliteDatabase>(file_);
+        db_->setCheckpointOnClose(false);
+        auto damage = checkAndLoad();
+        if (!damage) {
+            db_->setCheckpointOnClose(true);
+            upsert_ = std::make_unique<SqliteStatement>(*db_, kUpsert);
+            return damage;
+        }
+        db_.reset();
+        values_.clear();
+        return damage;
+    } catch (const SqliteError& e) {
+        db_.reset();
+        values_.clear();
+        if (e.meansDamage()) return std::string(e.what());
+        throw StoreError("cannot open prefs store " + file_.string() + ": " + e.what());
+    }
+}
+
+// Only reads until the file is known to be a store, so a foreign file is moved aside as found.
+std::optional<std::string> PreferenceStore::checkAndLoad() {
+    const int64_t applicationId = queryInt(*db_, "PRAGMA application_id");
+    const int64_t version = queryInt(*db_, "PRAGMA user_version");
+    if (applicationId == 0 && version == 0 && queryInt(*db_, "SELECT count(*) FROM sqlite_schema") == 0) {
+        startFresh();
+        return std::nullopt;
+    }
+    if (applicationId != kApplicationId) return "not a preference store: another program's SQLite database";
+    if (version != kSchemaVersion) return "unknown store version " + std::to_string(version);
+    if (auto check = queryText(*db_, "PRAGMA quick_check"); check != "ok") {
+        return "integrity check failed: " + firstProblem(check);
+    }
+    if (auto damage = loadRows()) return damage;
+    useWal();
+    return std::nullopt;
+}
+
+std::optional<std::string> PreferenceStore::loadRows() {
+    std::optional<SqliteStatement> rows;
+    try {
+        rows.emplace(*db_, "SELECT key, type, value FROM prefs");
+    } catch (const SqliteError& e) {
+        return std::string("wrong schema: ") + e.what();
+    }
+    while (rows->step()) {
+        if (auto damage = loadRow(*rows)) return damage;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PreferenceStore::loadRow(SqliteStatement& row) {
+    if (row.columnType(0) != SQLITE_TEXT) return "a key is not text";
+    std::string key(row.columnText(0));
+    const int64_t type = row.columnType(1) == SQLITE_INTEGER ? row.columnInt(1) : 0;
+    switch (type) {
+        case 1:
+            if (!fitsInt32(row, 2)) break;
+            values_.emplace(std::move(key), static_cast<int32_t>(row.columnInt(2)));
+            return std::nullopt;
+        case 2:
+            if (!fitsInt32(row, 2)) break;
+            values_.emplace(std::move(key), std::bit_cast<float>(static_cast<int32_t>(row.columnInt(2))));
+            return std::nullopt;
+        case 3:
+            if (row.columnType(2) != SQLITE_TEXT) break;
+            values_.emplace(std::move(key), std::string(row.columnText(2)));
+            return std::nullopt;
+        default:
+            return "key \"" + key + "\" has unknown type code " + std::to_string(type);
+    }
+    return "key \"" + key + "\" holds a value that does not fit its type code " + std::to_string(type);
+}
+
+// Rows are a few bytes, and every commit writes whole pages to the log: small pages make a
+// write about a third faster than SQLite's default 4 KiB. Only possible before the first table.
+void PreferenceStore::startFresh() {
+    db_->exec("PRAGMA page_size = 1024");
+    useWal();
+    db_->exec(createSchemaSql().c_str());
+}
+
+// WAL with synchronous=NORMAL: a commit is in the log file once it returns, so a crash of the
+// game loses nothing; only a power cut can lose the last commits, never the file.
+void PreferenceStore::useWal() {
+    const std::string mode = queryText(*db_, "PRAGMA journal_mode = WAL");
+    if (mode != "wal") {
+        throw StoreError("cannot open prefs store " + file_.string() + ": journal mode stays \"" + mode +
+                         "\" instead of WAL");
+    }
+    db_->exec("PRAGMA synchronous = NORMAL");
+}
+
+void PreferenceStore::recoverFrom(const std::string& damage) {
+    std::filesystem::path target;
+    try {
+        target = freeDamagedName(file_);
+        moveWithCompanions(file_, target);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw StoreError("prefs store " + file_.string() + " is damaged (" + damage + ") and cannot be moved aside (" +
+                         e.what() + ")");
+    }
+    say("prefs store " + file_.string() + " was damaged (" + damage + "); moved aside to " + target.string() +
+        "; starting with empty preferences");
+    recoveryNotice_ = "Your saved progress could not be read and has been reset. The old file was kept as " +
+                      target.string() + ".";
+}
+
+template <class T>
+const T* PreferenceStore::find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int32_t PreferenceStore::getInt(std::string_view key) const {
+    const auto* value = find<int32_t>(key);
+    return value ? *value : 0;
+}
+
+float PreferenceStore::getFloat(std::string_view key) const {
+    const auto* value = find<float>(key);
+    return value ? *value : 0.0f;
+}
+
+const std::string& PreferenceStore::getString(std::string_view key) const {
+    static const std::string empty;
+    const auto* value = find<std::string>(key);
+    return value ? *value : empty;
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::setInt(std::string_view key, int32_t value) { set(key, value); }
+
+void PreferenceStore::setFloat(std::string_view key, float value) { set(key, value); }
+
+void PreferenceStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void PreferenceStore::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        it->second = std::move(value);
+    }
+    save(it->first, it->second);
+}
+
+void PreferenceStore::save(const std::string& key, const Value& value) {
+    const bool wasFailing = !unsaved_.empty();
+    try {
+        if (!wasFailing) {
+            writeRow(key, value);
+            return;
+        }
+        unsaved_.insert(key);
+        const size_t count = unsaved_.size();
+        writeUnsaved();
+        say("prefs store " + file_.string() + " can save again; saved " + std::to_string(count) +
+            " values that were kept in memory");
+    } catch (const SqliteError& e) {
+        if (!wasFailing) {
+            say("prefs store " + file_.string() + " could not save \"" + key + "\" (" + e.what() +
+                "); the value is kept for this run and saving is retried with the next write");
+        }
+        unsaved_.insert(key);
+    }
+}
+
+void PreferenceStore::writeRow(const std::string& key, const Value& value) {
+    upsert_->bind(1, key);
+    upsert_->bind(2, static_cast<int64_t>(value.index() + 1));
+    if (const auto* number = std::get_if<int32_t>(&value)) upsert_->bind(3, *number);
+    if (const auto* real = std::get_if<float>(&value)) upsert_->bind(3, std::bit_cast<int32_t>(*real));
+    if (const auto* text = std::get_if<std::string>(&value)) upsert_->bind(3, std::string_view(*text));
+    upsert_->step();
+    upsert_->reset();
+}
+
+// All keys that missed the disk go in one transaction, so a retry is all or nothing.
+void PreferenceStore::writeUnsaved() {
+    try {
+        db_->exec("BEGIN IMMEDIATE");
+        for (const auto& key : unsaved_) writeRow(key, values_.find(key)->second);
+        db_->exec("COMMIT");
+    } catch (const SqliteError&) {
+        db_->execIgnoringErrors("ROLLBACK");
+        throw;
+    }
+    unsaved_.clear();
+}
+
+std::string PreferenceStore::toJson() const {
+    std::vector<const Values::value_type*> entries;
+    entries.reserve(values_.size());
+    for (const auto& entry : values_) entries.push_back(&entry);
+    std::ranges::sort(entries, {}, [](const auto* entry) -> const std::string& { return entry->first; });
+    std::string out = "{";
+    for (const auto* entry : entries) {
+        if (out.size() > 1) out += ',';
+        appendJsonString(out, entry->first);
+        out += ':';
+        if (const auto* number = std::get_if<int32_t>(&entry->second)) out += std::to_string(*number);
+        if (const auto* real = std::get_if<float>(&entry->second)) appendJsonFloat(out, *real);
+        if (const auto* text = std::get_if<std::string>(&entry->second)) appendJsonString(out, *text);
+    }
+    return out + "}";
+}
+
+void PreferenceStore::say(const std::string& line) const {
+    if (log_) log_(line);
+}
+
+}  // namespace furrow

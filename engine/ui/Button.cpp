@@ -1,0 +1,40 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace furrow {
+
+GameObject* Button::current_ = nullptr;
+
+const std::vector<OperationBinding>& Button::bindings(Event event) const {
+    switch (event) {
+        case Event::PointerDown: return onPointerDown;
+        case Event::PointerUp: return onPointerUp;
+        case Event::Click: break;
+    }
+    return onClick;
+}
+
+bool Button::binds(std::string_view name, Event* event) const {
+    for (Event e : {Event::Click, Event::PointerDown, Event::PointerUp}) {
+        const auto& list = bindings(e);
+        if (std::any_of(list.begin(), list.end(), [&](const OperationBinding& b) { return b.name() == name; })) {
+            if (event) *event = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Button::fire(Event event) {
+    GameObject* previous = current_;
+    current_ = &gameObject();
+    // Copy: a handler may load a scene or change this button's bindings.
+    const std::vector<OperationBinding> list = bindings(event);
+    for (const OperationBinding& b : list) b.invoke();
+    current_ = previous;
+}
+
+}  // namespace furrow

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Operation.h"
+
+namespace furrow {
+
+class GameObject;
+
+// A control that fires its bound operations on click, pointer down and pointer up, whether
+// tapped, clicked, reached by its keyboard shortcut or pressed by a script.
+class Button : public Component {
+public:
+    enum class Event { Click, PointerDown, PointerUp };
+
+    std::vector<OperationBinding> onClick;
+    std::vector<OperationBinding> onPointerDown;
+    std::vector<OperationBinding> onPointerUp;
+    bool interactable = true;
+    // A key name ("p", "escape", "space") that presses this button; shown on it.
+    std::string shortcut;
+
+    const std::vector<OperationBinding>& bindings(Event event) const;
+    // The event whose bindings include the operation `name`, if any.
+    bool binds(std::string_view name, Event* event = nullptr) const;
+    bool usable() const { return interactable && isActiveAndEnabled(); }
+    void fire(Event event);
+
+    // The object of the control whose event is being handled (null outside a handler).
+    static GameObject* currentObject() { return current_; }
+
+private:
+    static GameObject* current_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace furrow {
+
+class ComponentRegistry;
+
+void registerUiComponents(ComponentRegistry& registry);
+
+}  // namespace furrow

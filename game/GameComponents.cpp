@@ -1,0 +1,12 @@
+#include "game/GameComponents.h"
+
+namespace furrow {
+
+void registerGameComponents(ComponentRegistry& registry) {
+    registerDrivingComponents(registry);
+    registerTaskComponents(registry);
+    registerPlayComponents(registry);
+    registerMenuComponents(registry);
+}
+
+}  // namespace furrow

@@ -1,0 +1,12 @@
+#include "game/menus/splash.h"
+
+#include "engine/core/Engine.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+void splash::start() {
+    startSequence("LoadMainMenu", kShowSeconds, [this] { engine().scenes().load(scenes::MainMenu); });
+}
+
+}  // namespace furrow

@@ -1,0 +1,36 @@
+#include "game/play/SkipLevelController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/ads/AdsIDScript.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+void SkipLevelController::skipLevelButton() {
+    engine().time().timeScale = 0.0f;
+    if (skipLevelDialog) skipLevelDialog->setActive(true);
+}
+
+void SkipLevelController::skipLevelDialogNoButton() {
+    engine().time().timeScale = 1.0f;
+    if (skipLevelDialog) skipLevelDialog->setActive(false);
+}
+
+void SkipLevelController::skipLevelDialogYesButton() {
+    engine().time().timeScale = 1.0f;
+    PreferenceStore& store = prefs(*this);
+    const int unlocked = store.getInt(keys::UnlockedLevel);
+    if (unlocked < AdsIDScript::totalLevel && unlocked == store.getInt(keys::Level))
+        store.setInt(keys::UnlockedLevel, unlocked + 1);
+    store.setString(keys::GameOver, outcomes::LevelSkipped);
+    // A skip pays nothing: without these the result screen would pay the last level's
+    // earnings again on every skip.
+    store.setInt(keys::Earning, 0);
+    store.setInt(keys::Time, 0);
+    engine().scenes().load(scenes::GameOver);
+}
+
+}  // namespace furrow

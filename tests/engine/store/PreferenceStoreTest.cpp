@@ -1,0 +1,456 @@
+#include "engine/store/PreferenceStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <regex>
+
+namespace furrow {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string randomBytes(size_t count) {
+    std::mt19937 random(12345);
+    std::string bytes(count, '\0');
+    for (auto& b : bytes) b = static_cast<char>(random());
+    return bytes;
+}
+
+// Runs SQL on a file with SQLite directly, as another program (or a broken disk) would.
+void rawSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::ranges::replace(name, '/', '-');
+        folder_ = fs::temp_directory_path() / "furrow-store-tests" / (name + "-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        file_ = folder_ / "save" / "prefs.sqlite";
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        std::error_code ignored;
+        fs::remove(folder_.parent_path(), ignored);  // only once the last test folder is gone
+    }
+
+    std::unique_ptr<PreferenceStore> open() {
+        return std::make_unique<PreferenceStore>(file_, [this](const std::string& line) { log_.push_back(line); });
+    }
+
+    // The moved-aside store files next to the store (without their -wal and -shm), by name.
+    std::vector<fs::path> damagedFiles() const {
+        static const std::regex name(R"(prefs\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+            if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+        }
+        std::ranges::sort(found);
+        return found;
+    }
+
+    fs::path folder_;
+    fs::path file_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(PreferenceStoreTest, AbsentKeysReadTheirTypesDefault) {
+    auto store = open();
+    EXPECT_EQ(store->getInt("Level"), 0);
+    EXPECT_EQ(store->getFloat("Rotatespeed"), 0.0f);
+    EXPECT_EQ(store->getString("GameOver"), "");
+    EXPECT_FALSE(store->hasKey("Level"));
+    EXPECT_EQ(store->toJson(), "{}");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(store->recoveryNotice(), "");
+    EXPECT_TRUE(fs::exists(file_));
+}
+
+TEST_F(PreferenceStoreTest, KeysAreCaseSensitive) {
+    auto store = open();
+    store->setInt("Level", 3);
+    EXPECT_EQ(store->getInt("level"), 0);
+    EXPECT_FALSE(store->hasKey("level"));
+    store->setInt("level", 7);
+    EXPECT_EQ(store->getInt("Level"), 3);
+    EXPECT_EQ(store->getInt("level"), 7);
+}
+
+// "Time" is an int for the result screen and a string for the free-cash offer: the last write
+// decides the type, and reads of the other types give their defaults, also after a reopen.
+struct ReplaceCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> write;
+    int32_t asInt;
+    float asFloat;
+    std::string asString;
+};
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
+
+class PreferenceStoreTypeTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(PreferenceStoreTypeTest, LastWriteDecidesTheType) {
+    const auto& c = GetParam();
+    auto check = [&](const PreferenceStore& store) {
+        EXPECT_EQ(store.getInt("Time"), c.asInt);
+        EXPECT_EQ(store.getFloat("Time"), c.asFloat);
+        EXPECT_EQ(store.getString("Time"), c.asString);
+        EXPECT_TRUE(store.hasKey("Time"));
+    };
+    {
+        auto store = open();
+        store->setInt("Time", 55);
+        store->setString("Time", "638712345678901234");
+        store->setFloat("Time", 9.5f);
+        c.write(*store);
+        check(*store);
+    }
+    check(*open());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PreferenceStoreTypeTest,
+    ::testing::Values(ReplaceCase{"Int", [](PreferenceStore& s) { s.setInt("Time", 42); }, 42, 0.0f, ""},
+                      ReplaceCase{"Float", [](PreferenceStore& s) { s.setFloat("Time", 1.25f); }, 0, 1.25f, ""},
+                      ReplaceCase{"String", [](PreferenceStore& s) { s.setString("Time", "42"); }, 0, 0.0f, "42"},
+                      ReplaceCase{"EmptyString", [](PreferenceStore& s) { s.setString("Time", ""); }, 0, 0.0f, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, FloatsKeepEveryBitAcrossReopen) {
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       -123.456f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::lowest(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
+    auto key = [](size_t i) { return "f" + std::to_string(i); };
+    {
+        auto store = open();
+        for (size_t i = 0; i < floats.size(); ++i) store->setFloat(key(i), floats[i]);
+    }
+    auto store = open();
+    for (size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->getFloat(key(i))), std::bit_cast<uint32_t>(floats[i])) << floats[i];
+    }
+}
+
+TEST_F(PreferenceStoreTest, ASecondStoreOnTheFileSeesEveryWriteAtOnce) {
+    const std::string text("Ähre \"x\"\n\0end", 14);
+    auto first = open();
+    first->setInt("TotalEarning", std::numeric_limits<int32_t>::max());
+    first->setInt("Debt", std::numeric_limits<int32_t>::min());
+    for (int32_t level = 1; level <= 21; ++level) first->setInt("Level", level);
+    first->setFloat("Rotatespeed", -0.75f);
+    first->setString("GameOver", text);
+    first->setString("Empty", "");
+
+    auto second = open();  // while the first is still open: every write is committed already
+    EXPECT_EQ(second->getInt("TotalEarning"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(second->getInt("Debt"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(second->getInt("Level"), 21);
+    EXPECT_EQ(second->getFloat("Rotatespeed"), -0.75f);
+    EXPECT_EQ(second->getString("GameOver"), text);
+    EXPECT_TRUE(second->hasKey("Empty"));
+    EXPECT_EQ(second->toJson(), first->toJson());
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(PreferenceStoreTest, ACrashLosesNoWriteThatReturned) {
+    EXPECT_EXIT(
+        {
+            PreferenceStore store(file_, nullptr);
+            store.setInt("UnlockedLevel", 4);
+            store.setString("GameOver", "LevelComplete");
+            std::_Exit(0);  // no destructor, no close: as if the game died here
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto store = open();
+    EXPECT_EQ(store->getInt("UnlockedLevel"), 4);
+    EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStore) {
+    fs::create_directories(file_.parent_path());
+    writeBytes(file_, "");
+    open()->setInt("Level", 2);
+    EXPECT_EQ(open()->getInt("Level"), 2);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(damagedFiles().empty());
+}
+
+// Each case leaves a file at the store's path that must not be taken for a store.
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+void makeStore(const fs::path& file, int keys) {
+    PreferenceStore store(file, nullptr);
+    for (int i = 0; i < keys; ++i) store.setString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+}
+
+class PreferenceStoreDamageTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(PreferenceStoreDamageTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
+    GetParam().make(file_);
+    const std::string before = readBytes(file_);
+
+    auto store = open();
+
+    const auto moved = damagedFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(moved[0].filename().string(), std::regex(R"(prefs\.sqlite\.damaged-\d{8}-\d{6})")));
+    EXPECT_TRUE(readBytes(moved[0]) == before) << "the moved file differs from the damaged one";
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].find("prefs store " + file_.string() + " was damaged ("), 0u) << log_[0];
+    EXPECT_THAT(log_[0], HasSubstr(GetParam().reason));
+    EXPECT_EQ(log_[0].find('\n'), std::string::npos);
+    EXPECT_THAT(log_[0], HasSubstr("; moved aside to " + moved[0].string() + "; starting with empty preferences"));
+    EXPECT_THAT(store->recoveryNotice(), HasSubstr(moved[0].string()));
+    EXPECT_EQ(store->toJson(), "{}");
+
+    store->setInt("Level", 5);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->getInt("Level"), 5);
+    EXPECT_EQ(store->recoveryNotice(), "");
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_EQ(damagedFiles().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PreferenceStoreDamageTest,
+    ::testing::Values(
+        DamageCase{"RandomBytes",
+                   [](const fs::path& f) {
+                       fs::create_directories(f.parent_path());
+                       writeBytes(f, randomBytes(8192));
+                   },
+                   "file is not a database"},
+        DamageCase{"ShortText",
+                   [](const fs::path& f) {
+                       fs::create_directories(f.parent_path());
+                       writeBytes(f, "Level=3\n");
+                   },
+                   "file is not a database"},
+        DamageCase{"TruncatedStore",
+                   [](const fs::path& f) {
+                       makeStore(f, 300);
+                       fs::resize_file(f, fs::file_size(f) / 2);
+                   },
+                   "database disk image is malformed"},
+        DamageCase{"BrokenPage",
+                   [](const fs::path& f) {
+                       makeStore(f, 300);
+                       std::string bytes = readBytes(f);
+                       bytes.replace(2 * 1024 + 20, 40, 40, '\xab');  // cell pointers of the third page
+                       writeBytes(f, bytes);
+                   },
+                   "integrity check failed: On tree page 3 cell"},
+        DamageCase{"OtherProgramsDatabase",
+                   [](const fs::path& f) {
+                       fs::create_directories(f.parent_path());
+                       rawSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+                   },
+                   "another program's SQLite database"},
+        DamageCase{"UnknownTypeCode",
+                   [](const fs::path& f) {
+                       makeStore(f, 3);
+                       rawSql(f, "UPDATE prefs SET type = 9 WHERE key = 'key1'");
+                   },
+                   "key \"key1\" has unknown type code 9"},
+        DamageCase{"ValueOfAnotherType",
+                   [](const fs::path& f) {
+                       makeStore(f, 3);
+                       rawSql(f, "UPDATE prefs SET type = 1 WHERE key = 'key2'");
+                   },
+                   "key \"key2\" holds a value that does not fit its type code 1"},
+        DamageCase{"NewerVersion",
+                   [](const fs::path& f) {
+                       makeStore(f, 1);
+                       rawSql(f, "PRAGMA user_version = 2");
+                   },
+                   "unknown store version 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, TheLogFilesOfADamagedStoreMoveWithIt) {
+    fs::create_directories(file_.parent_path());
+    writeBytes(file_, randomBytes(4096));
+    writeBytes(file_.string() + "-wal", "wal bytes");
+    writeBytes(file_.string() + "-shm", "shm bytes");
+
+    auto store = open();
+
+    const auto moved = damagedFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(readBytes(moved[0].string() + "-wal"), "wal bytes");
+    EXPECT_TRUE(fs::exists(moved[0].string() + "-shm"));  // only an index, which SQLite may rebuild
+    EXPECT_NE(readBytes(file_.string() + "-wal"), "wal bytes") << "the old log was copied, not moved";
+}
+
+TEST_F(PreferenceStoreTest, ASecondDamageInTheSameSecondKeepsTheFirstMovedFile) {
+    fs::create_directories(file_.parent_path());
+    writeBytes(file_, "first");
+    open();
+    writeBytes(file_, "second");
+    open();
+    const auto moved = damagedFiles();
+    ASSERT_EQ(moved.size(), 2u) << "both damaged files are kept, even if moved in different seconds";
+    std::vector<std::string> contents = {readBytes(moved[0]), readBytes(moved[1])};
+    std::ranges::sort(contents);
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+struct UnopenableCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // from the test folder to the store path
+    const char* reason;
+};
+void PrintTo(const UnopenableCase& c, std::ostream* out) { *out << c.name; }
+
+class PreferenceStorePathTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(PreferenceStorePathTest, ThrowsNamingThePath) {
+    fs::create_directories(folder_);
+    file_ = GetParam().make(folder_);
+    try {
+        open();
+        FAIL() << "no StoreError";
+    } catch (const StoreError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(file_.string()));
+        EXPECT_THAT(e.what(), HasSubstr(GetParam().reason));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PreferenceStorePathTest,
+                         ::testing::Values(UnopenableCase{"FolderIsAFile",
+                                                          [](const fs::path& d) {
+                                                              writeBytes(d / "blocker", "x");
+                                                              return d / "blocker" / "prefs.sqlite";
+                                                          },
+                                                          "cannot create folder"},
+                                           UnopenableCase{"FileIsAFolder",
+                                                          [](const fs::path& d) {
+                                                              fs::create_directories(d / "prefs.sqlite");
+                                                              return d / "prefs.sqlite";
+                                                          },
+                                                          "unable to open"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, JsonIsSortedTypedAndEscaped) {
+    auto store = open();
+    store->setString("GameOver", "Crash");
+    store->setInt("Level", 3);
+    store->setFloat("Rotatespeed", 0.5f);
+    store->setFloat("Tenth", 0.1f);
+    store->setFloat("Whole", 2.0f);
+    store->setFloat("Broken", std::numeric_limits<float>::quiet_NaN());
+    store->setInt("Debt", -40);
+    store->setString("Quote\"Key", "back\\slash \"q\" \n\t\r\b\f \x01\x1f\x7f Ähre 🌾");
+    store->setString("level", "lower case sorts after upper case");
+    EXPECT_EQ(store->toJson(),
+              R"({"Broken":null,"Debt":-40,"GameOver":"Crash","Level":3,)"
+              R"("Quote\"Key":"back\\slash \"q\" \n\t\r\b\f \u0001\u001f)"
+              "\x7f Ähre 🌾"
+              R"(","Rotatespeed":0.5,"Tenth":0.1,"Whole":2,"level":"lower case sorts after upper case"})");
+}
+
+// Lowers the file size limit so that the store's next commit fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {  // EFBIG, not death
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit saved_{};
+};
+
+TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetried) {
+    auto store = open();
+    store->setInt("Level", 1);
+    const fs::path wal = file_.string() + "-wal";
+    {
+        FileSizeLimit full(fs::file_size(wal));
+        store->setInt("Level", 2);
+        store->setInt("TotalEarning", 300);
+        store->setString("GameOver", "Crash");
+        EXPECT_EQ(store->getInt("Level"), 2);
+        EXPECT_EQ(store->getInt("TotalEarning"), 300);
+        EXPECT_EQ(store->getString("GameOver"), "Crash");
+        ASSERT_EQ(log_.size(), 1u);
+        EXPECT_THAT(log_[0], HasSubstr("prefs store " + file_.string() + " could not save \"Level\" ("));
+        EXPECT_EQ(open()->getInt("Level"), 1) << "the failed writes did reach the disk after all";
+    }
+    store->setInt("Vehicle", 2);
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[1], "prefs store " + file_.string() + " can save again; saved 4 values that were kept in memory");
+
+    auto reopened = open();
+    EXPECT_EQ(reopened->getInt("Level"), 2);
+    EXPECT_EQ(reopened->getInt("TotalEarning"), 300);
+    EXPECT_EQ(reopened->getString("GameOver"), "Crash");
+    EXPECT_EQ(reopened->getInt("Vehicle"), 2);
+}
+
+TEST_F(PreferenceStoreTest, ValuesStillUnsavedAtCloseAreLogged) {
+    auto store = open();
+    store->setInt("Level", 1);
+    {
+        FileSizeLimit full(fs::file_size(file_.string() + "-wal"));
+        store->setInt("Level", 2);
+        store->setInt("TotalEarning", 300);
+        store.reset();
+    }
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_THAT(log_[1], HasSubstr("prefs store " + file_.string() + " closed with 2 unsaved values ("));
+    EXPECT_EQ(open()->getInt("Level"), 1);
+}
+
+}  // namespace
+}  // namespace furrow
