@@ -46,6 +46,8 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onGUI(Gui&) {}
+    // The object or one of its ancestors was given a new parent.
+    virtual void onTransformParentChanged() {}
     virtual void onApplicationPause(bool) {}
     virtual void onApplicationFocus(bool) {}
     virtual void onDestroy() {}

@@ -203,6 +203,11 @@ void World::notifyEnabledChange(Component& c) {
     }
 }
 
+static void notifyParentChanged(GameObject& o) {
+    for (size_t i = 0; i < o.components().size(); ++i) o.components()[i]->onTransformParentChanged();
+    for (Transform* c : o.transform().children()) notifyParentChanged(c->gameObject());
+}
+
 void World::reparent(GameObject& object, GameObject* newParent) {
     if (!object.transform_.parent()) std::erase(roots_, &object);
     object.transform_.detach();
@@ -212,6 +217,7 @@ void World::reparent(GameObject& object, GameObject* newParent) {
         roots_.push_back(&object);
     }
     object.refreshActiveInHierarchy();
+    if (object.live_) notifyParentChanged(object);
 }
 
 void World::runStarts() {
