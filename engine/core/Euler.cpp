@@ -6,14 +6,19 @@
 namespace furrow {
 
 glm::quat quatFromEuler(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+    // qy * qx * qz from half angles: far cheaper than building the matrix.
+    const glm::vec3 h = glm::radians(degrees) * 0.5f;
+    const glm::quat qx(std::cos(h.x), std::sin(h.x), 0.0f, 0.0f);
+    const glm::quat qy(std::cos(h.y), 0.0f, std::sin(h.y), 0.0f);
+    const glm::quat qz(std::cos(h.z), 0.0f, 0.0f, std::sin(h.z));
+    return qy * qx * qz;
 }
 
 static float wrap360(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0.0f) a += 360.0f;
-    if (a >= 360.0f) a -= 360.0f;
+    // Rounding noise just below a whole turn reads as 0, not 359.99997.
+    if (a >= 360.0f - 1e-4f) a = 0.0f;
     return a;
 }
 

@@ -83,9 +83,12 @@ std::string SceneLoader::shownPath(const std::filesystem::path& file) const {
     return file.string();
 }
 
-const json& SceneLoader::document(const std::filesystem::path& file, const std::string& shown) {
+const json& SceneLoader::document(const std::filesystem::path& file, const std::string& shown, bool cache) {
     auto it = documents_.find(file.string());
-    if (it != documents_.end()) return it->second;
+    if (it != documents_.end()) {
+        if (cache) return it->second;
+        documents_.erase(it);
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(shown, "", "cannot read the file (missing or unreadable)");
     std::stringstream text;
@@ -108,7 +111,7 @@ std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {
     staged_.clear();
     references_.clear();
     prefabStack_.clear();
-    const json& doc = document(file, shown);
+    const json& doc = document(file, shown, false);
     const Place top{std::make_shared<const std::string>(shown), "", this, nullptr};
     try {
         top.reader(doc).expect(doc.is_object(), "a scene object {\"objects\": [...]}");
@@ -172,7 +175,7 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
     const std::filesystem::path file = scenesDir_ / "prefabs" / (prefab + ".json");
     const std::string shown = shownPath(file);
     if (!std::filesystem::is_regular_file(file)) nameReader.fail("no prefab \"" + prefab + "\" (" + shown + ")");
-    const json& doc = document(file, shown);
+    const json& doc = document(file, shown, true);
     const Place prefabPlace{std::make_shared<const std::string>(shown), "", this, nullptr};
     prefabPlace.reader(doc).expect(doc.is_object() && doc.contains("object"), "a prefab {\"object\": {...}}");
     for (const auto& [key, v] : doc.items())

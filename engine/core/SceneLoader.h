@@ -60,7 +60,8 @@ private:
         GameObject* base;
     };
 
-    const nlohmann::json& document(const std::filesystem::path& file, const std::string& shown);
+    // Prefabs are read once; scenes are read afresh on every load.
+    const nlohmann::json& document(const std::filesystem::path& file, const std::string& shown, bool cache);
     std::string shownPath(const std::filesystem::path& file) const;
     void buildList(const nlohmann::json& list, const Place& place, GameObject* parent);
     void buildEntry(const nlohmann::json& entry, const Place& place, GameObject* parent);

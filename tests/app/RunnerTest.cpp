@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/store/PreferenceStore.h"
+#include "tests/app/BinaryRun.h"
+
+namespace furrow::test {
+namespace {
+
+TEST(Runner, TheStorePersistsAcrossTwoRunsWithTheSamePrefs) {
+    TempDir dir;
+    const RunResult first = runScript(dir, "set int TotalEarning 151\nset float Rotatespeed -3.5\nset string GameOver Crash\n",
+                                      {"--scene", "Empty"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const RunResult second = runScript(dir,
+                                       "expect int TotalEarning == 151\nexpect float Rotatespeed == -3.5\n"
+                                       "expect string GameOver == Crash\ndump prefs\n",
+                                       {"--scene", "Empty"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "{\"GameOver\":\"Crash\",\"Rotatespeed\":-3.5,\"TotalEarning\":151}\n");
+}
+
+TEST(Runner, ADamagedStoreIsMovedAsideReportedAndTheGameStartsEmpty) {
+    TempDir dir;
+    std::string junk(4096, '\0');
+    std::mt19937 rng(7);
+    for (char& c : junk) c = static_cast<char>(rng());
+    writeFile(dir / "prefs.sqlite", junk);
+    const RunResult r = runScript(dir, "expect int UnlockedLevel == 0\nset int Level 2\n", {"--scene", "Empty", "--log", (dir / "log.txt").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string log = readFile(dir / "log.txt");
+    EXPECT_NE(log.find("damaged"), std::string::npos) << log;
+    bool kept = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0) kept = readFile(e.path()) == junk;
+    EXPECT_TRUE(kept) << "the damaged file is kept, byte for byte";
+}
+
+TEST(Runner, BadSceneDataStopsWithOneLineAndStatusTwoAndWritesNothing) {
+    struct Case {
+        const char* scene;
+        const char* tail;
+    } cases[] = {
+        {R"({"objects": [{"components": [{"type": "SkipLevelController", "skipLevelDialog": 3}]}]})",
+         "/objects/0/components/0/skipLevelDialog: expected an object path (a string), got an integer (3)"},
+        {R"({"objects": [{"components": [{"type": "SkipLevelControler"}]}]})",
+         "/objects/0/components/0/type: unknown component \"SkipLevelControler\""},
+        {R"({"objects": [{"components": [{"type": "SkipLevelController", "skipDialog": "X"}]}]})",
+         "/objects/0/components/0/skipDialog: unknown field \"skipDialog\" of SkipLevelController"},
+        {R"({"objects": [{"components": [{"type": "SkipLevelController", "skipLevelDialog": "Hud/Dialog"}]}]})",
+         "/objects/0/components/0/skipLevelDialog: no object at path \"Hud/Dialog\""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        writeFile(dir / "scenes" / "Level3.json", c.scene);
+        writeFile(dir / "run.furrow", "set int Level 3\n");
+        const RunResult r = runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scenes",
+                                            (dir / "scenes").string(), "--scene", "Level3", "--script", (dir / "run.furrow").string()});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "error: " + (dir / "scenes" / "Level3.json").string() + ": " + c.tail + "\n");
+        PreferenceStore store(dir / "prefs.sqlite", [](const std::string&) {});
+        EXPECT_EQ(store.toJson(), "{}") << "nothing reaches the store";
+    }
+}
+
+TEST(Runner, ExitStatusesFollowTheScript) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"frames 2\nprint done\n", 0, ""},
+        {"frames 1\nexpect scene == Nowhere\n", 1, "script:2: expected scene == Nowhere, got Empty\n"},
+        {"frames x\n", 2, "script:1: expected: frames N (N >= 0)\n"},
+        {"\n# comment\nset int Level twelve\n", 2, "script:3: not a 32-bit integer: \"twelve\"\n"},
+        {"print \"unterminated\n", 2, "script:1: unterminated quoted text\n"},
+        {"screenshot shot.png\n", 2, "script:1: screenshot needs a window; this run is headless\n"},
+        {"scene Nowhere\n", 2, "script:1: no scene named \"Nowhere\"\n"},
+        {"press FuelYesButton\n", 1, "script:1: expected an active control bound to FuelYesButton, got none\n"},
+        {"key down hyperspace\n", 2, "script:1: unknown key \"hyperspace\"\n"},
+        {"until-scene \"Main Menu\" 0.5\n", 1, "script:1: expected scene Main Menu within 0.5 s, got Empty\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const RunResult r = runScript(dir, c.script, {"--scene", "Empty"});
+        EXPECT_EQ(r.status, c.status) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+TEST(Runner, UsageErrorsExitWithStatusTwo) {
+    TempDir dir;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"}}) {
+        const RunResult r = runFurrow(dir, args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Runner, AHeadlessRunIsDeterministic) {
+    const std::string script =
+        "set int Level 4\nset int UnlockedLevel 4\nframes 10\npress skipLevelButton\nseconds 3\n"
+        "press skipLevelDialogNoButton\nseconds 11\ndump prefs\n";
+    std::string logs[2], outs[2];
+    for (int i = 0; i < 2; ++i) {
+        TempDir dir;
+        const RunResult r = runScript(dir, script, {"--scene", "Sequences", "--log", (dir / "log.txt").string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        logs[i] = readFile(dir / "log.txt");
+        outs[i] = r.out;
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(outs[0], outs[1]);
+}
+
+}  // namespace
+}  // namespace furrow::test

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "tests/engine/core/CoreFixture.h"
+
+namespace furrow::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        scene("Farm", R"({"objects": [
+            {"name": "A", "components": [{"type": "Probe"}]},
+            {"name": "B", "active": false, "components": [{"type": "Probe"}],
+             "children": [{"name": "C", "components": [{"type": "Probe"}]}]}
+        ]})");
+        scene("Other", R"({"objects": [{"name": "D", "components": [{"type": "Probe"}]}]})");
+    }
+    Journal take() {
+        Journal j;
+        j.swap(journal);
+        return j;
+    }
+    static long count(const Journal& j, const std::string& entry) { return std::count(j.begin(), j.end(), entry); }
+};
+
+TEST_F(LifecycleTest, ActiveObjectsWakeOnLoadAndStartBeforeTheirFirstFrame) {
+    engine->scenes().loadNow("Farm");
+    EXPECT_EQ(take(), (Journal{"A:awake", "A:enable"}));
+    frames(1);
+    // 1/60 s holds no physics step yet; start comes before update, late after update.
+    EXPECT_EQ(take(), (Journal{"A:start", "A:update", "A:late"}));
+    frames(59);
+    const Journal j = take();
+    EXPECT_EQ(count(j, "A:update"), 59);
+    EXPECT_EQ(count(j, "A:fixed"), 50);  // one second of 0.02 s steps
+    EXPECT_EQ(count(j, "A:start"), 0);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenActivatedAndTheirChildrenWithThem) {
+    engine->scenes().loadNow("Farm");
+    frames(1);
+    take();
+    path("B").setActive(true);
+    EXPECT_EQ(take(), (Journal{"B:awake", "B:enable", "C:awake", "C:enable"}));
+    frames(1);
+    const Journal j = take();
+    EXPECT_EQ(count(j, "B:start"), 1);
+    EXPECT_EQ(count(j, "C:start"), 1);
+    path("B").setActive(false);
+    EXPECT_EQ(take(), (Journal{"B:disable", "C:disable"}));
+    EXPECT_FALSE(path("B/C").activeInHierarchy());
+    EXPECT_TRUE(path("B/C").activeSelf());
+    frames(1);
+    EXPECT_EQ(count(take(), "C:update"), 0);
+}
+
+TEST_F(LifecycleTest, DisabledComponentsGetNoFrameCallbacks) {
+    engine->scenes().loadNow("Farm");
+    Probe& a = probe("A");
+    a.setEnabled(false);
+    frames(3);
+    EXPECT_EQ(take(), (Journal{"A:awake", "A:enable", "A:disable"}));
+    a.setEnabled(true);
+    frames(1);
+    Journal j = take();
+    std::erase(j, "A:fixed");
+    EXPECT_EQ(j, (Journal{"A:enable", "A:start", "A:update", "A:late"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrame) {
+    engine->scenes().loadNow("Farm");
+    frames(1);
+    take();
+    const size_t objects = engine->world().objectCount();
+    engine->world().destroy(path("A"));
+    // Still there for the rest of the frame, but no longer found.
+    EXPECT_EQ(engine->world().objectCount(), objects);
+    EXPECT_EQ(engine->world().findPath("A"), nullptr);
+    EXPECT_TRUE(take().empty());
+    frames(1);
+    EXPECT_EQ(engine->world().objectCount(), objects - 1);
+    const Journal j = take();
+    EXPECT_EQ(j.back(), "A:destroy");
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesEverythingButPersistentObjects) {
+    engine->scenes().loadNow("Farm");
+    path("A").markPersistent();
+    engine->scenes().load("Other");
+    frames(1);
+    EXPECT_EQ(engine->scenes().current(), "Other");
+    EXPECT_NE(engine->world().findPath("A"), nullptr);
+    EXPECT_EQ(engine->world().findPath("B"), nullptr);
+    EXPECT_NE(engine->world().findPath("D"), nullptr);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
+    engine->scenes().loadNow("Other");
+    frames(1);
+    take();
+    GameObject& e = engine->world().createObject("E");
+    e.addComponent<Probe>();
+    EXPECT_EQ(take(), (Journal{"E:awake", "E:enable"}));
+    frames(1);
+    const Journal j = take();
+    EXPECT_EQ(count(j, "E:start"), 1);
+    EXPECT_EQ(std::find(j.begin(), j.end(), "E:start") < std::find(j.begin(), j.end(), "E:update"), true);
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
+    engine->scenes().loadNow("Other");
+    engine->time().timeScale = 0.0f;
+    frames(120);
+    const Journal j = take();
+    EXPECT_EQ(count(j, "D:fixed"), 0);
+    EXPECT_EQ(count(j, "D:update"), 120);
+    EXPECT_DOUBLE_EQ(engine->time().time, 0.0);
+    EXPECT_NEAR(engine->time().unscaledTime, 2.0, 1e-6);
+}
+
+TEST_F(LifecycleTest, FindsActiveObjectsByNameAndTagAndAnyObjectByPath) {
+    scene("Tags", R"({"objects": [
+        {"name": "Cam", "tag": "CameraTarget", "active": false},
+        {"name": "Truck", "children": [{"name": "Cam", "tag": "CameraTarget"}]}
+    ]})");
+    engine->scenes().loadNow("Tags");
+    World& w = engine->world();
+    EXPECT_EQ(w.find("Cam"), &path("Truck/Cam"));
+    EXPECT_EQ(w.findWithTag("CameraTarget"), &path("Truck/Cam"));
+    EXPECT_EQ(w.findAllWithTag("CameraTarget").size(), 1u);
+    EXPECT_EQ(w.findPath("Cam")->activeSelf(), false);
+    EXPECT_EQ(w.find("Truck/Cam"), &path("Truck/Cam"));
+    EXPECT_EQ(w.find("Nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace furrow::test
