@@ -3,6 +3,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/AnimationComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 
@@ -13,6 +14,7 @@ void registerAllComponents(ComponentRegistry& registry) {
     registerPhysicsComponents(registry);
     registerRenderComponents(registry);
     registerUiComponents(registry);
+    registerAnimationComponents(registry);
     registerGameComponents(registry);
 }
 

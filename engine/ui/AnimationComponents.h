@@ -1,0 +1,9 @@
+#pragma once
+
+namespace furrow {
+
+class ComponentRegistry;
+
+void registerAnimationComponents(ComponentRegistry& registry);
+
+}  // namespace furrow
