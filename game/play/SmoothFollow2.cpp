@@ -1,0 +1,45 @@
+#include "game/play/SmoothFollow2.h"
+
+#include <algorithm>
+
+#include "engine/core/Euler.h"
+#include "engine/core/GameObject.h"
+#include "game/platform/Prefs.h"
+#include "game/state/LevelRules.h"
+#include "game/state/PrefKeys.h"
+
+namespace furrow {
+
+void SmoothFollow2::checkVehicles() {
+    PreferenceStore& store = prefs(*this);
+    for (int slot = 0; slot < 3; ++slot) {
+        if (store.getInt(keys::Vehicle) != slot + 1) continue;
+        if (slot < static_cast<int>(CameraTargets.size()) && CameraTargets[static_cast<size_t>(slot)])
+            target = &CameraTargets[static_cast<size_t>(slot)]->transform();
+    }
+}
+
+void SmoothFollow2::start() {
+    if (LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level))) {
+        if (harvesterTarget) target = &harvesterTarget->transform();
+    } else {
+        checkVehicles();
+    }
+}
+
+void SmoothFollow2::lateUpdate() {
+    if (!target) return;
+    const float t = engine().time().deltaTime;
+    const float wantedYaw = target->eulerAngles().y;
+    const float wantedHeight = target->position().y + height;
+    float yaw = transform().eulerAngles().y;
+    float y = transform().position().y;
+    yaw += deltaAngle(yaw, wantedYaw) * std::clamp(rotationDamping * t, 0.0f, 1.0f);
+    y += (wantedHeight - y) * std::clamp(heightDamping * t, 0.0f, 1.0f);
+    glm::vec3 p = target->position() - quatFromEuler({0.0f, yaw, 0.0f}) * glm::vec3(0, 0, 1) * distance;
+    p.y = y;
+    transform().setPosition(p);
+    transform().lookAt(target->position());
+}
+
+}  // namespace furrow

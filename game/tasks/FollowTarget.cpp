@@ -1,0 +1,27 @@
+#include "game/tasks/FollowTarget.h"
+
+#include "engine/core/GameObject.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+
+namespace furrow {
+
+GameObject* FollowTarget::Nexttarget(int n) {
+    if (n < 0 || n >= static_cast<int>(Targets.size()) || !Targets[static_cast<size_t>(n)]) return nullptr;
+    GameObject& o = Targets[static_cast<size_t>(n)]->gameObject();
+    o.setActive(true);
+    return &o;
+}
+
+void FollowTarget::start() { prefs(*this).setInt(keys::NextTarget, 0); }
+
+void FollowTarget::lateUpdate() {
+    GameObject* reached = Nexttarget(prefs(*this).getInt(keys::NextTarget));
+    // Past the last target the pointer keeps its last direction.
+    if (!reached) return;
+    tempObj = reached;
+    target = &reached->transform();
+    transform().lookAt(target->position());
+}
+
+}  // namespace furrow

@@ -1,0 +1,11 @@
+#include "game/tasks/rotate_me.h"
+
+#include "engine/core/Transform.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+
+namespace furrow {
+
+void rotate_me::update() { transform().rotate({prefs(*this).getFloat(keys::Rotatespeed), 0.0f, 0.0f}); }
+
+}  // namespace furrow

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/ComponentCatalog.h"
+#include "app/FrameDriver.h"
+#include "app/Installers.h"
+#include "app/Options.h"
+#include "app/ServiceSet.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
+#include "tests/TestSupport.h"
+
+namespace furrow::test {
+
+// The game as the headless binary builds it (every component, the store, input, physics and
+// the GUI pass), over a scenes folder: the test's own (scene()/prefab() write into it) or the
+// game's real one.
+class GameFixture : public ::testing::Test {
+protected:
+    explicit GameFixture(bool realScenes = false, PlatformKind platform = PlatformKind::Desktop) {
+        registerAllComponents(registry);
+        Options options;
+        options.headless = true;
+        options.platform = platform;
+        options.scenesDir = realScenes ? sourceDir() / "scenes" : dir.path();
+        options.prefs = dir / "prefs.sqlite";
+        store = &services.make<PreferenceStore>(options.prefs, [this](const std::string& line) { engine->log().write(line); });
+        engine = std::make_unique<Engine>(registry, Platform{platform}, options.scenesDir);
+        engine->provide(*store);
+        installInput(services, *engine, options);
+        installSimulation(services, *engine, options);
+        driver = installPresentation(services, *engine, options);
+    }
+    ~GameFixture() override { engine.reset(); }
+
+    void scene(const std::string& name, const std::string& json) { writeFile(dir / (name + ".json"), json); }
+    void load(const std::string& name) { engine->scenes().loadNow(name); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            float dt = 0.0f;
+            driver->beginFrame(dt);
+            engine->frame(dt);
+        }
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    GameObject& path(const std::string& p) {
+        GameObject* o = engine->world().findPath(p);
+        if (!o) throw std::runtime_error("no object at " + p);
+        return *o;
+    }
+    template <class T>
+    T& component(const std::string& p) {
+        T* c = path(p).getComponent<T>();
+        if (!c) throw std::runtime_error("no such component on " + p);
+        return *c;
+    }
+    Input& input() { return engine->get<Input>(); }
+
+    TempDir dir;
+    ComponentRegistry registry;
+    ServiceSet services;
+    PreferenceStore* store = nullptr;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<FrameDriver> driver;
+};
+
+}  // namespace furrow::test
