@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/ComponentRefCodec.h"
 #include "engine/core/FieldCodec.h"
 
 namespace furrow {

@@ -26,6 +26,7 @@ public:
     GameObject* target = nullptr;
     std::vector<Transform*> targets;
     std::vector<OperationBinding> onPoke;
+    Probe* peer = nullptr;
     int pokes = 0;
 
     void poke() { ++pokes; }
@@ -59,6 +60,7 @@ protected:
             .field("target", &Probe::target)
             .field("targets", &Probe::targets)
             .field("onPoke", &Probe::onPoke)
+            .field("peer", &Probe::peer)
             .operation("poke", &Probe::poke)
             .operation("pokeBy", &Probe::pokeBy);
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());

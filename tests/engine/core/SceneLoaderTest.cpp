@@ -85,6 +85,17 @@ TEST_F(SceneLoaderTest, RepeatBlocksLayOutGridsWithIndexedNames) {
     EXPECT_EQ(engine->world().findAllWithTag("plants").size(), 6u);
 }
 
+TEST_F(SceneLoaderTest, ComponentReferencesNameTheObjectThatCarriesThem) {
+    scene("S", R"({"objects": [
+        {"name": "Hud", "components": [{"type": "Probe", "peer": "Label"}]},
+        {"name": "Label", "components": [{"type": "Probe", "text": "$ 0"}]}
+    ]})");
+    engine->scenes().loadNow("S");
+    EXPECT_EQ(probe("Hud").peer, &probe("Label"));
+    EXPECT_EQ(failure(R"({"objects": [{"name": "Hud", "components": [{"type": "Probe", "peer": "Plain"}]}, {"name": "Plain"}]})"),
+              "error: " + (dir / "Bad.json").string() + ": /objects/0/components/0/peer: the object \"Plain\" has no Probe");
+}
+
 TEST_F(SceneLoaderTest, ControlBindingsCallOperationsByName) {
     scene("S", R"({"objects": [
         {"name": "Hud", "components": [{"type": "Probe"}]},
