@@ -94,6 +94,7 @@ void World::flushDestroyed() {
         std::erase_if(updates_, dying);
         std::erase_if(fixedUpdates_, dying);
         std::erase_if(lateUpdates_, dying);
+        std::erase_if(unstarted_, dying);
         std::erase_if(roots_, [](GameObject* o) { return o->destroyPending_; });
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
     }
@@ -162,6 +163,7 @@ void World::registerComponent(Component& c) {
     updates_.push_back(&c);
     fixedUpdates_.push_back(&c);
     lateUpdates_.push_back(&c);
+    unstarted_.push_back(&c);
     if (c.gameObject_->activeInHierarchy_) activationChanged(*c.gameObject_, true);
 }
 
@@ -221,12 +223,16 @@ void World::reparent(GameObject& object, GameObject* newParent) {
 }
 
 void World::runStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Index loop: a start may add components, which then start in the same pass.
+    bool any = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (c->started_ || c->dying_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        any = true;
         c->start();
     }
+    if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void World::dispatch(std::vector<Component*>& list, unsigned skip, void (Component::*hook)()) {

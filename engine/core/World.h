@@ -80,6 +80,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
+    // Components that have not started yet: a start pass looks at these only.
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> pendingDestroy_;
 };
 
