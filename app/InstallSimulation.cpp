@@ -1,9 +1,14 @@
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace furrow {
 
-void installSimulation(ServiceSet&, Engine&, const Options&) {}
+void installSimulation(ServiceSet& services, Engine& engine, const Options&) {
+    PhysicsWorld& physics = services.make<PhysicsWorld>(engine);
+    engine.provide(physics);
+    engine.addSystem(physics);
+}
 
 }  // namespace furrow

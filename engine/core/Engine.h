@@ -40,6 +40,9 @@ public:
     Log& log() { return log_; }
     Screen& screen() { return screen_; }
     const Platform& platform() const { return platform_; }
+    // How far scaled game time has run past the last physics step, as a share of a step (0 to 1
+    // once a frame's steps are done); the physics world shows bodies between their last two steps by it.
+    double fixedStepFraction() const { return accumulator_ / time_.fixedDeltaTime; }
 
     template <class T>
     void provide(T& service) {

@@ -47,11 +47,21 @@ bool Input::getMouseButtonUp(int button) const { return mouseUp_.count(button) >
 
 float Input::getAxis(std::string_view name) const {
     if (auto it = heldAxes_.find(name); it != heldAxes_.end()) return it->second;
-    if (name == "Horizontal") return horizontal_;
-    if (name == "Vertical") return vertical_;
+    if (name == "Horizontal") return combined(name, horizontal_);
+    if (name == "Vertical") return combined(name, vertical_);
     if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
     if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
     return 0.0f;
+}
+
+float Input::combined(std::string_view name, float keys) const {
+    auto it = deviceAxes_.find(name);
+    if (it == deviceAxes_.end() || std::fabs(it->second) <= std::fabs(keys)) return keys;
+    return it->second;
+}
+
+void Input::setDeviceAxis(std::string_view name, float value) {
+    deviceAxes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void Input::pressKey(std::string_view name) { queue({Event::Kind::KeyDown, "key:" + std::string(name)}); }
@@ -84,6 +94,7 @@ void Input::releaseAll() {
     for (const std::string& k : held_) up_.insert(k);
     held_.clear();
     mouseHeld_.clear();
+    deviceAxes_.clear();
     for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
 }
 

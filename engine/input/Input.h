@@ -27,7 +27,8 @@ public:
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
-    // "Horizontal", "Vertical" (arrow keys and WASD, eased), "Mouse X", "Mouse Y" (mouse motion).
+    // "Horizontal", "Vertical" (arrow keys and WASD, eased, or a game controller's stick and
+    // triggers, whichever is further from 0), "Mouse X", "Mouse Y" (mouse motion).
     float getAxis(std::string_view name) const;
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
@@ -52,6 +53,9 @@ public:
     void moveMouse(glm::vec2 position);
     void touch(TouchPhase phase, int fingerId, glm::vec2 position);
     void setAcceleration(glm::vec3 g) { acceleration_ = g; }
+    // A device's own part of "Horizontal" or "Vertical", -1 to 1 (a game controller's stick and
+    // triggers); it combines with the keys' part.
+    void setDeviceAxis(std::string_view name, float value);
     // Forgets everything held (focus lost).
     void releaseAll();
 
@@ -70,6 +74,8 @@ private:
     void easeKeyAxes(float dt);
     float keyAxis(std::string_view negative1, std::string_view negative2, std::string_view positive1,
                   std::string_view positive2) const;
+    // The keys' eased value combined with the device's part: whichever is further from 0.
+    float combined(std::string_view name, float keys) const;
 
     Engine& engine_;
     std::deque<Event> events_;
@@ -77,6 +83,7 @@ private:
     std::set<int> mouseHeld_, mouseDown_, mouseUp_;
     std::vector<Touch> touches_;
     std::map<std::string, float, std::less<>> heldAxes_;
+    std::map<std::string, float, std::less<>> deviceAxes_;
     float horizontal_ = 0.0f, vertical_ = 0.0f;
     glm::vec2 mousePosition_{0.0f}, lastMousePosition_{0.0f}, mouseDelta_{0.0f};
     glm::vec3 acceleration_{0.0f};

@@ -1,0 +1,26 @@
+#include "engine/physics/HeightGrid.h"
+
+#include <string>
+
+namespace furrow {
+
+void FieldCodec<HeightGrid>::read(const FieldReader& r, HeightGrid& out) {
+    out = {};
+    if (r.json().is_null()) return;
+    r.expect(r.json().is_array() && r.json().size() >= 2, "an array of at least 2 rows of heights");
+    const size_t rows = r.json().size();
+    size_t columns = 0;
+    for (size_t i = 0; i < rows; ++i) {
+        const FieldReader row = r.at(i);
+        row.expect(row.json().is_array() && row.json().size() >= 2, "a row of at least 2 heights");
+        if (i == 0) columns = row.json().size();
+        if (row.json().size() != columns)
+            row.fail("every row needs " + std::to_string(columns) + " heights, as the first has; this one has " +
+                     std::to_string(row.json().size()));
+        for (size_t j = 0; j < columns; ++j) out.samples.push_back(row.at(j).number());
+    }
+    out.rows = static_cast<int>(rows);
+    out.columns = static_cast<int>(columns);
+}
+
+}  // namespace furrow

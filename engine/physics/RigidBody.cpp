@@ -1,0 +1,76 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace furrow {
+
+using bullet::toBt;
+using bullet::toGlm;
+
+RigidBody::RigidBody() = default;
+
+RigidBody::~RigidBody() = default;
+
+BodyProxy* RigidBody::settledProxy() const {
+    if (!world_) return nullptr;
+    world_->settle();
+    return proxy_->inWorld() ? proxy_.get() : nullptr;
+}
+
+glm::vec3 RigidBody::velocity() const {
+    return proxy_ && proxy_->inWorld() ? toGlm(proxy_->body().getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+    return proxy_ && proxy_->inWorld() ? toGlm(proxy_->body().getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+void RigidBody::setVelocity(const glm::vec3& v) {
+    BodyProxy* p = settledProxy();
+    if (!p || p->isKinematic()) return;
+    p->body().setLinearVelocity(toBt(v));
+    p->body().activate(true);
+}
+
+void RigidBody::setAngularVelocity(const glm::vec3& w) {
+    BodyProxy* p = settledProxy();
+    if (!p || p->isKinematic()) return;
+    p->body().setAngularVelocity(toBt(w) * p->body().getAngularFactor());
+    p->body().activate(true);
+}
+
+void RigidBody::addForce(const glm::vec3& force, ForceMode mode) {
+    BodyProxy* p = settledProxy();
+    if (!p || p->isKinematic()) return;
+    if (mode == ForceMode::Impulse) {
+        p->body().applyCentralImpulse(toBt(force));
+    } else {
+        p->body().applyCentralForce(toBt(force));
+    }
+    p->body().activate(true);
+}
+
+bool RigidBody::isSleeping() const {
+    return proxy_ && proxy_->inWorld() && !proxy_->isKinematic() && proxy_->body().getActivationState() == ISLAND_SLEEPING;
+}
+
+void RigidBody::onEnable() {
+    if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
+}
+
+void RigidBody::onDisable() {
+    if (world_) world_->remove(*this);
+}
+
+void RigidBody::onTransformParentChanged() {
+    if (world_) world_->hierarchyChanged();
+}
+
+void RigidBody::update() {
+    if (proxy_) proxy_->showInterpolated(engine().fixedStepFraction());
+}
+
+}  // namespace furrow

@@ -1,0 +1,21 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace furrow {
+
+float SphereCollider::scaledRadius(const glm::vec3& scale) const {
+    return std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::createShape(const glm::vec3& scale) {
+    return std::make_unique<btSphereShape>(scaledRadius(scale));
+}
+
+bool SphereCollider::encloses(const glm::vec3& point, const glm::vec3& scale) const {
+    return glm::length(point) <= scaledRadius(scale);
+}
+
+}  // namespace furrow

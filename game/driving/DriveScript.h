@@ -1,0 +1,89 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace furrow {
+
+class GameObject;
+class TouchRace;
+class Transform;
+class WheelCollider;
+
+// A drivable vehicle's drive controller and task state. Every frame it turns the driver's
+// inputs (written by the wheel and the pedals, or read from the keyboard on the development
+// host) into steer angles and torques on four wheel colliders, turns the visible wheels, and
+// saves the driven wheel's turn of the frame as "Rotatespeed" for the implements' rolling parts.
+//
+// `wheels`, by index: 0, 1 steered wheel colliders; 2, 3 driven wheel colliders; 4 to 7 the
+// visible wheel meshes; 8, 9 the steering pivots of the steered meshes.
+class DriveScript : public Component {
+public:
+    std::vector<Transform*> wheels;
+    float enginePower = 3000.0f;
+    float engineStart = 1.0f;
+    float power = 0.0f;
+    float brake = 0.0f;
+    float steer = 0.0f;
+    float maxSteer = 25.0f;
+    float busSpeed = 0.0f;
+    bool raceOn = false;
+    float accelerator = 0.0f;
+    float divider = 10.0f;
+    glm::vec3 centerOfMass{0.0f};
+    GameObject* percentagebar = nullptr;
+
+private:
+    // The downward probe of the last frame, for the loading-point reaction.
+    std::optional<RaycastHit> hit;
+    Ray myRay;
+    GameObject* hudCameraObj = nullptr;
+
+public:
+    // The HUD's HudCameraScript on "HudCamera", found by its type name.
+    Component* hudScript = nullptr;
+    AudioClip ignition;
+    AudioClip idle;
+
+private:
+    int Platform = 0;
+    GameObject* gameplay = nullptr;
+
+public:
+    TouchRace* touchRaceScript = nullptr;
+    std::string Machine;
+    int machineActive = 0;
+    int controlBtnPressed = 0;
+    float count = 0.0f;
+    GameObject* hand = nullptr;
+
+    static constexpr float kProbeDistance = 300.0f;
+
+    // Brake torque of a twentieth of the body's mass on all four wheels; the motor stops.
+    void applyBreak();
+    void releaseBreak();
+    // The wheel collider on the object of entry n of `wheels`; null when there is none.
+    WheelCollider* GetCollider(int n) const;
+    // The object of entry n of `wheels`; null when there is none.
+    GameObject* getWheel(int n) const;
+
+    void start() override;
+    void update() override;
+
+private:
+    void playClip(const AudioClip& clip);
+    void probe();
+    void readKeyboard();
+    void steerWheels();
+    void applyTorques();
+    void spinWheels();
+};
+
+}  // namespace furrow

@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Rect.h"
+
+namespace furrow {
+
+class DriveScript;
+class GameObject;
+
+// The on-screen steering wheel in the lower left of the screen. One finger (or, on a
+// development host, the mouse and the keyboard) turns it; released, it springs back to centre
+// by a step a frame. Its rotation over the drive controller's `divider` is the steer angle.
+// Pointer positions are in pointer space (origin bottom left), the rectangles in GUI space.
+class SteeringController : public Component {
+public:
+    GameObject* Harvester = nullptr;
+    std::vector<GameObject*> vehicles;
+    TextureRef touchRectTexture;
+
+    GameObject* Vehicle = nullptr;
+    DriveScript* driveScript = nullptr;
+    float stx = 0.0f, sty = 0.0f;
+    Rect steeringRect;
+    Rect steeringRect2;
+    glm::vec2 p1{0.0f};
+    float angle1 = 0.0f, angle2 = 0.0f;
+    // The wheel's rotation in degrees, clockwise on screen; kept within -270 to +270.
+    float total = 0.0f;
+    bool isMouseUp = false;
+    int Platform = 0;
+    int steeringTouchPoint = 0;
+
+    static constexpr float kTurnLimit = 270.0f;
+
+    // Takes hold of the wheel at a pointer position.
+    void OnDown(glm::vec2 p);
+    // Turns the wheel by the angle the last stored position swept about the centre.
+    void OnDrag(glm::vec2 p);
+    bool isInBounds(glm::vec2 p) const;
+    // The direction from a to b in degrees (-180 to 180; 0 right, 90 up in pointer space).
+    float GetAngleOfLineBetweenTwoPoints(glm::vec2 a, glm::vec2 b) const;
+    void checkVehicles();
+
+    void start() override;
+    void update() override;
+    void onGUI(Gui& gui) override;
+
+private:
+    glm::vec2 centre() const;
+    void readMouseAndKeys();
+    void readTouches();
+    void release();
+    void returnToCentre();
+    void writeSteer();
+};
+
+}  // namespace furrow

@@ -1,0 +1,103 @@
+#include <cmath>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/ui/Button.h"
+#include "game/driving/DriveScript.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+const char* const kVehicles[] = {"Farm/Tractor1", "Farm/Tractor2", "Farm/Tractor3", "Farm/Harvester"};
+
+// The test level through the real loader and engine, on a phone or on the development host.
+class Level1DrivingTest : public GameFixture {
+protected:
+    explicit Level1DrivingTest(PlatformKind platform) : GameFixture(true, platform) {}
+    void start(int level, int vehicle) {
+        store->setInt("Level", level);
+        store->setInt("Vehicle", vehicle);
+        load("Level1");
+        seconds(1.0f);  // settled on their wheels
+        for (const char* v : kVehicles) origin_[v] = path(v).transform().position();
+    }
+    void press(const char* button, Button::Event event) { component<Button>(std::string("HudCamera/") + button).fire(event); }
+    // How far a vehicle has come along its own forward axis since the start.
+    float travelled(const char* v) { return glm::dot(path(v).transform().position() - origin_[v], path(v).transform().forward()); }
+    float moved(const char* v) { return glm::distance(path(v).transform().position(), origin_[v]); }
+    float speedKmh(const char* v) { return glm::length(component<RigidBody>(v).velocity()) * 3.6f; }
+    float tilt(const char* v) { return glm::degrees(std::acos(std::min(1.0f, path(v).transform().up().y))); }
+
+    std::map<std::string, glm::vec3> origin_;
+};
+
+class PhoneLevel1Test : public Level1DrivingTest {
+protected:
+    PhoneLevel1Test() : Level1DrivingTest(PlatformKind::Phone) {}
+};
+
+TEST_F(PhoneLevel1Test, OnAHarvesterLevelThePedalsDriveTheHarvesterAloneForwardAndBack) {
+    start(12, 1);
+    press("RaceButton", Button::Event::PointerDown);
+    seconds(3.0f);
+    EXPECT_GT(travelled("Farm/Harvester"), 3.0f);
+    for (const char* v : {"Farm/Tractor1", "Farm/Tractor2", "Farm/Tractor3"}) EXPECT_LT(moved(v), 0.02f) << v;
+    press("RaceButton", Button::Event::PointerUp);
+    press("BrakeButton", Button::Event::PointerDown);
+    seconds(6.0f);
+    EXPECT_LT(glm::dot(component<RigidBody>("Farm/Harvester").velocity(), path("Farm/Harvester").transform().forward()), -1.0f);
+    EXPECT_LT(component<DriveScript>("Farm/Harvester").GetCollider(3)->rpm(), 0.0f);
+}
+
+TEST_F(PhoneLevel1Test, OnOtherLevelsThePedalsDriveTheChosenSlot) {
+    start(2, 2);
+    press("RaceButton", Button::Event::PointerDown);
+    seconds(3.0f);
+    EXPECT_GT(travelled("Farm/Tractor2"), 3.0f);
+    for (const char* v : {"Farm/Tractor1", "Farm/Tractor3", "Farm/Harvester"}) EXPECT_LT(moved(v), 0.02f) << v;
+}
+
+class DesktopLevel1Test : public Level1DrivingTest {
+protected:
+    DesktopLevel1Test() : Level1DrivingTest(PlatformKind::Desktop) {}
+};
+
+TEST_F(DesktopLevel1Test, TheTractorsReachClearlyDifferentSpeedsOnTheRoadWithoutTippingAndTheBrakeStopsThemAll) {
+    start(1, 1);
+    input().holdAxis("Vertical", 1.0f);
+    seconds(12.0f);
+    EXPECT_NEAR(speedKmh("Farm/Tractor1"), 20.0f, 2.0f);
+    EXPECT_NEAR(speedKmh("Farm/Tractor2"), 25.0f, 2.0f);
+    EXPECT_NEAR(speedKmh("Farm/Tractor3"), 30.0f, 2.5f);
+    EXPECT_NEAR(speedKmh("Farm/Harvester"), 18.0f, 2.0f);
+    for (const char* v : kVehicles) {
+        EXPECT_LT(tilt(v), 3.0f) << v;
+        EXPECT_NEAR(path(v).transform().position().x, origin_[v].x, 0.1f) << v;  // straight on
+    }
+    input().pressKey("space");
+    seconds(5.0f);
+    for (const char* v : kVehicles)
+        for (int n : {0, 1, 2, 3}) EXPECT_EQ(component<DriveScript>(v).GetCollider(n)->rpm(), 0.0f) << v << " wheel " << n;
+    EXPECT_EQ(store->getFloat("Rotatespeed"), 0.0f);
+}
+
+TEST_F(DesktopLevel1Test, TheWeakestTractorClimbsTheRampToThePlateau) {
+    start(1, 1);
+    GameObject& tractor = path("Farm/Tractor1");
+    tractor.transform().setPosition({-45.0f, 0.95f, 2.0f});
+    seconds(1.0f);
+    input().holdAxis("Vertical", 1.0f);
+    seconds(13.0f);
+    EXPECT_GT(tractor.transform().position().z, 52.0f);  // the ramp ends at 50, the plateau at 70
+    EXPECT_LT(tractor.transform().position().z, 69.0f);
+    EXPECT_GT(tractor.transform().position().y, 2.6f + 0.8f);  // on the plateau, 2.6 up
+    EXPECT_LT(tilt("Farm/Tractor1"), 3.0f);
+    seconds(8.0f);  // and down the far ramp to the ground
+    EXPECT_GT(tractor.transform().position().z, 100.0f);
+    EXPECT_LT(tractor.transform().position().y, 1.0f);
+    EXPECT_LT(tilt("Farm/Tractor1"), 3.0f);
+}
+
+}  // namespace
+}  // namespace furrow::test

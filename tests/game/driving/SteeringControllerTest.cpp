@@ -1,0 +1,174 @@
+#include <cmath>
+
+#include "engine/ui/UiSystem.h"
+#include "game/driving/DriveScript.h"
+#include "game/driving/SteeringController.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+// The wheel on a phone's 800 x 480 screen feeding a vehicle's drive controller.
+class SteeringControllerTest : public GameFixture {
+protected:
+    SteeringControllerTest() : GameFixture(false, PlatformKind::Phone) {
+        engine->screen().width = 800;
+        engine->screen().height = 480;
+        scene("Wheel", R"({"objects": [
+            {"name": "Car", "components": [{"type": "DriveScript"}]},
+            {"name": "Steering", "components": [{"type": "SteeringController", "vehicles": ["Car"], "touchRectTexture": "steering_wheel"}]}]})");
+        store->setInt("Vehicle", 1);
+        load("Wheel");
+        frames(1);  // started and laid out
+    }
+    SteeringController& wheel() { return component<SteeringController>("Steering"); }
+    DriveScript& drive() { return component<DriveScript>("Car"); }
+    // A pointer position `degrees` round the wheel's centre, 60 pixels out.
+    glm::vec2 at(float degrees) {
+        const float r = glm::radians(degrees);
+        return glm::vec2(95, 90) + 60.0f * glm::vec2(std::cos(r), std::sin(r));
+    }
+};
+
+TEST_F(SteeringControllerTest, TheLayoutFollowsTheScreenAndTheWheelCentreIsInPointerSpace) {
+    EXPECT_EQ(wheel().steeringRect, (Rect{5, 300, 180, 180}));
+    EXPECT_EQ(wheel().steeringRect2, (Rect{-85, 210, 400, 400}));
+    EXPECT_NEAR(wheel().GetAngleOfLineBetweenTwoPoints({95, 90}, at(30)), 30.0f, 1e-3f);
+    EXPECT_TRUE(wheel().isInBounds({0, 0}));       // GUI (0, 480): inside, the area reaches past the left edge
+    EXPECT_FALSE(wheel().isInBounds({315, 100}));  // the right edge is excluded
+    EXPECT_TRUE(wheel().isInBounds({314, 270}));   // the top edge (GUI y 210) is included
+    EXPECT_FALSE(wheel().isInBounds({100, 271}));
+}
+
+TEST_F(SteeringControllerTest, ReleasedAtFullTurnTheWheelReturnsInTwentyFramesWithSteerFollowing) {
+    wheel().total = 270.0f;
+    wheel().isMouseUp = true;
+    for (int i = 1; i <= 19; ++i) {
+        frames(1);
+        ASSERT_FLOAT_EQ(wheel().total, 270.0f - 14.0f * static_cast<float>(i));
+        ASSERT_FLOAT_EQ(drive().steer, wheel().total / 10.0f);
+    }
+    EXPECT_FLOAT_EQ(wheel().total, 4.0f);
+    frames(1);
+    EXPECT_EQ(wheel().total, 0.0f);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_EQ(drive().steer, 0.0f);
+    wheel().total = -20.0f;  // from the other side it stops at 0 as well
+    frames(2);
+    EXPECT_EQ(wheel().total, 0.0f);
+}
+
+TEST_F(SteeringControllerTest, DragsTrailByOneMoveAndAStepAcrossTheHorizontalIsDroppedOnBothSides) {
+    struct Case {
+        float down;
+        std::vector<float> drags;
+        float total;  // after the drags
+    } cases[] = {
+        // Angles sit half a degree off the whole ones, so truncation is plain to see.
+        // Clockwise on the right: the first drag only catches up, the one across 0 is dropped.
+        {10.5f, {-10.5f}, 0},
+        {10.5f, {-10.5f, -20.5f}, 0},
+        {10.5f, {-10.5f, -20.5f, -30.5f}, 10},
+        // Clockwise over the top, both angles at least 1: adds; counter-clockwise takes away.
+        {100.5f, {80.5f, 60.5f, 40.5f}, 40},
+        {40.5f, {60.5f, 80.5f}, -20},
+        // Across 180 on the left, either way.
+        {170.5f, {-170.5f, -160.5f}, 0},
+        {170.5f, {-170.5f, -160.5f, -150.5f}, -10},
+        {-170.5f, {170.5f, 160.5f, 150.5f}, 10},
+        // An angle truncated to 0 counts as neither side.
+        {0.4f, {20.5f, 40.5f}, 0},
+    };
+    for (const Case& c : cases) {
+        wheel().total = 0.0f;
+        wheel().OnDown(at(c.down));
+        for (float d : c.drags) wheel().OnDrag(at(d));
+        EXPECT_NEAR(wheel().total, c.total, 1e-3f) << c.down << " then " << c.drags.size() << " drags";
+    }
+}
+
+TEST_F(SteeringControllerTest, TheTurnIsClampedAtTheNextDragAndAtTheDraw) {
+    wheel().total = 265.0f;
+    wheel().OnDown(at(100.5f));
+    wheel().OnDrag(at(80.5f));
+    wheel().OnDrag(at(60.5f));  // +20 from the earlier step
+    EXPECT_NEAR(wheel().total, 285.0f, 1e-3f);
+    wheel().OnDrag(at(40.5f));  // clamped to 270 first, then +20
+    EXPECT_NEAR(wheel().total, 290.0f, 1e-3f);
+    EXPECT_NEAR(drive().steer, 29.0f, 1e-3f);
+    input().touch(TouchPhase::Began, 3, at(40.5f));  // held: no return this frame
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel().total, 270.0f);  // the draw clamped it
+    const Gui& gui = engine->get<UiSystem>().immediate();
+    ASSERT_EQ(gui.commands().size(), 1u);
+    const Gui::Command& drawn = gui.commands()[0];
+    EXPECT_EQ(drawn.depth, 2);
+    EXPECT_EQ(drawn.texture.name, "steering_wheel");
+    EXPECT_EQ(drawn.rect, wheel().steeringRect);
+    // Turned 270 (three quarters clockwise) about the centre: the wheel's top now points left.
+    const glm::vec3 top = drawn.matrix * glm::vec3(95, 300, 1);
+    EXPECT_NEAR(top.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(top.y, 390.0f, 1e-3f);
+}
+
+TEST_F(SteeringControllerTest, ATouchTakesHoldOnlyInsideTheAreaAndOnlyTheHoldingTouchReleasesIt) {
+    input().touch(TouchPhase::Began, 0, {600, 400});  // outside: no hold
+    frames(1);
+    wheel().total = 50.0f;
+    wheel().isMouseUp = true;
+    input().touch(TouchPhase::Moved, 0, {610, 400});  // moving outside neither turns nor releases
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel().total, 36.0f);  // still returning
+    input().touch(TouchPhase::Began, 1, at(100.5f));
+    input().touch(TouchPhase::Began, 2, {700, 100});
+    frames(1);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_EQ(wheel().steeringTouchPoint, 1);
+    for (float d : {80.5f, 60.5f, 40.5f}) {
+        input().touch(TouchPhase::Moved, 1, at(d));
+        frames(1);
+    }
+    EXPECT_NEAR(wheel().total, 76.0f, 1e-3f);
+    input().touch(TouchPhase::Ended, 2, {700, 100});  // not the wheel's touch
+    frames(1);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_NEAR(wheel().total, 76.0f, 1e-3f);
+    input().touch(TouchPhase::Ended, 1, at(40.5f));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 62.0f, 1e-3f);  // released, and the first return step taken
+}
+
+class DesktopSteeringTest : public GameFixture {
+protected:
+    DesktopSteeringTest() : GameFixture(false, PlatformKind::Desktop) {
+        engine->screen().width = 800;
+        engine->screen().height = 480;
+        scene("Wheel", R"({"objects": [
+            {"name": "Car", "components": [{"type": "DriveScript"}]},
+            {"name": "Steering", "components": [{"type": "SteeringController", "vehicles": ["Car"]}]}]})");
+        store->setInt("Vehicle", 1);
+        load("Wheel");
+        frames(1);
+    }
+    SteeringController& wheel() { return component<SteeringController>("Steering"); }
+};
+
+TEST_F(DesktopSteeringTest, TheKeysTurnTheWheelEightDegreesAFrameAtFullAxisAndKeepItTurned) {
+    input().holdAxis("Horizontal", 1.0f);
+    frames(3);
+    EXPECT_FLOAT_EQ(wheel().total, 24.0f);
+    input().holdAxis("Horizontal", -0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel().total, 20.0f);
+    input().holdAxis("Horizontal", 0.0f);
+    frames(5);
+    EXPECT_FLOAT_EQ(wheel().total, 20.0f);  // no release yet
+    input().pressMouse(0, {95, 150});
+    frames(1);
+    input().releaseMouse(0, {95, 150});
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel().total, 6.0f);  // the mouse's release lets it return
+}
+
+}  // namespace
+}  // namespace furrow::test
