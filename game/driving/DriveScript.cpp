@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
 #include "game/platform/Prefs.h"
 #include "game/state/LevelRules.h"
@@ -20,6 +21,13 @@ constexpr float kBrakePerMass = 0.05f;
 constexpr float kIgnitionSeconds = 1.0f;
 // rpm times seconds times 6 is degrees: 360 degrees a revolution, 60 seconds a minute.
 constexpr float kDegreesPerRpmSecond = 6.0f;
+// The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
+constexpr int kImplementChild = 13;
+
+GameObject* childOf(GameObject* parent, int index) {
+    Transform* t = parent ? parent->transform().child(index) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -113,6 +121,27 @@ void DriveScript::spinWheels() {
     const float degrees = busSpeed * kDegreesPerRpmSecond * engine().time().deltaTime;
     for (int i : {4, 5, 6, 7})
         if (GameObject* mesh = getWheel(i)) mesh->transform().rotate({degrees, 0.0f, 0.0f});
+}
+
+void DriveScript::PerformAction() { switchWork(true); }
+
+void DriveScript::LeaveAction() { switchWork(false); }
+
+// Sets rather than toggles, so repeated calls are harmless.
+void DriveScript::switchWork(bool on) {
+    if (Machine == "Cultivator" || Machine == "seeddril") {
+        SkidSound* marks[2] = {nullptr, nullptr};
+        for (int i : {0, 1})
+            if (GameObject* wheel = childOf(&gameObject(), i)) marks[i] = wheel->getComponent<SkidSound>();
+        for (SkidSound* m : marks)
+            if (m) m->skidding = on ? 1 : 0;
+        for (SkidSound* m : marks)
+            if (m) m->setSkid(on);
+    }
+    if (Machine == "water_tanker" || Machine == "Sprayer")
+        if (GameObject* effect = childOf(childOf(&gameObject(), kImplementChild), 0)) effect->setActive(on);
+    if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level)))
+        if (GameObject* zero = childOf(&gameObject(), 0)) zero->setActive(on);
 }
 
 }  // namespace furrow

@@ -73,6 +73,10 @@ public:
     WheelCollider* GetCollider(int n) const;
     // The object of entry n of `wheels`; null when there is none.
     GameObject* getWheel(int n) const;
+    // Start and stop the hitched implement's work: marks from the cultivator or the seed drill,
+    // the tanker's or sprayer's effect, and on some levels the vehicle's child 0.
+    void PerformAction();
+    void LeaveAction();
 
     void start() override;
     void update() override;
@@ -84,6 +88,7 @@ private:
     void steerWheels();
     void applyTorques();
     void spinWheels();
+    void switchWork(bool on);
 };
 
 }  // namespace furrow

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "game/GameComponents.h"
 #include "game/driving/DriveScript.h"
+#include "game/driving/SkidSound.h"
 #include "game/driving/SteeringController.h"
 #include "game/driving/TouchRace.h"
 
@@ -31,7 +32,13 @@ void registerDrivingComponents(ComponentRegistry& registry) {
         .field("count", &DriveScript::count)
         .field("hand", &DriveScript::hand)
         .operation("applyBreak", &DriveScript::applyBreak)
-        .operation("releaseBreak", &DriveScript::releaseBreak);
+        .operation("releaseBreak", &DriveScript::releaseBreak)
+        .operation("PerformAction", &DriveScript::PerformAction)
+        .operation("LeaveAction", &DriveScript::LeaveAction);
+    registry.add<SkidSound>("SkidSound")
+        .field("skidAt", &SkidSound::skidAt)
+        .field("markWidth", &SkidSound::markWidth)
+        .field("skidMaterial", &SkidSound::skidMaterial);
     registry.add<SteeringController>("SteeringController")
         .field("Harvester", &SteeringController::Harvester)
         .field("vehicles", &SteeringController::vehicles)

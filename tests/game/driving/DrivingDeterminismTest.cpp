@@ -13,7 +13,7 @@ std::string drive(const std::string& steer) {
 
 RunResult run(const TempDir& dir, const std::string& script, const std::string& name) {
     writeFile(dir / (name + ".furrow"), script);
-    return runFurrow(dir, {"--headless", "--prefs", (dir / (name + ".sqlite")).string(), "--scene", "Level1", "--script",
+    return runFurrow(dir, {"--headless", "--prefs", (dir / (name + ".sqlite")).string(), "--scene", "DrivingRange", "--script",
                            (dir / (name + ".furrow")).string()});
 }
 

@@ -12,13 +12,13 @@ namespace {
 const char* const kVehicles[] = {"Farm/Tractor1", "Farm/Tractor2", "Farm/Tractor3", "Farm/Harvester"};
 
 // The test level through the real loader and engine, on a phone or on the development host.
-class Level1DrivingTest : public GameFixture {
+class DrivingRangeTest : public GameFixture {
 protected:
-    explicit Level1DrivingTest(PlatformKind platform) : GameFixture(true, platform) {}
+    explicit DrivingRangeTest(PlatformKind platform) : GameFixture(true, platform) {}
     void start(int level, int vehicle) {
         store->setInt("Level", level);
         store->setInt("Vehicle", vehicle);
-        load("Level1");
+        load("DrivingRange");
         seconds(1.0f);  // settled on their wheels
         for (const char* v : kVehicles) origin_[v] = path(v).transform().position();
     }
@@ -32,12 +32,12 @@ protected:
     std::map<std::string, glm::vec3> origin_;
 };
 
-class PhoneLevel1Test : public Level1DrivingTest {
+class PhoneDrivingRangeTest : public DrivingRangeTest {
 protected:
-    PhoneLevel1Test() : Level1DrivingTest(PlatformKind::Phone) {}
+    PhoneDrivingRangeTest() : DrivingRangeTest(PlatformKind::Phone) {}
 };
 
-TEST_F(PhoneLevel1Test, OnAHarvesterLevelThePedalsDriveTheHarvesterAloneForwardAndBack) {
+TEST_F(PhoneDrivingRangeTest, OnAHarvesterLevelThePedalsDriveTheHarvesterAloneForwardAndBack) {
     start(12, 1);
     press("RaceButton", Button::Event::PointerDown);
     seconds(3.0f);
@@ -50,7 +50,7 @@ TEST_F(PhoneLevel1Test, OnAHarvesterLevelThePedalsDriveTheHarvesterAloneForwardA
     EXPECT_LT(component<DriveScript>("Farm/Harvester").GetCollider(3)->rpm(), 0.0f);
 }
 
-TEST_F(PhoneLevel1Test, OnOtherLevelsThePedalsDriveTheChosenSlot) {
+TEST_F(PhoneDrivingRangeTest, OnOtherLevelsThePedalsDriveTheChosenSlot) {
     start(2, 2);
     press("RaceButton", Button::Event::PointerDown);
     seconds(3.0f);
@@ -58,12 +58,12 @@ TEST_F(PhoneLevel1Test, OnOtherLevelsThePedalsDriveTheChosenSlot) {
     for (const char* v : {"Farm/Tractor1", "Farm/Tractor3", "Farm/Harvester"}) EXPECT_LT(moved(v), 0.02f) << v;
 }
 
-class DesktopLevel1Test : public Level1DrivingTest {
+class DesktopDrivingRangeTest : public DrivingRangeTest {
 protected:
-    DesktopLevel1Test() : Level1DrivingTest(PlatformKind::Desktop) {}
+    DesktopDrivingRangeTest() : DrivingRangeTest(PlatformKind::Desktop) {}
 };
 
-TEST_F(DesktopLevel1Test, TheTractorsReachClearlyDifferentSpeedsOnTheRoadWithoutTippingAndTheBrakeStopsThemAll) {
+TEST_F(DesktopDrivingRangeTest, TheTractorsReachClearlyDifferentSpeedsOnTheRoadWithoutTippingAndTheBrakeStopsThemAll) {
     start(1, 1);
     input().holdAxis("Vertical", 1.0f);
     seconds(12.0f);
@@ -82,7 +82,7 @@ TEST_F(DesktopLevel1Test, TheTractorsReachClearlyDifferentSpeedsOnTheRoadWithout
     EXPECT_EQ(store->getFloat("Rotatespeed"), 0.0f);
 }
 
-TEST_F(DesktopLevel1Test, TheWeakestTractorClimbsTheRampToThePlateau) {
+TEST_F(DesktopDrivingRangeTest, TheWeakestTractorClimbsTheRampToThePlateau) {
     start(1, 1);
     GameObject& tractor = path("Farm/Tractor1");
     tractor.transform().setPosition({-45.0f, 0.95f, 2.0f});
