@@ -65,9 +65,15 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         engine->screen().width = options.size->first;
         engine->screen().height = options.size->second;
     }
-    installInput(services, *engine, options);
-    installSimulation(services, *engine, options);
-    std::unique_ptr<FrameDriver> driver = installPresentation(services, *engine, options);
+    std::unique_ptr<FrameDriver> driver;
+    try {
+        installInput(services, *engine, options);
+        installSimulation(services, *engine, options);
+        driver = installPresentation(services, *engine, options);
+    } catch (const std::exception& e) {
+        err << "furrow: " << e.what() << '\n';
+        return 2;
+    }
 
     int status = 0;
     try {

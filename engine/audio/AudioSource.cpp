@@ -1,17 +1,38 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+
 namespace furrow {
 
-void AudioSource::play() { playing_ = true; }
+AudioSystem* AudioSource::system() const { return engine().find<AudioSystem>(); }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::play() {
+    if (AudioSystem* a = system()) {
+        a->play(*this);
+    } else {
+        playing_ = !clip.empty();
+    }
+}
 
-bool AudioSource::isPlaying() const { return playing_; }
+void AudioSource::stop() {
+    if (AudioSystem* a = system()) a->stop(*this);
+    playing_ = false;
+}
+
+bool AudioSource::isPlaying() const {
+    if (const AudioSystem* a = system()) return a->playing(*this);
+    return playing_;
+}
 
 void AudioSource::awake() {
     if (playOnAwake && !clip.empty()) play();
 }
 
 void AudioSource::onDisable() { stop(); }
+
+void AudioSource::onDestroy() {
+    if (AudioSystem* a = system()) a->release(*this);
+}
 
 }  // namespace furrow

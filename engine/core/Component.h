@@ -45,7 +45,8 @@ public:
     virtual void lateUpdate() { skips_ |= kSkipLateUpdate; }
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
-    virtual void onGUI(Gui&) {}
+    // Like the per-frame hooks, the base version drops the component from the GUI pass.
+    virtual void onGUI(Gui&) { skips_ |= kSkipGui; }
     // The object or one of its ancestors was given a new parent.
     virtual void onTransformParentChanged() {}
     virtual void onApplicationPause(bool) {}
@@ -63,7 +64,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
+    static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4, kSkipGui = 8;
     unsigned skips_ = 0;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;

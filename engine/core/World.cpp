@@ -94,6 +94,7 @@ void World::flushDestroyed() {
         std::erase_if(updates_, dying);
         std::erase_if(fixedUpdates_, dying);
         std::erase_if(lateUpdates_, dying);
+        std::erase_if(guis_, dying);
         std::erase_if(unstarted_, dying);
         std::erase_if(roots_, [](GameObject* o) { return o->destroyPending_; });
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
@@ -163,6 +164,7 @@ void World::registerComponent(Component& c) {
     updates_.push_back(&c);
     fixedUpdates_.push_back(&c);
     lateUpdates_.push_back(&c);
+    guis_.push_back(&c);
     unstarted_.push_back(&c);
     if (c.gameObject_->activeInHierarchy_) activationChanged(*c.gameObject_, true);
 }
@@ -235,22 +237,33 @@ void World::runStarts() {
     if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
-void World::dispatch(std::vector<Component*>& list, unsigned skip, void (Component::*hook)()) {
+template <class Hook>
+void World::dispatch(std::vector<Component*>& list, unsigned skip, Hook hook) {
     const size_t n = list.size();
     bool dropped = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!isRunning(*c)) continue;
-        (c->*hook)();
+        hook(*c);
         dropped |= (c->skips_ & skip) != 0;
     }
     if (dropped) std::erase_if(list, [skip](Component* c) { return (c->skips_ & skip) != 0; });
 }
 
-void World::runFixedUpdates() { dispatch(fixedUpdates_, Component::kSkipFixedUpdate, &Component::fixedUpdate); }
+void World::runFixedUpdates() {
+    dispatch(fixedUpdates_, Component::kSkipFixedUpdate, [](Component& c) { c.fixedUpdate(); });
+}
 
-void World::runUpdates() { dispatch(updates_, Component::kSkipUpdate, &Component::update); }
+void World::runUpdates() {
+    dispatch(updates_, Component::kSkipUpdate, [](Component& c) { c.update(); });
+}
 
-void World::runLateUpdates() { dispatch(lateUpdates_, Component::kSkipLateUpdate, &Component::lateUpdate); }
+void World::runLateUpdates() {
+    dispatch(lateUpdates_, Component::kSkipLateUpdate, [](Component& c) { c.lateUpdate(); });
+}
+
+void World::runGui(Gui& gui) {
+    dispatch(guis_, Component::kSkipGui, [&gui](Component& c) { c.onGUI(gui); });
+}
 
 }  // namespace furrow

@@ -9,6 +9,7 @@ namespace furrow {
 class Component;
 class Engine;
 class GameObject;
+class Gui;
 class Transform;
 
 // Owns every scene object and component, keeps them in creation order, and runs the
@@ -49,6 +50,8 @@ public:
     void runFixedUpdates();
     void runUpdates();
     void runLateUpdates();
+    // The GUI pass: onGUI of every running component that draws.
+    void runGui(Gui& gui);
     // Calls `f` for each started, active and enabled component, in creation order.
     template <class F>
     void forEachRunning(F&& f) {
@@ -65,9 +68,10 @@ private:
     friend class Component;
     friend class Transform;
     static bool isRunning(const Component& c);
-    // Runs `hook` on the running components of `list`, dropping those whose hook turned out
+    // Calls `hook` on the running components of `list`, dropping those whose hook turned out
     // to be the base one (flag `skip`).
-    void dispatch(std::vector<Component*>& list, unsigned skip, void (Component::*hook)());
+    template <class Hook>
+    void dispatch(std::vector<Component*>& list, unsigned skip, Hook hook);
     void registerComponent(Component& c);
     void notifyEnabledChange(Component& c);
     void activationChanged(GameObject& object, bool active);
@@ -79,7 +83,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
-    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
+    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, guis_;
     // Components that have not started yet: a start pass looks at these only.
     std::vector<Component*> unstarted_;
     std::vector<GameObject*> pendingDestroy_;

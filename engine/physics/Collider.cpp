@@ -19,6 +19,10 @@ RigidBody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+bool Collider::pairsWith(const Collider& other) const {
+    return (layer == kHitchLayer) == (other.layer == kHitchLayer);
+}
+
 void Collider::onEnable() {
     if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -19,17 +20,28 @@ class RigidBody;
 // object when the object moves. A trigger takes part in no collision: it reports the colliders
 // that start and stop touching it (onTriggerEnter / onTriggerExit) whenever one of the two
 // belongs to a body. Shape settings take effect when the collider joins the world (on enable).
+//
+// `layer` names the collider's contact layer. One rule: colliders on "Hitch" (hitch points,
+// hitch triggers, towing points) report contacts only with colliders on "Hitch", so a vehicle's
+// hitch point never counts as a second touch of a field, a plant or a loading point. Layers
+// filter trigger contacts only; solid colliders collide whatever their layer.
 class Collider : public Component {
 public:
+    static constexpr const char* kDefaultLayer = "Default";
+    static constexpr const char* kHitchLayer = "Hitch";
+
     bool isTrigger = false;
     // The shape's centre in the object's own space.
     glm::vec3 center{0.0f};
+    std::string layer = kDefaultLayer;
 
     Collider();
     ~Collider() override;
 
     // The body this collider moves with, or null when it is static.
     RigidBody* attachedRigidbody() const;
+    // Whether contacts between this collider and `other` are reported, by their layers.
+    bool pairsWith(const Collider& other) const;
 
     void onEnable() override;
     void onDisable() override;

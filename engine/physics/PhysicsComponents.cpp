@@ -17,7 +17,9 @@ namespace {
 template <class C>
 ComponentRegistry::Builder<C> collider(ComponentRegistry& registry, const char* name) {
     auto b = registry.add<C>(name);
-    b.template field<bool>("isTrigger", &C::isTrigger).template field<glm::vec3>("center", &C::center);
+    b.template field<bool>("isTrigger", &C::isTrigger)
+        .template field<glm::vec3>("center", &C::center)
+        .template field<std::string>("layer", &C::layer);
     return b;
 }
 

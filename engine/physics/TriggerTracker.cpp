@@ -4,6 +4,7 @@
 
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BoundsQuery.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ContactCheck.h"
 #include "engine/physics/RigidBody.h"
@@ -51,6 +52,7 @@ void TriggerTracker::partnersOf(ColliderProxy& collider, std::vector<Pair>& foun
 void TriggerTracker::consider(ColliderProxy& a, ColliderProxy& b, std::vector<Pair>& found) {
     if (&a == &b || (a.body() && a.body() == b.body())) return;
     if (!a.isTrigger() && !b.isTrigger()) return;
+    if (!a.collider().pairsWith(b.collider())) return;
     const Pair pair = a.serial() < b.serial() ? Pair{&a, &b} : Pair{&b, &a};
     if (contains(found, pair)) return;
     btVector3 lowA, highA, lowB, highB;

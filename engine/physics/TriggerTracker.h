@@ -12,8 +12,9 @@ class ColliderProxy;
 class RigidBody;
 
 // Finds which colliders touch, for the pairs that report contacts: at least one of the two is a
-// trigger and at least one rides on a body. Only the bodies' colliders look for partners (in the
-// broadphase, then by an exact test), so static triggers cost nothing while nothing comes near.
+// trigger, at least one rides on a body, and their layers pair (Collider::pairsWith). Only the
+// bodies' colliders look for partners (in the broadphase, then by an exact test), so static
+// triggers cost nothing while nothing comes near.
 class TriggerTracker {
 public:
     explicit TriggerTracker(btCollisionWorld& world) : world_(world) {}

@@ -1,18 +1,6 @@
 #include "engine/render/Material.h"
 
-#include <algorithm>
-
 namespace furrow {
-
-const std::vector<std::string>& TextureLibrary::names() {
-    static const std::vector<std::string> all = {"white", "steering_wheel", "pedal_accelerator", "pedal_brake", "skid_mark"};
-    return all;
-}
-
-bool TextureLibrary::has(const std::string& name) {
-    const auto& all = names();
-    return std::find(all.begin(), all.end(), name) != all.end();
-}
 
 void FieldCodec<TextureRef>::read(const FieldReader& r, TextureRef& out) {
     if (r.json().is_null()) {
@@ -39,6 +27,8 @@ void FieldCodec<Material>::read(const FieldReader& r, Material& out) {
             out.unlit = f.boolean();
         } else if (key == "transparent") {
             out.transparent = f.boolean();
+        } else if (key == "tiling") {
+            FieldCodec<glm::vec2>::read(f, out.tiling);
         } else {
             f.fail("unknown material key \"" + key + "\"");
         }

@@ -14,17 +14,26 @@ struct TextureRef {
     bool operator==(const TextureRef&) const = default;
 };
 
+struct TextureImage;
+
+// The procedural textures: the five the game names first, then ground, wood and icons.
 struct TextureLibrary {
     static const std::vector<std::string>& names();
     static bool has(const std::string& name);
+    // The place of `name` in names(), or -1.
+    static int indexOf(const std::string& name);
+    // The picture, painted on first use; throws std::out_of_range for an unknown name.
+    static const TextureImage& image(const std::string& name);
 };
 
-// How a surface looks: a colour, an optional texture, lit by the sun or not.
+// How a surface looks: a colour, an optional texture (repeated `tiling` times across the
+// mesh's texture coordinates), lit by the sun or not.
 struct Material {
     Color color;
     TextureRef texture;
     bool unlit = false;
     bool transparent = false;
+    glm::vec2 tiling{1.0f, 1.0f};
     bool operator==(const Material&) const = default;
 };
 
@@ -33,7 +42,7 @@ struct FieldCodec<TextureRef> {
     static void read(const FieldReader& r, TextureRef& out);
 };
 
-// A colour alone ("#rrggbb"), or {"color", "texture", "unlit", "transparent"}.
+// A colour alone ("#rrggbb"), or {"color", "texture", "unlit", "transparent", "tiling"}.
 template <>
 struct FieldCodec<Material> {
     static void read(const FieldReader& r, Material& out);

@@ -20,6 +20,11 @@ void Mesh::setUV(std::vector<glm::vec2> uv) {
     ++version_;
 }
 
+void Mesh::setColors(std::vector<glm::vec4> c) {
+    colors_ = std::move(c);
+    ++version_;
+}
+
 void Mesh::setTriangles(std::vector<std::uint32_t> t) {
     if (t.size() % 3 != 0) throw std::invalid_argument("triangle list length is not a multiple of 3");
     for (std::uint32_t i : t)

@@ -14,11 +14,14 @@ public:
     const std::vector<glm::vec3>& normals() const { return normals_; }
     const std::vector<glm::vec2>& uv() const { return uv_; }
     const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    // Per-vertex tints (linear 0..1) that multiply the material colour; empty means white.
+    const std::vector<glm::vec4>& colors() const { return colors_; }
     std::uint64_t version() const { return version_; }
 
     void setVertices(std::vector<glm::vec3> v);
     void setNormals(std::vector<glm::vec3> n);
     void setUV(std::vector<glm::vec2> uv);
+    void setColors(std::vector<glm::vec4> c);
     // Three vertex indices a triangle; every index must name a vertex.
     void setTriangles(std::vector<std::uint32_t> t);
     // Smooth normals from the triangles, each face weighted by its area.
@@ -32,6 +35,7 @@ private:
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec2> uv_;
     std::vector<std::uint32_t> triangles_;
+    std::vector<glm::vec4> colors_;
     std::uint64_t version_ = 0;
 };
 

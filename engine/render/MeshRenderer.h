@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace furrow {
 
@@ -9,6 +10,13 @@ class MeshRenderer : public Component {
 public:
     Material material;
     bool castShadows = true;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RenderRegistry;
+    RenderRegistry::Slot slot_;
 };
 
 }  // namespace furrow

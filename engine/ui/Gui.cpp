@@ -15,16 +15,17 @@ void Gui::rotateAroundPivot(float degrees, glm::vec2 pivot) {
 }
 
 void Gui::drawTexture(const Rect& rect, const TextureRef& texture) {
-    commands_.push_back({depth_, matrix_, color_, rect, texture, {}});
+    commands_.push_back({depth_, matrix_, color_, rect, texture, {}, fontSize_});
 }
 
-void Gui::label(const Rect& rect, std::string text) { commands_.push_back({depth_, matrix_, color_, rect, {}, std::move(text)}); }
+void Gui::label(const Rect& rect, std::string text) { commands_.push_back({depth_, matrix_, color_, rect, {}, std::move(text), fontSize_}); }
 
 void Gui::reset() {
     commands_.clear();
     matrix_ = glm::mat3(1.0f);
     color_ = Color{};
     depth_ = 0;
+    fontSize_ = 16.0f;
 }
 
 }  // namespace furrow

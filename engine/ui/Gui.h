@@ -22,6 +22,7 @@ public:
         Rect rect;
         TextureRef texture;
         std::string text;
+        float fontSize = 16.0f;
     };
 
     int depth() const { return depth_; }
@@ -30,6 +31,9 @@ public:
     void setColor(const Color& c) { color_ = c; }
     const glm::mat3& matrix() const { return matrix_; }
     void setMatrix(const glm::mat3& m) { matrix_ = m; }
+    // The size of label text, in pixels.
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size) { fontSize_ = size; }
     // Rotates what follows by `degrees` about `pivot` (positive is clockwise on screen).
     void rotateAroundPivot(float degrees, glm::vec2 pivot);
 
@@ -37,13 +41,14 @@ public:
     void label(const Rect& rect, std::string text);
 
     const std::vector<Command>& commands() const { return commands_; }
-    // Starts a new frame: no commands, identity matrix, white, depth 0.
+    // Starts a new frame: no commands, identity matrix, white, depth 0, 16-pixel labels.
     void reset();
 
 private:
     int depth_ = 0;
     Color color_;
     glm::mat3 matrix_{1.0f};
+    float fontSize_ = 16.0f;
     std::vector<Command> commands_;
 };
 

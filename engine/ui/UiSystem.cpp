@@ -1,13 +1,45 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/core/Component.h"
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Overlay.h"
+#include "engine/ui/UiPainter.h"
 
 namespace furrow {
 
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::add(UiRect& rect) {
+    if (std::find(rects_.begin(), rects_.end(), &rect) == rects_.end()) rects_.push_back(&rect);
+}
+
+void UiSystem::remove(UiRect& rect) { std::erase(rects_, &rect); }
+
+void UiSystem::relayout() { layout_.build(engine_.world(), rects_, engine_.screen().width, engine_.screen().height); }
+
+void UiSystem::beginFrame() {
+    if (engine_.scenes().loadCount() != sceneLoads_) {
+        sceneLoads_ = engine_.scenes().loadCount();
+        buttons_.forget();
+    }
+    relayout();
+    if (const Input* input = engine_.find<Input>()) buttons_.handle(layout_, *input, static_cast<float>(engine_.screen().height));
+}
+
 void UiSystem::gui() {
     gui_.reset();
-    engine_.world().forEachRunning([this](Component& c) { c.onGUI(gui_); });
+    engine_.world().runGui(gui_);
+    Overlay* overlay = engine_.find<Overlay>();
+    Fonts* fonts = engine_.find<Fonts>();
+    if (!overlay || !fonts) return;
+    if (!painter_) painter_ = std::make_unique<UiPainter>(*fonts);
+    relayout();
+    overlay->paint(painter_->build(layout_, gui_, buttons_, engine_.platform().isDevelopmentHost()));
 }
 
 }  // namespace furrow

@@ -1,21 +1,47 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/EngineSystem.h"
+#include "engine/ui/ButtonInput.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/UiLayout.h"
 
 namespace furrow {
 
 class Engine;
+class UiPainter;
+class UiRect;
 
-// The GUI pass of every frame: components draw into the immediate-mode GUI from onGUI.
+// The screen-space UI, headless too: each frame it lays the UI objects out and turns pointers
+// and shortcut keys into button events (at the start of the frame, once input is in), then runs
+// the immediate-mode GUI pass. Where a renderer offers an overlay it lays out again (the frame
+// may have moved things) and sends the UI objects and the GUI commands to be painted.
 class UiSystem : public EngineSystem {
 public:
-    explicit UiSystem(Engine& engine) : engine_(engine) {}
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+
+    void beginFrame() override;
     void gui() override;
     const Gui& immediate() const { return gui_; }
+    const UiLayout& layout() const { return layout_; }
+    const ButtonInput& buttons() const { return buttons_; }
+
+    void add(UiRect& rect);
+    void remove(UiRect& rect);
 
 private:
+    void relayout();
+
     Engine& engine_;
     Gui gui_;
+    UiLayout layout_;
+    ButtonInput buttons_;
+    std::unique_ptr<UiPainter> painter_;
+    std::vector<UiRect*> rects_;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace furrow

@@ -1,15 +1,21 @@
 #include "game/driving/DriveScript.h"
 
+#include <cstdio>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Animation.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
+#include "game/play/HudCameraScript.h"
 #include "game/platform/Prefs.h"
+#include "game/state/Route.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 
@@ -23,10 +29,45 @@ constexpr float kIgnitionSeconds = 1.0f;
 constexpr float kDegreesPerRpmSecond = 6.0f;
 // The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
 constexpr int kImplementChild = 13;
+// Hidden when the vehicle enters the field ready to work.
+constexpr int kFieldHiddenChild = 12;
+
+// What the vehicle meets, by tag or by object name.
+constexpr const char* kGateTag = "Gate";
+constexpr const char* kTargetTag = "tar";
+constexpr const char* kPlantTag = "plants";
+constexpr const char* kLoadingPointTag = "LoadingPoint";
+constexpr const char* kCropLoadingPoint = "Crop Loading Point";
+constexpr const char* kEndPoint = "EndPoint";
+constexpr const char* kField = "Wheat";
+
+constexpr const char* kCropCount = "CropCount";
+constexpr const char* kSell = "Sell";
+constexpr const char* kFillingWheat = "fillingwheat";
 
 GameObject* childOf(GameObject* parent, int index) {
     Transform* t = parent ? parent->transform().child(index) : nullptr;
     return t ? &t->gameObject() : nullptr;
+}
+
+GameObject* parentOf(GameObject& o) {
+    Transform* p = o.transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+Animation* animationOf(GameObject* o) { return o ? o->getComponent<Animation>() : nullptr; }
+
+void play(GameObject* o, const char* clip) {
+    if (Animation* a = animationOf(o)) a->play(clip);
+}
+
+void swingGate(GameObject& gate, const char* leftClip, const char* rightClip) {
+    play(childOf(&gate, 0), leftClip);
+    play(childOf(&gate, 1), rightClip);
 }
 
 }  // namespace
@@ -62,7 +103,7 @@ void DriveScript::start() {
     hudCameraObj = engine().world().find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
-        hudScript = hudCameraObj->getComponent("HudCameraScript");
+        hudScript = dynamic_cast<HudCameraScript*>(hudCameraObj->getComponent("HudCameraScript"));
     }
     if (LevelRules::startsFull(prefs(*this).getInt(keys::Level))) count = 1.0f;
 }
@@ -87,6 +128,20 @@ void DriveScript::update() {
 void DriveScript::probe() {
     auto* physics = engine().find<PhysicsWorld>();
     hit = physics ? physics->raycast(transform().position(), -transform().up(), kProbeDistance) : std::nullopt;
+    if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);
+}
+
+// The point goes, so the step happens once per loading point.
+void DriveScript::reachLoadingPoint(GameObject& point) {
+    if (touchRaceScript) {
+        touchRaceScript->isbrakePressed = false;
+        touchRaceScript->isRacePressed = false;
+    }
+    raiseRoute();
+    holdInPlace();
+    point.setActive(false);
+    show(childOf(parentOf(point), 1), true);
+    if (hudScript) hudScript->switchCameraFunction();
 }
 
 // The development host's keyboard replaces the pedals, the wheel and the tilt.
@@ -142,6 +197,145 @@ void DriveScript::switchWork(bool on) {
         if (GameObject* effect = childOf(childOf(&gameObject(), kImplementChild), 0)) effect->setActive(on);
     if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level)))
         if (GameObject* zero = childOf(&gameObject(), 0)) zero->setActive(on);
+}
+
+void DriveScript::onTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.compareTag(kGateTag)) swingGate(o, "gateOpen", "GateOpen2");
+    if (o.compareTag(kTargetTag)) {
+        o.setActive(false);
+        raiseRoute();
+    }
+    if (o.name() == kCropLoadingPoint) beginCropLoading();
+    if (o.name() == kEndPoint) beginSale();
+    if (o.name() == kField) enterField();
+    if (o.compareTag(kPlantTag)) countPlant(o);
+}
+
+void DriveScript::onTriggerExit(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.compareTag(kGateTag)) swingGate(o, "gateClose", "GateClose2");
+    if (o.name() == kField) leaveField();
+    if (o.name() == kCropLoadingPoint) endCropLoading();
+    if (o.name() == kEndPoint) endSale();
+}
+
+int DriveScript::level() const { return prefs(*this).getInt(keys::Level); }
+
+void DriveScript::raiseRoute() { Route::step(prefs(*this)); }
+
+// A kinematic body stays where it is until something makes it dynamic again.
+void DriveScript::holdInPlace() {
+    if (auto* body = gameObject().getComponent<RigidBody>()) body->isKinematic = true;
+}
+
+void DriveScript::showProgress() {
+    if (percentagebar) percentagebar->transform().setLocalScale({count, 1.2f, 1.0f});
+}
+
+void DriveScript::completeLevel() {
+    if (hudScript) hudScript->endPosition = true;
+}
+
+GameObject* DriveScript::cropLoader() const { return childOf(childOf(parentOf(gameObject()), 5), 6); }
+
+GameObject* DriveScript::trolley(int child) const { return childOf(childOf(&gameObject(), kImplementChild), child); }
+
+void DriveScript::beginCropLoading() {
+    holdInPlace();
+    GameObject* loader = cropLoader();
+    play(loader, "Crop");
+    show(childOf(loader, 0), true);
+    if (Animation* filling = animationOf(trolley(8))) {
+        filling->play(kFillingWheat);
+        filling->setSpeed(kFillingWheat, 1.0f);
+    }
+    startSequence(kCropCount, kCropWait, [this] { cropStep(); });
+}
+
+void DriveScript::cropStep() {
+    showProgress();
+    if (count >= 1.0f) {
+        show(childOf(cropLoader(), 0), false);
+        completeLevel();
+        stopSequence(kCropCount);
+        return;
+    }
+    count += kCropStep;
+    startSequence(kCropCount, kCropWait, [this] { cropStep(); });
+}
+
+// The load freezes where it is.
+void DriveScript::endCropLoading() {
+    GameObject* loader = cropLoader();
+    if (Animation* crop = animationOf(loader)) crop->stop("Crop");
+    show(childOf(loader, 0), false);
+    if (Animation* filling = animationOf(trolley(8))) filling->setSpeed(kFillingWheat, 0.0f);
+    stopSequence(kCropCount);
+}
+
+void DriveScript::beginSale() {
+    holdInPlace();
+    play(trolley(3), "trolleylift");
+    startSequence(kSell, kSellWait, [this] { sellStep(); });
+}
+
+void DriveScript::sellStep() {
+    showProgress();
+    if (count <= 0.0f) {
+        completeLevel();
+        stopSequence(kSell);
+        return;
+    }
+    count -= kSellStep;
+    startSequence(kSell, kSellWait, [this] { sellStep(); });
+}
+
+// The trolley that lowers is the parent's child 13, not the vehicle's.
+void DriveScript::endSale() {
+    play(childOf(childOf(parentOf(gameObject()), kImplementChild), 2), "trolleyliftdown");
+    stopSequence(kSell);
+}
+
+// Without an implement the machine button shows only for the harvester.
+void DriveScript::enterField() {
+    const bool hitched = machineActive == 1;
+    if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
+    show(childOf(&gameObject(), kFieldHiddenChild), false);
+    if (hudScript) show(hudScript->machineControl, true);
+    if (hitched && LevelRules::showsHint(level())) show(hand, true);
+}
+
+void DriveScript::leaveField() {
+    if (LevelRules::showsHint(level())) show(hand, false);
+    if (hudScript) {
+        show(hudScript->machineControl, false);
+        show(hudScript->machineControlPressed, false);
+    }
+    LeaveAction();
+    controlBtnPressed = 0;
+}
+
+// Without an implement only the harvester counts, and it logs the progress of each plant. The
+// test against 1 sees the progress before this plant's step, so the plant that finds the work
+// full completes it and `count` may end a little above 1.
+void DriveScript::countPlant(GameObject& plant) {
+    if (controlBtnPressed != 1) return;
+    const int n = level();
+    const bool harvesting = machineActive != 1;
+    if (harvesting && !LevelRules::isHarvesterLevel(n)) return;
+    if (harvesting || !LevelRules::plantsStay(n)) plant.setActive(false);
+    showProgress();
+    if (harvesting) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", static_cast<double>(count));
+        engine().log().write(text);
+    }
+    if (count >= 1.0f) {
+        engine().log().write("Complete");
+        completeLevel();
+    }
+    count += harvesting ? LevelRules::kHarvesterPlantStep : LevelRules::plantStep(n);
 }
 
 }  // namespace furrow

@@ -12,7 +12,9 @@
 
 namespace furrow {
 
+class Collider;
 class GameObject;
+class HudCameraScript;
 class TouchRace;
 class Transform;
 class WheelCollider;
@@ -24,6 +26,13 @@ class WheelCollider;
 //
 // `wheels`, by index: 0, 1 steered wheel colliders; 2, 3 driven wheel colliders; 4 to 7 the
 // visible wheel meshes; 8, 9 the steering pivots of the steered meshes.
+//
+// The vehicle's trigger contacts drive the level's route and work: gates, "tar" way-points, the
+// field and its plants, crop loading and the sale, and the loading point found by a downward
+// probe. Scene layout they address by child index: the vehicle's child 12 (hidden in the field)
+// and 13 (the hitched implement or trolley: child 3 lifts, child 8 fills); the parent's child 5,
+// its child 6 (the crop loader, its child 0 the crop stream) and the parent's child 13, its
+// child 2 (lowers the trolley). Any of them may be missing; the step then skips it.
 class DriveScript : public Component {
 public:
     std::vector<Transform*> wheels;
@@ -47,8 +56,8 @@ private:
     GameObject* hudCameraObj = nullptr;
 
 public:
-    // The HUD's HudCameraScript on "HudCamera", found by its type name.
-    Component* hudScript = nullptr;
+    // The HUD on "HudCamera", found by its type name.
+    HudCameraScript* hudScript = nullptr;
     AudioClip ignition;
     AudioClip idle;
 
@@ -65,6 +74,12 @@ public:
     GameObject* hand = nullptr;
 
     static constexpr float kProbeDistance = 300.0f;
+    // Crop loading fills by kCropStep every kCropWait seconds, the sale empties by kSellStep
+    // every kSellWait seconds, both in scaled game time.
+    static constexpr float kCropWait = 0.5f;
+    static constexpr float kCropStep = 0.03f;
+    static constexpr float kSellWait = 0.3f;
+    static constexpr float kSellStep = 0.009f;
 
     // Brake torque of a twentieth of the body's mass on all four wheels; the motor stops.
     void applyBreak();
@@ -80,6 +95,8 @@ public:
 
     void start() override;
     void update() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
 private:
     void playClip(const AudioClip& clip);
@@ -89,6 +106,24 @@ private:
     void applyTorques();
     void spinWheels();
     void switchWork(bool on);
+
+    void reachLoadingPoint(GameObject& point);
+    void holdInPlace();
+    void showProgress();
+    void completeLevel();
+    void raiseRoute();
+    int level() const;
+    void beginCropLoading();
+    void cropStep();
+    void endCropLoading();
+    void beginSale();
+    void sellStep();
+    void endSale();
+    void enterField();
+    void leaveField();
+    void countPlant(GameObject& plant);
+    GameObject* cropLoader() const;
+    GameObject* trolley(int child) const;
 };
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/platform/Prefs.h"
+#include "game/state/Route.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
@@ -13,10 +14,10 @@ GameObject* FollowTarget::Nexttarget(int n) {
     return &o;
 }
 
-void FollowTarget::start() { prefs(*this).setInt(keys::NextTarget, 0); }
+void FollowTarget::start() { Route::reset(prefs(*this)); }
 
 void FollowTarget::lateUpdate() {
-    GameObject* reached = Nexttarget(prefs(*this).getInt(keys::NextTarget));
+    GameObject* reached = Nexttarget(Route::current(prefs(*this)));
     // Past the last target the pointer keeps its last direction.
     if (!reached) return;
     tempObj = reached;

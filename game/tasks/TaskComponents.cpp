@@ -1,7 +1,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/tasks/FollowTarget.h"
+#include "game/tasks/MakeAJoint.h"
 #include "game/tasks/Rotate.h"
+#include "game/tasks/TruckJoint.h"
 #include "game/tasks/rotate_me.h"
 
 namespace furrow {
@@ -17,6 +19,10 @@ void registerTaskComponents(ComponentRegistry& registry) {
         .field("rotationDamping", &FollowTarget::rotationDamping)
         .field("Targets", &FollowTarget::Targets)
         .field("next", &FollowTarget::next);
+    registry.add<MakeAJoint>("MakeAJoint");
+    registry.add<TruckJoint>("TruckJoint")
+        .field("trolleyWheels", &TruckJoint::trolleyWheels)
+        .field("jointPosition", &TruckJoint::jointPosition);
 }
 
 }  // namespace furrow

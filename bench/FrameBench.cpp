@@ -1,0 +1,228 @@
+// Frame times of the windowed client at 1280 x 720: an empty scene, the render test farm (1,000
+// wheat plants, buildings, trees, implements and the HUD) with the tractor driving through it
+// and standing at the start, and the same farm with 72,000 skid-mark quads on the ground (ten minutes of marking on two
+// wheels at 60 frames a second). Each run reports the median and 95th percentile frame in
+// milliseconds; the farm reports its ratio to the empty scene, the marks their cost as a share
+// of the farm's frame. Start-up (building the client and drawing its first frame) and the
+// process's peak memory are reported too. Run it where there is a display (Xvfb in CI).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "app/ComponentCatalog.h"
+#include "app/FrameDriver.h"
+#include "app/Installers.h"
+#include "app/Options.h"
+#include "app/ServiceSet.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using furrow::Engine;
+
+constexpr int kFrames = 600;
+constexpr float kStep = 1.0f / 60.0f;
+
+// The client as the game builds it, over a scenes folder, started in `scene`.
+class Client {
+public:
+    Client(const fs::path& scenes, const std::string& scene) : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
+        fs::create_directories(folder_);
+        furrow::registerAllComponents(registry_);
+        furrow::Options options;
+        options.scenesDir = scenes;
+        options.prefs = folder_ / "prefs.sqlite";
+        auto& store = services_.make<furrow::PreferenceStore>(options.prefs, nullptr);
+        engine_ = std::make_unique<Engine>(registry_, furrow::Platform{}, scenes);
+        engine_->provide(store);
+        engine_->screen().width = 1280;
+        engine_->screen().height = 720;
+        furrow::installInput(services_, *engine_, options);
+        furrow::installSimulation(services_, *engine_, options);
+        driver_ = furrow::installPresentation(services_, *engine_, options);
+        engine_->scenes().loadNow(scene);
+    }
+    ~Client() { engine_.reset(); }
+
+    // One frame as the game loop runs it, shown on screen (the swap waits for the drawing).
+    void frame() {
+        float dt = 0.0f;
+        driver_->beginFrame(dt);
+        engine_->frame(kStep);
+        driver_->endFrame();
+    }
+    Engine& engine() { return *engine_; }
+
+private:
+    fs::path folder_;
+    furrow::ComponentRegistry registry_;
+    furrow::ServiceSet services_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<furrow::FrameDriver> driver_;
+};
+
+// Drives the farm's tractor (and its cultivator) up and down beside the field, the camera behind.
+class Drive {
+public:
+    explicit Drive(Engine& engine)
+        : tractor_(engine.world().findPath("Tractor")), implement_(engine.world().findPath("Cultivator")),
+          camera_(engine.world().findPath("Main Camera")) {}
+    void step() {
+        t_ += kStep;
+        const float z = -20.0f + std::fmod(t_ * 6.0f, 60.0f);
+        const glm::vec3 at(0.5f * std::sin(t_ * 0.7f), 0.0f, z);
+        if (tractor_) tractor_->transform().setLocalPosition(at);
+        if (implement_) implement_->transform().setLocalPosition(at + glm::vec3(0, 0, -3.3f));
+        if (camera_) camera_->transform().setLocalPosition(at + glm::vec3(-2.2f, 4.0f, -10.5f));
+    }
+
+private:
+    furrow::GameObject* tractor_;
+    furrow::GameObject* implement_;
+    furrow::GameObject* camera_;
+    float t_ = 0.0f;
+};
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double percentile95(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * 95 / 100)];
+}
+
+// Times frames, one iteration each; reports the median and 95th percentile in milliseconds.
+double timeFrames(benchmark::State& state, Client& client, Drive* drive) {
+    for (int i = 0; i < 30; ++i) client.frame();  // warm caches, bake static marks
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (drive) drive->step();
+        const auto start = std::chrono::steady_clock::now();
+        client.frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+    }
+    const double median = medianOf(ms);
+    state.counters["median_ms"] = median;
+    state.counters["p95_ms"] = percentile95(ms);
+    return median;
+}
+
+fs::path emptyScenes() {
+    const fs::path dir = fs::temp_directory_path() / "furrow-frame-bench-scenes";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Empty.json") << R"({"objects": [{"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})";
+    return dir;
+}
+
+double emptyMedian = 0.0;
+double farmMedian = 0.0;
+
+void BM_EmptyScene(benchmark::State& state) {
+    Client client(emptyScenes(), "Empty");
+    emptyMedian = timeFrames(state, client, nullptr);
+}
+BENCHMARK(BM_EmptyScene)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FarmDriving(benchmark::State& state) {
+    Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+    Drive drive(client.engine());
+    farmMedian = timeFrames(state, client, &drive);
+    const furrow::Renderer::Stats& stats = client.engine().get<furrow::Renderer>().stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    if (emptyMedian > 0.0) state.counters["x_empty"] = farmMedian / emptyMedian;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_FarmDriving)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The farm as the level opens, the camera behind the tractor looking along the field: the view
+// with the most wheat near the camera.
+void BM_FarmStartView(benchmark::State& state) {
+    Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+    timeFrames(state, client, nullptr);
+}
+BENCHMARK(BM_FarmStartView)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Marks as two marking wheels lay them over ten minutes: one quad a frame each, joined edge to
+// edge, along a path that sweeps to and fro across the field at 6 m/s.
+void layMarks(Engine& engine, int count) {
+    furrow::Material skid;
+    skid.texture.name = "skid_mark";
+    skid.transparent = true;
+    const int perWheel = count / 2;
+    for (int wheel = 0; wheel < 2; ++wheel) {
+        glm::vec3 left(0.0f), right(0.0f);
+        for (int i = 0; i <= perWheel; ++i) {
+            const float t = static_cast<float>(i) * kStep;
+            // Up and down the field in long curving passes, 3 m apart.
+            const float along = 30.0f * std::sin(t * 0.2f);
+            const float across = 3.0f * std::floor(t * 0.2f / 3.14159f) + 2.0f * std::sin(t * 0.5f);
+            const glm::vec3 centre(6.0f + across + (wheel ? 0.9f : -0.9f), 0.01f, 26.0f + along);
+            const float step = kStep * 0.1f;
+            const glm::vec3 ahead(2.0f * 0.5f * std::cos(t * 0.5f) * step, 0.0f, 30.0f * 0.2f * std::cos(t * 0.2f) * step);
+            const glm::vec3 side = 0.15f * glm::normalize(glm::cross(glm::vec3(0, 1, 0), ahead + glm::vec3(1e-6f, 0, 0)));
+            const glm::vec3 newLeft = centre - side, newRight = centre + side;
+            if (i > 0) {
+                auto mesh = std::make_shared<furrow::Mesh>();
+                mesh->setVertices({right, left, newLeft, newRight});
+                mesh->setTriangles({0, 1, 2, 2, 3, 0});
+                mesh->recalculateNormals();
+                mesh->setUV({{1, 0}, {0, 0}, {0, 1}, {1, 1}});
+                furrow::GameObject& mark = engine.world().createObject("Mark is here");
+                mark.addComponent<furrow::MeshFilter>().setMesh(std::move(mesh));
+                mark.addComponent<furrow::MeshRenderer>().material = skid;
+            }
+            left = newLeft;
+            right = newRight;
+        }
+    }
+}
+
+void BM_FarmWithMarks(benchmark::State& state) {
+    Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+    layMarks(client.engine(), 72000);
+    Drive drive(client.engine());
+    const double median = timeFrames(state, client, &drive);
+    if (farmMedian > 0.0) state.counters["extra_percent"] = 100.0 * (median - farmMedian) / farmMedian;
+    state.counters["mark_triangles"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().bakedTriangles);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_FarmWithMarks)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From nothing to the farm's first frame on screen: window, renderer, fonts, scene, one frame.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+        client.frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

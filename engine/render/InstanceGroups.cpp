@@ -1,0 +1,50 @@
+#include "engine/render/InstanceGroups.h"
+
+#include <algorithm>
+
+namespace furrow {
+
+void InstanceGroups::begin() {
+    for (Group& g : groups_) {
+        g.visible.clear();
+        g.shadow.clear();
+        g.extent = 0.0f;
+    }
+    instances_ = 0;
+}
+
+void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, bool visible, bool castsShadow,
+                         bool twoSided) {
+    if (!visible && !castsShadow) return;
+    const Key key{&mesh, materialId, glm::determinant(glm::mat3(model)) < 0.0f};
+    auto [it, fresh] = index_.try_emplace(key, groups_.size());
+    if (fresh) {
+        Group g;
+        g.mesh = key.mesh;
+        g.materialId = key.materialId;
+        g.mirrored = key.mirrored;
+        g.twoSided = twoSided;
+        groups_.push_back(std::move(g));
+    }
+    Group& g = groups_[it->second];
+    if (visible) {
+        g.visible.push_back(model);
+        g.extent = std::max(g.extent, radius);
+    }
+    if (castsShadow) g.shadow.push_back(model);
+    ++instances_;
+}
+
+void InstanceGroups::upload() {
+    packed_.clear();
+    for (Group& g : groups_) {
+        g.visibleOffset = packed_.size() * sizeof(glm::mat4);
+        packed_.insert(packed_.end(), g.visible.begin(), g.visible.end());
+        g.shadowOffset = packed_.size() * sizeof(glm::mat4);
+        packed_.insert(packed_.end(), g.shadow.begin(), g.shadow.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(glm::mat4)), packed_.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace furrow

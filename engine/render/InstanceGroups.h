@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GlHandle.h"
+
+namespace furrow {
+
+class GpuGeometry;
+
+// Objects that share a mesh and a material, collected each frame into one instanced draw for
+// the camera and one for the shadow map. All model matrices of a frame go into one buffer.
+class InstanceGroups {
+public:
+    struct Group {
+        const GpuGeometry* mesh = nullptr;
+        int materialId = 0;
+        bool mirrored = false;  // a negative scale turns the faces inside out
+        bool twoSided = false;
+        float extent = 0.0f;  // the largest bounding radius among the visible instances
+        std::vector<glm::mat4> visible;
+        std::vector<glm::mat4> shadow;
+        size_t visibleOffset = 0;
+        size_t shadowOffset = 0;
+    };
+
+    InstanceGroups() : buffer_(genBuffer()) {}
+    void begin();
+    void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, bool visible, bool castsShadow,
+             bool twoSided);
+    void upload();
+    GLuint buffer() const { return buffer_.get(); }
+    const std::vector<Group>& groups() const { return groups_; }
+    size_t instanceCount() const { return instances_; }
+
+private:
+    struct Key {
+        const GpuGeometry* mesh;
+        int materialId;
+        bool mirrored;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>{}(k.mesh) ^ (static_cast<size_t>(k.materialId) << 1) ^ (k.mirrored ? 0x9e3779b9U : 0U);
+        }
+    };
+    std::unordered_map<Key, size_t, KeyHash> index_;
+    std::vector<Group> groups_;
+    std::vector<glm::mat4> packed_;
+    GlBuffer buffer_;
+    size_t instances_ = 0;
+};
+
+}  // namespace furrow

@@ -1,0 +1,15 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Engine.h"
+
+namespace furrow {
+
+void MeshRenderer::onEnable() {
+    if (auto* r = engine().find<RenderRegistry>()) r->add(*this);
+}
+
+void MeshRenderer::onDisable() {
+    if (auto* r = engine().find<RenderRegistry>()) r->remove(*this);
+}
+
+}  // namespace furrow

@@ -1,0 +1,358 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColorSpace.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SceneShaders.h"
+#include "engine/render/TextureImage.h"
+#include "engine/render/Window.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+
+// Whether the material's texture (if any) repeats, so that welded ribbons may run it on.
+bool repeats(const Material& m) { return m.texture.empty() || TextureLibrary::image(m.texture.name).tiles; }
+
+bool visible(const Frustum& f, const MeshBatcher::Range& r) {
+    return f.intersectsSphere(0.5f * (r.low + r.high), 0.5f * glm::length(r.high - r.low));
+}
+
+float largestScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts)
+    : engine_(engine),
+      window_(window),
+      registry_(registry),
+      fonts_(fonts),
+      scene_("scene", shaders::sceneVertex, shaders::sceneFragment(false).c_str()),
+      cutout_("cutout", shaders::sceneVertex, shaders::sceneFragment(true).c_str()),
+      depth_("depth", shaders::depthVertex, shaders::depthFragment),
+      sky_("sky", shaders::skyVertex, shaders::skyFragment),
+      emptyVao_(genVertexArray()),
+      shadows_{ShadowMap(kShadowMapSize), ShadowMap(kShadowMapSize)},
+      painter_(textures_, fonts ? &fonts->atlas() : nullptr) {}
+
+Renderer::~Renderer() = default;
+
+glm::vec2 Renderer::screenUnits() const {
+    return {static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height)};
+}
+
+void Renderer::render() {
+    prepare();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawFrame(window_.drawableSize());
+    shadowsPending_ = view_.camera;
+}
+
+void Renderer::endFrame() {
+    if (!shadowsPending_) return;
+    drawShadows();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
+    shown_ = 1 - shown_;
+    shadowsPending_ = false;
+}
+
+void Renderer::paint(DrawList2D list) {
+    painter_.paint(list, screenUnits());
+    stats_.drawCalls += painter_.lastDrawCalls();
+    overlay_ = std::move(list);
+}
+
+void Renderer::prepare() {
+    stats_ = {};
+    static const Environment fallback;
+    const Environment& env = registry_.environment() ? *registry_.environment() : fallback;
+    const glm::vec2 units = screenUnits();
+    setView(env, units.y > 0 ? units.x / units.y : 1.0f);
+    if (!view_.camera) return;
+    const Transform& eye = registry_.activeCamera()->transform();
+    glm::vec3 ahead = eye.forward();
+    ahead.y = 0.0f;
+    ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
+    const float reach = std::max(env.shadowDistance, 1.0f);
+    shadows_[1 - shown_].fit(view_.eye + ahead * (0.4f * reach), view_.toSun, 0.6f * reach);
+    collect();
+}
+
+void Renderer::setView(const Environment& env, float aspect) {
+    Camera* camera = registry_.activeCamera();
+    view_.camera = camera != nullptr;
+    view_.sky = camera ? camera->drawSky : false;
+    view_.background = camera ? linearRgba(camera->backgroundColor) : glm::vec4(0.08f, 0.1f, 0.12f, 1.0f);
+    view_.toSun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
+    view_.sunColor = linearRgb(env.sunColor) * env.sunIntensity;
+    view_.ambientSky = linearRgb(env.ambientSky) * env.ambientIntensity;
+    view_.ambientGround = linearRgb(env.ambientGround) * env.ambientIntensity;
+    view_.skyTop = linearRgb(env.skyTop);
+    view_.skyHorizon = linearRgb(env.skyHorizon);
+    view_.fogColor = linearRgb(env.fogColor);
+    view_.fogDensity = env.fogDensity;
+    if (!camera) return;
+    view_.viewProjection = camera->projectionMatrix(aspect) * camera->viewMatrix();
+    view_.eye = camera->transform().position();
+}
+
+Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& name) {
+    auto& slot = libraryMeshes_[&mesh];
+    if (!slot) {
+        slot = std::make_unique<LibraryMesh>();
+        slot->gpu.upload(SceneGeometry::of(mesh));
+        slot->centre = 0.5f * (mesh.boundsMin() + mesh.boundsMax());
+        slot->radius = 0.5f * glm::length(mesh.boundsMax() - mesh.boundsMin());
+        slot->twoSided = MeshLibrary::twoSided(name);
+        if (const MeshLibrary::Lod* lod = MeshLibrary::lod(name)) {
+            LibraryMesh& far = library(*lod->mesh, name + "_far");
+            libraryMeshes_[&mesh]->far = &far;
+            libraryMeshes_[&mesh]->farDistance = lod->distance;
+        }
+    }
+    return *libraryMeshes_[&mesh];
+}
+
+void Renderer::collect() {
+    batcher_.beginFrame(registry_, materials_);
+    instances_.begin();
+    const Frustum camera(view_.viewProjection), sun(shadows_[1 - shown_].viewProjection());
+    auto& live = registry_.live();
+    std::vector<std::pair<size_t, int>> baked;
+    for (size_t i = 0; i < live.size(); ++i) {
+        RenderRegistry::Entry& e = live[i];
+        if (!e.filter) e.filter = e.renderer->gameObject().getComponent<MeshFilter>();
+        const Mesh* mesh = e.filter ? e.filter->current() : nullptr;
+        if (!mesh || mesh->triangles().empty()) continue;
+        if (e.materialId < 0 || e.renderer->material != materials_.at(e.materialId)) {
+            e.materialId = materials_.id(e.renderer->material);
+            e.steadyFrames = 0;
+        }
+        const glm::mat4& model = e.renderer->transform().localToWorld();
+        if (e.filter->mesh.name.empty()) {
+            if (const int chunk = batcher_.offer(registry_, i, model, repeats(e.renderer->material)); chunk >= 0) baked.emplace_back(i, chunk);
+            continue;
+        }
+        LibraryMesh& lm = library(*mesh, e.filter->mesh.name);
+        const glm::vec3 centre(model * glm::vec4(lm.centre, 1.0f));
+        const float radius = lm.radius * largestScale(model);
+        const bool seen = camera.intersectsSphere(centre, radius);
+        const bool shadow = e.renderer->castShadows && sun.intersectsSphere(centre, radius);
+        if (!lm.far) {
+            instances_.add(lm.gpu, e.materialId, model, radius, seen, shadow, lm.twoSided);
+            continue;
+        }
+        const float distance = glm::distance(centre, view_.eye);
+        const bool near = distance < lm.farDistance;
+        const bool shades = shadow && distance < 1.5f * lm.farDistance;
+        LibraryMesh& shown = near ? lm : *lm.far;
+        instances_.add(shown.gpu, e.materialId, model, radius, seen, !near && shades, shown.twoSided);
+        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, false, shades, lm.far->twoSided);
+    }
+    // Last first: merging moves the last live entry into the merged one's place.
+    for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
+    instances_.upload();
+    batcher_.upload();
+    stats_.instances = instances_.instanceCount();
+    stats_.liveObjects = registry_.live().size();
+    stats_.bakedObjects = registry_.merged().size();
+    stats_.batches = batcher_.chunkCount();
+    stats_.bakedTriangles = batcher_.bakedTriangles();
+}
+
+void Renderer::drawShadows() {
+    const ShadowMap& target = shadows_[1 - shown_];
+    target.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.use();
+    depth_.set("uLightViewProjection", target.viewProjection());
+    for (const InstanceGroups::Group& g : instances_.groups()) {
+        if (g.shadow.empty() || materials_.at(g.materialId).transparent) continue;
+        g.mesh->bindInstances(instances_.buffer(), g.shadowOffset);
+        g.mesh->draw(static_cast<GLsizei>(g.shadow.size()));
+        ++stats_.drawCalls;
+        stats_.triangles += g.shadow.size() * g.mesh->indexCount() / 3;
+    }
+    const Frustum sun(target.viewProjection());
+    for (const MeshBatcher::Range& r : batcher_.ranges()) {
+        if (!r.castShadows || materials_.at(r.materialId).transparent || !visible(sun, r)) continue;
+        r.geometry->bindModel(glm::mat4(1.0f));
+        r.geometry->draw();
+        ++stats_.drawCalls;
+        stats_.triangles += r.geometry->indexCount() / 3;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void Renderer::drawFrame(glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    const glm::vec3 clear = glm::pow(glm::vec3(view_.background), glm::vec3(1.0f / 2.2f));
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!view_.camera) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    frameUniforms(scene_);
+    frameUniforms(cutout_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_[shown_].texture());
+    glActiveTexture(GL_TEXTURE0);
+    drawGeometry(false);
+    // The sky after the solid geometry: it shades only the pixels left uncovered.
+    if (view_.sky) drawSky();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawGeometry(true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void Renderer::frameUniforms(GlProgram& program) {
+    program.use();
+    program.set("uViewProjection", view_.viewProjection);
+    program.set("uLightViewProjection", shadows_[shown_].viewProjection());
+    program.set("uSunDirection", view_.toSun);
+    program.set("uSunColor", view_.sunColor);
+    program.set("uAmbientSky", view_.ambientSky);
+    program.set("uAmbientGround", view_.ambientGround);
+    program.set("uFogColor", view_.fogColor);
+    program.set("uFogDensity", view_.fogDensity);
+    program.set("uCameraPosition", view_.eye);
+    program.set("uShadows", 1);
+    program.set("uShadowTexel", shadows_[shown_].texel());
+    program.set("uTexture", 0);
+    program.set("uShadowMap", 1);
+}
+
+void Renderer::drawSky() {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.use();
+    sky_.set("uInverseViewProjection", glm::inverse(view_.viewProjection));
+    sky_.set("uTop", view_.skyTop);
+    sky_.set("uHorizon", view_.skyHorizon);
+    sky_.set("uGround", view_.fogColor);
+    sky_.set("uSunDirection", view_.toSun);
+    sky_.set("uSunColor", view_.sunColor);
+    glBindVertexArray(emptyVao_.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+}
+
+std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
+    std::vector<Draw> draws;
+    for (const InstanceGroups::Group& g : instances_.groups())
+        if (!g.visible.empty() && materials_.at(g.materialId).transparent == transparent)
+            draws.push_back({&g, nullptr, g.materialId, g.extent});
+    const Frustum camera(view_.viewProjection);
+    for (const MeshBatcher::Range& r : batcher_.ranges())
+        if (materials_.at(r.materialId).transparent == transparent && visible(camera, r))
+            draws.push_back({nullptr, &r, r.materialId, 0.5f * glm::length(r.high - r.low)});
+    // Small things first: the ground, drawn late, is then hidden wherever they cover it, and
+    // its pixels are never shaded there.
+    if (!transparent) std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.extent < b.extent; });
+    return draws;
+}
+
+void Renderer::drawGeometry(bool transparent) {
+    for (const Draw& d : drawsFor(transparent)) {
+        GlProgram& program = cutsOut(d.materialId) ? cutout_ : scene_;
+        program.use();
+        bindMaterial(program, d.materialId);
+        if (d.group) {
+            // The world is mirrored into OpenGL's view space, so outward faces wind clockwise
+            // there; plants are open and show both sides.
+            if (d.group->twoSided) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(d.group->mirrored ? GL_CCW : GL_CW);
+            }
+            d.group->mesh->bindInstances(instances_.buffer(), d.group->visibleOffset);
+            d.group->mesh->draw(static_cast<GLsizei>(d.group->visible.size()));
+            stats_.triangles += d.group->visible.size() * d.group->mesh->indexCount() / 3;
+        } else {
+            // Run-time meshes have no promised winding: both sides show.
+            glDisable(GL_CULL_FACE);
+            d.range->geometry->bindModel(glm::mat4(1.0f));
+            d.range->geometry->draw();
+            stats_.triangles += d.range->geometry->indexCount() / 3;
+        }
+        ++stats_.drawCalls;
+    }
+}
+
+bool Renderer::cutsOut(int materialId) const {
+    const Material& m = materials_.at(materialId);
+    return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough();
+}
+
+void Renderer::bindMaterial(GlProgram& program, int materialId) {
+    const Material& m = materials_.at(materialId);
+    program.set("uColor", linearRgba(m.color));
+    program.set("uTiling", m.tiling);
+    program.set("uUnlit", m.unlit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture.empty() ? -1 : TextureLibrary::indexOf(m.texture.name)));
+}
+
+std::string Renderer::capture(const std::filesystem::path& file, int scale) {
+    if (scale < 1) return "the capture scale must be 1 or more, got " + std::to_string(scale);
+    const glm::vec2 units = screenUnits();
+    const int width = static_cast<int>(units.x) * scale, height = static_cast<int>(units.y) * scale;
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limit);
+    if (width > limit || height > limit)
+        return "a capture of " + std::to_string(width) + " x " + std::to_string(height) + " passes the renderer's limit of " +
+               std::to_string(limit) + " pixels";
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    {
+        OffscreenTarget target(width, height);
+        if (!target.complete()) return "cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height);
+        drawFrame({width, height});
+        painter_.paint(overlay_, units);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
+    // OpenGL's rows start at the bottom; PNG rows at the top.
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = &rgba[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4];
+        std::uint8_t* dst = &rgb[static_cast<size_t>(y) * static_cast<size_t>(width) * 3];
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < 3; ++k) dst[x * 3 + k] = src[x * 4 + k];
+    }
+    return PngWriter::write(file, width, height, rgb);
+}
+
+}  // namespace furrow

@@ -1,0 +1,128 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/ScreenCapture.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/GlHandle.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuGeometry.h"
+#include "engine/render/InstanceGroups.h"
+#include "engine/render/MaterialTable.h"
+#include "engine/render/MeshBatcher.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Painter2D.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/TextureCache.h"
+
+namespace furrow {
+
+class Engine;
+class Environment;
+class Fonts;
+class Mesh;
+class RenderRegistry;
+class Window;
+
+// Draws the scene through the active camera: the sky gradient, shadow-mapped sunlight with
+// hemisphere ambient and distance fog, library meshes instanced by mesh and material, run-time
+// meshes batched in world space; then paints the GUI pass's list over it. Shadows are a frame
+// behind the picture. It also captures the last frame, re-drawn off-screen at a multiple of the
+// screen size, into a PNG.
+class Renderer : public EngineSystem, public ScreenCapture, public Overlay {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        size_t instances = 0;
+        size_t liveObjects = 0;
+        size_t bakedObjects = 0;
+        size_t batches = 0;
+        size_t bakedTriangles = 0;
+        size_t triangles = 0;  // drawn this frame, the shadow map's included
+    };
+
+    Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts);
+    ~Renderer() override;
+
+    void render() override;
+    // The shadow map for the next frame, drawn once this frame's picture is on its way.
+    void endFrame() override;
+    void paint(DrawList2D list) override;
+    std::string capture(const std::filesystem::path& file, int scale) override;
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct LibraryMesh {
+        GpuGeometry gpu;
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+        // The simpler stand-in for far away and for the shadow map, if the mesh has one.
+        LibraryMesh* far = nullptr;
+        float farDistance = 0.0f;
+        bool twoSided = false;
+    };
+    // What one frame draws with, so that a capture can draw the same frame again.
+    struct View {
+        bool camera = false;
+        bool sky = true;
+        glm::vec4 background{0.0f};
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f};
+        glm::vec3 toSun{0, 1, 0};
+        glm::vec3 sunColor{1.0f};
+        glm::vec3 ambientSky{0.5f}, ambientGround{0.3f};
+        glm::vec3 skyTop{0.2f}, skyHorizon{0.8f}, fogColor{0.8f};
+        float fogDensity = 0.0f;
+    };
+
+    void prepare();
+    void setView(const Environment& env, float aspect);
+    void collect();
+    LibraryMesh& library(const Mesh& mesh, const std::string& name);
+    void drawShadows();
+    void drawFrame(glm::ivec2 size);
+    void drawSky();
+    // One draw of the frame: an instance group or a run-time range.
+    struct Draw {
+        const InstanceGroups::Group* group = nullptr;
+        const MeshBatcher::Range* range = nullptr;
+        int materialId = 0;
+        float extent = 0.0f;
+    };
+    std::vector<Draw> drawsFor(bool transparent) const;
+    void frameUniforms(GlProgram& program);
+    void drawGeometry(bool transparent);
+    void bindMaterial(GlProgram& program, int materialId);
+    bool cutsOut(int materialId) const;
+    glm::vec2 screenUnits() const;
+
+    Engine& engine_;
+    Window& window_;
+    RenderRegistry& registry_;
+    Fonts* fonts_;
+    TextureCache textures_;
+    MaterialTable materials_;
+    GlProgram scene_;
+    GlProgram cutout_;
+    GlProgram depth_;
+    GlProgram sky_;
+    GlVertexArray emptyVao_;
+    // Two shadow maps in turn: a frame reads the one drawn at the end of the frame before,
+    // while the other is drawn, so the picture never waits for the shadows to finish.
+    ShadowMap shadows_[2];
+    int shown_ = 0;
+    bool shadowsPending_ = false;
+    InstanceGroups instances_;
+    MeshBatcher batcher_;
+    Painter2D painter_;
+    std::unordered_map<const Mesh*, std::unique_ptr<LibraryMesh>> libraryMeshes_;
+    DrawList2D overlay_;
+    View view_;
+    Stats stats_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,197 @@
+#include "engine/render/SceneShaders.h"
+
+namespace furrow::shaders {
+
+const char* const sceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec2 uTiling;
+out vec3 vWorld;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vUV = aUV * uTiling;
+    vColor = aColor;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+namespace {
+
+// Faces are lit flat: the normal is the surface's own, from how the position changes across
+// the screen, turned towards the eye so that either side of a two-sided face is lit as seen.
+const char* const sceneFragmentBody = R"(
+in vec3 vWorld;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform bool uShadows;
+uniform bool uUnlit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+
+float sunShadow(float ndl) {
+    if (!uShadows || ndl <= 0.0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    float bias = mix(0.0024, 0.0005, ndl);
+    // Four filtered taps: each already blends a 2 x 2 texel block, so the edge comes out soft.
+    float lit = 0.0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel * 1.5, p.z - bias));
+    // Fade out towards the edge of the shadowed area rather than stop at a line.
+    vec2 fade = smoothstep(vec2(0.0), vec2(0.1), p.xy) * smoothstep(vec2(0.0), vec2(0.1), 1.0 - p.xy);
+    return mix(1.0, lit / 4.0, fade.x * fade.y);
+}
+
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUV);
+#ifdef CUTOUT
+    if (base.a < 0.5) discard;
+#endif
+    vec3 toEye = uCameraPosition - vWorld;
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 colour = base.rgb;
+    if (!uUnlit) {
+        float ndl = max(dot(n, uSunDirection), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        colour = base.rgb * (ambient + uSunColor * ndl * sunShadow(ndl));
+    }
+    float d = length(toEye) * uFogDensity;
+    colour = mix(colour, uFogColor, 1.0 - exp(-d * d));
+    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+}  // namespace
+
+std::string sceneFragment(bool cutout) {
+    return std::string("#version 330 core\n") + (cutout ? "#define CUTOUT\n" : "") + sceneFragmentBody;
+}
+
+const char* const depthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const depthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const skyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    // On the far plane: drawn after solid geometry, it fills only what nothing covers.
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 sky = mix(uHorizon, uTop, pow(clamp(dir.y, 0.0, 1.0), 0.5));
+    sky = mix(sky, uGround, smoothstep(0.0, -0.15, dir.y));
+    float sun = max(dot(dir, uSunDirection), 0.0);
+    sky += uSunColor * (pow(sun, 1200.0) * 4.0 + pow(sun, 16.0) * 0.2);
+    fragColor = vec4(pow(sky, vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const paintVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aOutline;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out vec4 vOutline;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vOutline = aOutline;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// vShape: half width, half height, corner radius, kind (0 picture, 1 glyph, 2 plain colour).
+// Pictures come from sRGB textures and are encoded back, so the UI blends as the eye sees it.
+const char* const paintFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in vec4 vOutline;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+vec3 encode(vec3 c) {
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+void main() {
+    if (vShape.w > 0.5 && vShape.w < 1.5) {
+        float d = texture(uTexture, vUV).r;
+        float w = max(fwidth(d) * 0.75, 0.01);
+        float fill = smoothstep(0.5 - w, 0.5 + w, d);
+        if (vOutline.a > 0.0) {
+            float edge = 0.5 - vOutline.a;
+            float covered = smoothstep(edge - w, edge + w, d);
+            fragColor = vec4(mix(vOutline.rgb, vColor.rgb, fill), vColor.a * covered);
+        } else {
+            fragColor = vec4(vColor.rgb, vColor.a * fill);
+        }
+        return;
+    }
+    vec4 c = vColor;
+    if (vShape.w < 0.5) {
+        vec4 t = texture(uTexture, vUV);
+        c *= vec4(encode(t.rgb), t.a);
+    }
+    vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
+    float d = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - vShape.z;
+    float aa = max(fwidth(d), 1e-4);
+    c.a *= clamp(0.5 - d / aa, 0.0, 1.0);
+    fragColor = c;
+}
+)";
+
+}  // namespace furrow::shaders

@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/render/GlHandle.h"
+
+namespace furrow {
+
+// The sun's depth map over a square of ground around what the camera looks at. The square is
+// moved in whole texels, so shadows do not shimmer as the camera moves.
+class ShadowMap {
+public:
+    // Starts lit everywhere (cleared), so a first frame shows no stray shadows.
+    explicit ShadowMap(int size);
+    ShadowMap(ShadowMap&&) = default;
+    // Covers a circle of `radius` about `focus`, lit from `toSun`.
+    void fit(const glm::vec3& focus, const glm::vec3& toSun, float radius);
+    const glm::mat4& viewProjection() const { return viewProjection_; }
+    void begin() const;
+    GLuint texture() const { return depth_.get(); }
+    float texel() const { return 1.0f / static_cast<float>(size_); }
+
+private:
+    int size_;
+    GlTexture depth_;
+    GlFramebuffer framebuffer_;
+    glm::mat4 viewProjection_{1.0f};
+};
+
+}  // namespace furrow

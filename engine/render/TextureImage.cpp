@@ -1,0 +1,47 @@
+#include "engine/render/TextureImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace furrow {
+
+glm::vec4 TextureImage::at(int x, int y) const {
+    const size_t i = 4 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+    return glm::vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
+}
+
+bool TextureImage::seeThrough() const {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] < 255) return true;
+    return false;
+}
+
+TextureImage TextureImage::paint(int width, int height, int samples, const std::function<glm::vec4(glm::vec2)>& shade) {
+    TextureImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+    const float n = static_cast<float>(samples);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Premultiply while averaging so that transparent samples do not darken edges.
+            glm::vec4 sum(0.0f);
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const glm::vec2 uv((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / n) / static_cast<float>(width),
+                                       (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / n) / static_cast<float>(height));
+                    const glm::vec4 c = glm::clamp(shade(uv), 0.0f, 1.0f);
+                    sum += glm::vec4(glm::vec3(c) * c.a, c.a);
+                }
+            }
+            sum /= n * n;
+            const glm::vec3 colour = sum.a > 0.0f ? glm::vec3(sum) / sum.a : glm::vec3(0.0f);
+            const size_t i = 4 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+            for (int k = 0; k < 3; ++k) image.rgba[i + static_cast<size_t>(k)] = static_cast<std::uint8_t>(std::lround(colour[k] * 255.0f));
+            image.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(sum.a * 255.0f));
+        }
+    }
+    return image;
+}
+
+}  // namespace furrow

@@ -1,0 +1,96 @@
+#include "engine/ui/ButtonInput.h"
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiLayout.h"
+
+namespace furrow {
+
+namespace {
+
+Button* buttonAt(const UiLayout& layout, glm::vec2 pointer, float screenHeight) {
+    // Pointer space has its origin at the bottom left; the layout is in GUI space.
+    return layout.buttonOf(layout.hit({pointer.x, screenHeight - pointer.y}));
+}
+
+}  // namespace
+
+bool ButtonInput::held(const Button* b) const {
+    for (const auto& [pointer, button] : pointers_)
+        if (button == b) return true;
+    for (const auto& [key, button] : keys_)
+        if (button == b) return true;
+    return false;
+}
+
+void ButtonInput::forget() {
+    pointers_.clear();
+    keys_.clear();
+    hovered_ = nullptr;
+}
+
+void ButtonInput::press(int pointer, Button* b) {
+    if (!b) return;
+    pointers_[pointer] = b;
+    b->fire(Button::Event::PointerDown);
+}
+
+void ButtonInput::release(int pointer, Button* over, bool click) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    Button* b = it->second;
+    pointers_.erase(it);
+    if (!b->usable()) return;
+    b->fire(Button::Event::PointerUp);
+    if (click && over == b && b->usable()) b->fire(Button::Event::Click);
+}
+
+void ButtonInput::dropMissing(const UiLayout& layout) {
+    // A held button that left the layout (hidden, or its scene gone) is let go silently.
+    std::set<const Button*> present;
+    for (const UiLayout::Node& n : layout.nodes())
+        if (n.button) present.insert(n.button);
+    std::erase_if(pointers_, [&](const auto& p) { return !present.count(p.second); });
+    std::erase_if(keys_, [&](const auto& k) { return !present.count(k.second); });
+}
+
+void ButtonInput::handle(const UiLayout& layout, const Input& input, float screenHeight) {
+    dropMissing(layout);
+    hovered_ = buttonAt(layout, input.mousePosition(), screenHeight);
+    if (input.getMouseButtonDown(0)) press(kMouse, buttonAt(layout, input.mousePosition(), screenHeight));
+    if (input.getMouseButtonUp(0)) release(kMouse, buttonAt(layout, input.mousePosition(), screenHeight), true);
+    for (const Touch& t : input.touches()) {
+        if (t.phase == TouchPhase::Began) press(t.fingerId, buttonAt(layout, t.position, screenHeight));
+        if (t.phase == TouchPhase::Ended) release(t.fingerId, buttonAt(layout, t.position, screenHeight), true);
+        if (t.phase == TouchPhase::Canceled) release(t.fingerId, nullptr, false);
+    }
+    handleKeys(layout, input);
+}
+
+void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
+    for (auto it = keys_.begin(); it != keys_.end();) {
+        if (!input.getKeyUp(it->first)) {
+            ++it;
+            continue;
+        }
+        Button* b = it->second;
+        it = keys_.erase(it);
+        if (!b->usable()) continue;
+        b->fire(Button::Event::PointerUp);
+        if (b->usable()) b->fire(Button::Event::Click);
+    }
+    // Topmost first: the last drawn button with a key that went down takes it.
+    std::vector<Button*> taken;
+    for (size_t i = layout.nodes().size(); i-- > 0;) {
+        Button* b = layout.nodes()[i].button;
+        if (!b || b->shortcut.empty() || !b->usable() || !input.getKeyDown(b->shortcut) || keys_.count(b->shortcut)) continue;
+        keys_[b->shortcut] = b;
+        taken.push_back(b);
+    }
+    for (Button* b : taken)
+        if (b->usable()) b->fire(Button::Event::PointerDown);
+}
+
+}  // namespace furrow

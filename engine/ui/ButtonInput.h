@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace furrow {
+
+class Button;
+class Input;
+class UiLayout;
+
+// Turns the frame's pointers and keys into button events. A press on a button (mouse button 0
+// or a touch) fires pointer down; its release fires pointer up on the same button wherever it
+// happens, so a held pedal can never stick, and a click only when released over the button.
+// A cancelled touch fires pointer up alone. A button's shortcut key fires pointer down when it
+// goes down and pointer up then click when it comes up; with several buttons sharing a key,
+// the one drawn on top takes it.
+class ButtonInput {
+public:
+    static constexpr int kMouse = -1;
+
+    void handle(const UiLayout& layout, const Input& input, float screenHeight);
+    // Lets go of everything without events (the scene that held the buttons is gone).
+    void forget();
+    bool held(const Button* b) const;
+    const Button* hovered() const { return hovered_; }
+
+private:
+    void press(int pointer, Button* b);
+    void release(int pointer, Button* over, bool click);
+    void handleKeys(const UiLayout& layout, const Input& input);
+    void dropMissing(const UiLayout& layout);
+
+    std::map<int, Button*> pointers_;
+    std::map<std::string, Button*> keys_;
+    const Button* hovered_ = nullptr;
+};
+
+}  // namespace furrow

@@ -1,0 +1,128 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace furrow {
+
+float UiLayout::scaleFactor(int width, int height) {
+    return std::sqrt(static_cast<float>(width) / kReferenceWidth * static_cast<float>(height) / kReferenceHeight);
+}
+
+Rect UiLayout::place(const UiRect& r, const Rect& parent) {
+    const glm::vec2 origin(parent.x, parent.y), extent(parent.width, parent.height);
+    const glm::vec2 lo = origin + r.anchorMin * extent, hi = origin + r.anchorMax * extent;
+    const glm::vec2 size = hi - lo + r.size;
+    const glm::vec2 pivotAt = glm::mix(lo, hi, r.pivot) + r.position;
+    const glm::vec2 corner = pivotAt - r.pivot * size;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+std::vector<UiRect*> UiLayout::topsInOrder(World& world, const std::vector<UiRect*>& enabled) const {
+    std::vector<UiRect*> tops;
+    for (UiRect* r : enabled) {
+        bool nested = false;
+        for (const Transform* t = r->transform().parent(); t && !nested; t = t->parent())
+            nested = t->gameObject().getComponent<UiRect>() != nullptr;
+        if (!nested) tops.push_back(r);
+    }
+    // Hierarchy order: the root's place among the scene's roots, then sibling places downwards.
+    // Only as many roots are scanned as it takes to find those of the tops.
+    std::unordered_map<const Transform*, int> rootIndex;
+    for (UiRect* r : tops) {
+        const Transform* t = &r->transform();
+        while (t->parent()) t = t->parent();
+        rootIndex.emplace(t, -1);
+    }
+    size_t found = 0;
+    const auto& roots = world.roots();
+    for (size_t i = 0; i < roots.size() && found < rootIndex.size(); ++i) {
+        auto it = rootIndex.find(&roots[i]->transform());
+        if (it != rootIndex.end()) {
+            it->second = static_cast<int>(i);
+            ++found;
+        }
+    }
+    auto key = [&](const UiRect* r) {
+        std::vector<int> path;
+        const Transform* t = &r->transform();
+        for (; t->parent(); t = t->parent()) path.push_back(t->siblingIndex());
+        path.push_back(rootIndex[t]);
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    std::vector<std::pair<std::vector<int>, UiRect*>> keyed;
+    for (UiRect* r : tops) keyed.emplace_back(key(r), r);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    tops.clear();
+    for (auto& [k, r] : keyed) tops.push_back(r);
+    return tops;
+}
+
+void UiLayout::build(World& world, const std::vector<UiRect*>& enabled, int width, int height) {
+    nodes_.clear();
+    scale_ = scaleFactor(width, height);
+    const Rect canvas{0.0f, 0.0f, static_cast<float>(width) / scale_, static_cast<float>(height) / scale_};
+    for (UiRect* top : topsInOrder(world, enabled)) {
+        // A top's parent rectangle is the screen whatever objects lie above it.
+        visit(top->transform(), -1, canvas, Affine{});
+    }
+}
+
+void UiLayout::visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine) {
+    GameObject& o = t.gameObject();
+    if (!o.activeInHierarchy()) return;
+    Rect rect = parentRect;
+    Affine affine = parentAffine;
+    int self = parent;
+    UiRect* ui = o.getComponent<UiRect>();
+    if (ui && ui->isActiveAndEnabled()) {
+        rect = place(*ui, parentRect);
+        const glm::vec2 pivot = glm::vec2(rect.x, rect.y) + ui->pivot * glm::vec2(rect.width, rect.height);
+        const glm::vec2 local(t.localScale());
+        // Scale about the pivot, then apply what the ancestors do.
+        affine.offset = parentAffine.apply(pivot - pivot * local);
+        affine.scale = parentAffine.scale * local;
+        const glm::vec2 a = affine.apply({rect.x, rect.y}) * scale_;
+        const glm::vec2 b = affine.apply({rect.x + rect.width, rect.y + rect.height}) * scale_;
+        ui->layout_ = {rect.x * scale_, rect.y * scale_, rect.width * scale_, rect.height * scale_};
+        ui->drawn_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        Node n;
+        n.rect = ui;
+        n.parent = parent;
+        n.button = o.getComponent<Button>();
+        n.image = o.getComponent<UiImage>();
+        n.text = o.getComponent<UiText>();
+        n.scale = affine.scale;
+        self = static_cast<int>(nodes_.size());
+        nodes_.push_back(n);
+    }
+    for (Transform* c : t.children()) visit(*c, self, rect, affine);
+    if (self != parent) nodes_[static_cast<size_t>(self)].subtreeEnd = nodes_.size();
+}
+
+int UiLayout::hit(glm::vec2 point) const {
+    for (size_t i = nodes_.size(); i-- > 0;) {
+        const Node& n = nodes_[i];
+        const bool catches = (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) ||
+                             (n.button && n.button->isActiveAndEnabled());
+        if (catches && n.rect->screenRect().contains(point)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Button* UiLayout::buttonOf(int node) const {
+    for (int i = node; i >= 0; i = nodes_[static_cast<size_t>(i)].parent)
+        if (Button* b = nodes_[static_cast<size_t>(i)].button) return b->usable() ? b : nullptr;
+    return nullptr;
+}
+
+}  // namespace furrow

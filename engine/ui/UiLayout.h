@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Rect.h"
+
+namespace furrow {
+
+class Button;
+class Transform;
+class UiImage;
+class UiRect;
+class UiText;
+class World;
+
+// Lays the active UiRects out for one frame, in hierarchy order (the order they are drawn in),
+// and answers which of them a pointer hits. The 800 x 480 reference screen is scaled evenly by
+// the geometric mean of the width and height ratios, so text and round shapes keep their form
+// while the reference canvas widens or narrows to the window's aspect ratio.
+class UiLayout {
+public:
+    static constexpr float kReferenceWidth = 800.0f;
+    static constexpr float kReferenceHeight = 480.0f;
+
+    struct Node {
+        UiRect* rect = nullptr;
+        int parent = -1;  // index of the nearest laid-out ancestor
+        Button* button = nullptr;
+        UiImage* image = nullptr;
+        UiText* text = nullptr;
+        size_t subtreeEnd = 0;  // one past the last node below this one
+        glm::vec2 scale{1.0f};  // the product of the local scales down to here
+    };
+
+    // Screen pixels per reference unit.
+    static float scaleFactor(int width, int height);
+    // The rectangle of `rect` inside `parent`, both in reference units.
+    static Rect place(const UiRect& rect, const Rect& parent);
+
+    void build(World& world, const std::vector<UiRect*>& enabled, int width, int height);
+    const std::vector<Node>& nodes() const { return nodes_; }
+    float scale() const { return scale_; }
+    // The topmost node under a GUI-space point that catches pointers, or -1.
+    int hit(glm::vec2 point) const;
+    // The nearest button on the node or above it, when usable; else null.
+    Button* buttonOf(int node) const;
+
+private:
+    struct Affine {
+        glm::vec2 scale{1.0f};
+        glm::vec2 offset{0.0f};
+        glm::vec2 apply(glm::vec2 p) const { return p * scale + offset; }
+    };
+    void visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine);
+    std::vector<UiRect*> topsInOrder(World& world, const std::vector<UiRect*>& enabled) const;
+
+    std::vector<Node> nodes_;
+    float scale_ = 1.0f;
+};
+
+}  // namespace furrow

@@ -1,0 +1,178 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonInput.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace furrow {
+
+namespace {
+
+glm::vec4 asVec(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+Color tinted(Color c, float light) {
+    c.r = std::min(1.0f, c.r * light);
+    c.g = std::min(1.0f, c.g * light);
+    c.b = std::min(1.0f, c.b * light);
+    return c;
+}
+
+// How a key name shows on a key cap.
+std::string capLabel(const std::string& key) {
+    if (key == "escape") return "Esc";
+    if (key == "space") return "Space";
+    if (key == "return") return "Enter";
+    if (key == "up") return "\u2191";
+    if (key == "down") return "\u2193";
+    if (key == "left") return "\u2190";
+    if (key == "right") return "\u2192";
+    if (key.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+    if (key.size() <= 3) {
+        std::string s = key;
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))) + key.substr(1);
+}
+
+}  // namespace
+
+DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps) {
+    DrawList2D out;
+    const auto& nodes = layout.nodes();
+    // Key caps wait until the button's children (its label) are drawn.
+    std::vector<std::pair<size_t, size_t>> pendingCaps;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        while (!pendingCaps.empty() && pendingCaps.back().first <= i) {
+            const UiLayout::Node& b = nodes[pendingCaps.back().second];
+            keyCap(out, b.rect->screenRect(), b.button->shortcut, layout.scale());
+            pendingCaps.pop_back();
+        }
+        const UiLayout::Node& n = nodes[i];
+        image(out, layout, i, buttons);
+        if (n.text && n.text->isActiveAndEnabled() && !n.text->text.empty())
+            text(out, *n.text, n.rect->screenRect(), layout.scale() * n.scale.y, glm::mat3(1.0f));
+        if (keyCaps && n.button && n.button->isActiveAndEnabled() && !n.button->shortcut.empty())
+            pendingCaps.emplace_back(n.subtreeEnd, i);
+    }
+    while (!pendingCaps.empty()) {
+        const UiLayout::Node& b = nodes[pendingCaps.back().second];
+        keyCap(out, b.rect->screenRect(), b.button->shortcut, layout.scale());
+        pendingCaps.pop_back();
+    }
+    immediate(out, gui);
+    return out;
+}
+
+void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons) const {
+    const UiLayout::Node& n = layout.nodes()[node];
+    if (!n.image || !n.image->isActiveAndEnabled()) return;
+    const UiImage& img = *n.image;
+    Quad2D q;
+    q.kind = img.texture.empty() ? Quad2D::Kind::Plain : Quad2D::Kind::Picture;
+    q.texture = img.texture.empty() ? -1 : TextureLibrary::indexOf(img.texture.name);
+    q.rect = asVec(n.rect->screenRect());
+    q.radius = img.cornerRadius * layout.scale() * std::min(std::fabs(n.scale.x), std::fabs(n.scale.y));
+    q.color = img.color;
+    if (const Button* b = layout.buttonOf(static_cast<int>(node)); b && n.button == b) {
+        if (buttons.held(b)) {
+            q.color = tinted(q.color, 0.78f);
+        } else if (buttons.hovered() == b) {
+            q.color = tinted(q.color, 1.12f);
+        }
+    } else if (n.button && !n.button->interactable) {
+        q.color.a *= 0.5f;
+    }
+    out.push_back(q);
+}
+
+void UiPainter::text(DrawList2D& out, const UiText& t, const Rect& box, float scale, const glm::mat3& matrix) const {
+    Font& font = t.bold ? fonts_.bold() : fonts_.regular();
+    TextLayout::Style style;
+    style.size = t.fontSize * scale;
+    style.align = t.alignment;
+    style.verticalAlign = t.verticalAlignment;
+    style.wrap = t.wrap;
+    const TextLayout::Block block = TextLayout::layout(font, t.text, style, asVec(box));
+    // The outline is given in reference units; the distance field counts base-size pixels.
+    const float outline = std::min(0.45f, t.outlineWidth * scale * Font::kBaseSize / std::max(style.size, 1.0f) * Font::kDistancePerPixel);
+    for (const TextLayout::Placed& g : block.glyphs) {
+        Quad2D q;
+        q.kind = Quad2D::Kind::Glyph;
+        q.texture = Quad2D::kGlyphAtlas;
+        q.rect = g.rect;
+        q.uv = g.uv;
+        q.matrix = matrix;
+        q.color = t.color;
+        if (t.outlineWidth > 0.0f) {
+            q.outline = t.outlineColor;
+            q.outlineWidth = outline;
+        }
+        out.push_back(q);
+    }
+}
+
+void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& key, float scale) const {
+    const std::string label = capLabel(key);
+    const float height = std::min(18.0f * scale, 0.4f * button.height);
+    const float width = std::max(height, TextLayout::measure(fonts_.bold(), label, 0.7f * height) + 0.5f * height);
+    // A badge on the top right corner, half outside, so that it hides little of the button.
+    const Rect cap{button.x + button.width - 0.7f * width, button.y - 0.3f * height, width, height};
+    Quad2D shadow;
+    shadow.rect = {cap.x, cap.y + 0.1f * height, cap.width, cap.height};
+    shadow.radius = 0.25f * height;
+    shadow.color = {0.0f, 0.0f, 0.0f, 0.35f};
+    out.push_back(shadow);
+    Quad2D face = shadow;
+    face.rect = asVec(cap);
+    face.color = {0.97f, 0.97f, 0.95f, 0.95f};
+    out.push_back(face);
+    UiText t;
+    t.text = label;
+    t.fontSize = 0.7f * height;
+    t.color = {0.15f, 0.16f, 0.2f, 1.0f};
+    t.alignment = TextAlign::Center;
+    t.verticalAlignment = VerticalAlign::Middle;
+    t.bold = true;
+    t.wrap = false;
+    text(out, t, cap, 1.0f, glm::mat3(1.0f));
+}
+
+void UiPainter::immediate(DrawList2D& out, const Gui& gui) const {
+    const auto& commands = gui.commands();
+    std::vector<size_t> order(commands.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Lower depth draws on top, so the deepest goes first; equal depths keep their order.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return commands[a].depth > commands[b].depth; });
+    for (size_t i : order) {
+        const Gui::Command& c = commands[i];
+        if (c.text.empty()) {
+            Quad2D q;
+            q.kind = c.texture.empty() ? Quad2D::Kind::Plain : Quad2D::Kind::Picture;
+            q.texture = c.texture.empty() ? -1 : TextureLibrary::indexOf(c.texture.name);
+            q.rect = asVec(c.rect);
+            q.matrix = c.matrix;
+            q.color = c.color;
+            out.push_back(q);
+            continue;
+        }
+        UiText t;
+        t.text = c.text;
+        t.fontSize = c.fontSize;
+        t.color = c.color;
+        t.verticalAlignment = VerticalAlign::Top;
+        text(out, t, c.rect, 1.0f, c.matrix);
+    }
+}
+
+}  // namespace furrow

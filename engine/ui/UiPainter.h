@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/ui/Rect.h"
+
+namespace furrow {
+
+class ButtonInput;
+class Font;
+class Fonts;
+class Gui;
+class UiLayout;
+class UiText;
+
+// Turns a frame's UI into a draw list: the UI objects in hierarchy order (images, texts, and a
+// key cap on each button with a keyboard shortcut), then the immediate-mode GUI's commands,
+// deepest first.
+class UiPainter {
+public:
+    explicit UiPainter(Fonts& fonts) : fonts_(fonts) {}
+    // `keyCaps`: show shortcut keys (a desktop with a keyboard).
+    DrawList2D build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps);
+
+private:
+    void image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons) const;
+    void text(DrawList2D& out, const UiText& t, const Rect& box, float scale, const glm::mat3& matrix) const;
+    void keyCap(DrawList2D& out, const Rect& button, const std::string& key, float scale) const;
+    void immediate(DrawList2D& out, const Gui& gui) const;
+
+    Fonts& fonts_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,24 @@
+#include "game/menus/Multires.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+namespace furrow {
+
+void Multires::start() {
+    x = 800.0f;
+    y = 480.0f;
+    Screen& screen = engine().screen();
+    const auto w = static_cast<float>(screen.width);
+    const auto h = static_cast<float>(screen.height);
+    screen.orientation = Screen::Orientation::LandscapeLeft;
+    Transform& t = transform();
+    glm::vec3 scale = t.localScale();
+    scale.x = w * (scale.x * y / x) / h;
+    t.setLocalScale(scale);
+    glm::vec3 position = t.localPosition();
+    position.x = w * (position.x * y / x) / h;
+    t.setLocalPosition(position);
+}
+
+}  // namespace furrow

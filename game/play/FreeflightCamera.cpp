@@ -1,0 +1,38 @@
+#include "game/play/FreeflightCamera.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+
+namespace furrow {
+
+namespace {
+constexpr int kSecondaryButton = 1;
+}
+
+void FreeflightCamera::start() {
+    if (auto* body = gameObject().getComponent<RigidBody>()) body->freezeRotation = true;
+}
+
+void FreeflightCamera::update() {
+    const Input& input = engine().get<Input>();
+    Transform& t = transform();
+    if (input.getMouseButton(kSecondaryButton)) {
+        const float yaw = t.localEulerAngles().y + input.getAxis("Mouse X") * mouseSensitivityX;
+        rotY = std::clamp(rotY + input.getAxis("Mouse Y") * mouseSensitivityY, -kPitchLimit, kPitchLimit);
+        t.setLocalEulerAngles({-rotY, yaw, 0.0f});
+    }
+    const float speed = input.getKey("left-shift") ? speedFast : speedNormal;
+    if (const float v = input.getAxis("Vertical"); v != 0.0f) fly({0.0f, 0.0f, v}, speed);
+    if (const float h = input.getAxis("Horizontal"); h != 0.0f) fly({h, 0.0f, 0.0f}, speed);
+}
+
+void FreeflightCamera::fly(const glm::vec3& direction, float speed) {
+    Transform& t = transform();
+    t.setLocalPosition(t.localPosition() + t.localRotation() * (direction * speed * engine().time().deltaTime));
+}
+
+}  // namespace furrow

@@ -1,0 +1,197 @@
+#include "game/play/HudCameraScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiText.h"
+#include "game/driving/DriveScript.h"
+#include "game/play/SmoothFollow2.h"
+#include "game/platform/Prefs.h"
+#include "game/state/LevelRules.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+constexpr float kPitchStep = 0.01f;
+constexpr float kPitchTop = 2.0f;
+constexpr float kPitchRest = 1.0f;
+
+}  // namespace
+
+void HudCameraScript::start() {
+    PreferenceStore& store = prefs(*this);
+    earning = kLevelEarning;
+    if (store.getInt(keys::Tilt) == 1) show(steering, false);
+    if (LevelRules::isHarvesterLevel(store.getInt(keys::Level))) {
+        Vehicle = Harvester;
+    } else {
+        checkVehicles();
+    }
+    driveScript = Vehicle ? Vehicle->getComponent<DriveScript>() : nullptr;
+    setLevelValues();
+    timeBarValue = 1.0f;
+    totalTime = mytime;
+    smoothFollowScript = OutSideCamera ? OutSideCamera->getComponent<SmoothFollow2>() : nullptr;
+    cameraPosition = 1;
+    switchCameraFunction();
+}
+
+void HudCameraScript::checkVehicles() {
+    PreferenceStore& store = prefs(*this);
+    for (int k = 1; k <= 3; ++k) {
+        if (store.getInt(keys::Vehicle) != k) continue;
+        for (int slot = 0; slot < 3 && slot < static_cast<int>(vehicles.size()); ++slot)
+            show(vehicles[static_cast<size_t>(slot)], slot == k - 1);
+        if (k - 1 < static_cast<int>(vehicles.size())) Vehicle = vehicles[static_cast<size_t>(k - 1)];
+    }
+}
+
+void HudCameraScript::setLevelValues() {
+    if (const auto limit = LevelRules::timeLimit(prefs(*this).getInt(keys::Level))) mytime = *limit;
+}
+
+void HudCameraScript::update() {
+    gameCalculation();
+    if (fuel && totalTime != 0.0f) fuel->transform().setLocalScale({1.0f, mytime / totalTime, 1.0f});
+    if (TotalEarnig) TotalEarnig->text = std::to_string(prefs(*this).getInt(keys::TotalEarning));
+}
+
+void HudCameraScript::gameCalculation() {
+    const float dt = engine().time().deltaTime;
+    if (!isPause) {
+        mytime -= dt;
+        if (!gameOver) timeBarValue = (mytime - dt) / totalTime;
+    }
+    if (endPosition) {
+        PreferenceStore& store = prefs(*this);
+        store.setInt(keys::Earning, earning);
+        store.setInt(keys::Time, static_cast<int>(std::trunc(mytime)));
+        store.setString(keys::GameOver, outcomes::LevelComplete);
+        engine().scenes().load(scenes::GameOver);
+    }
+    if (timeBarValue <= 0.0f) {
+        show(fuelDialogue, true);
+        show(hudObj, false);
+        engine().time().timeScale = 0.0f;
+    }
+    rampEnginePitch();
+}
+
+void HudCameraScript::rampEnginePitch() {
+    AudioSource* audio = Vehicle ? Vehicle->getComponent<AudioSource>() : nullptr;
+    if (!audio || !driveScript) return;
+    if (audio->pitch <= kPitchTop && driveScript->raceOn) audio->pitch += kPitchStep;
+    if (audio->pitch > kPitchRest && !driveScript->raceOn) audio->pitch -= kPitchStep;
+}
+
+void HudCameraScript::FuelYesButton() {
+    PreferenceStore& store = prefs(*this);
+    if (store.getInt(keys::TotalEarning) <= kFuelPrice) {
+        show(insufficientCash, true);
+        return;
+    }
+    store.setInt(keys::TotalEarning, store.getInt(keys::TotalEarning) - kFuelPrice);
+    show(fuelDialogue, false);
+    resumeFunction();
+    show(hudObj, true);
+    setLevelValues();
+    engine().time().timeScale = 1.0f;
+}
+
+void HudCameraScript::FuelNoButton() {
+    PreferenceStore& store = prefs(*this);
+    store.setInt(keys::Earning, 0);
+    store.setInt(keys::Time, 0);
+    store.setString(keys::GameOver, outcomes::Crash);
+    engine().scenes().load(scenes::GameOver);
+}
+
+void HudCameraScript::pauseFunction() {
+    isPause = true;
+    if (driveScript) driveScript->applyBreak();
+    show(hudObj, false);
+    show(pauseMenu, true);
+}
+
+void HudCameraScript::resumeFunction() {
+    isPause = false;
+    if (driveScript) driveScript->releaseBreak();
+    show(hudObj, true);
+    show(pauseMenu, false);
+}
+
+void HudCameraScript::MenuFunction() { engine().scenes().load(scenes::MainMenu); }
+
+void HudCameraScript::RestartFunction() {
+    show(Loading, true);
+    engine().scenes().load(scenes::level(prefs(*this).getInt(keys::Level)));
+}
+
+void HudCameraScript::MachineActivation() {
+    show(machineControlPressed, true);
+    show(machineControl, false);
+    if (driveScript) {
+        driveScript->PerformAction();
+        driveScript->controlBtnPressed = 1;
+    }
+    if (prefs(*this).getInt(keys::Level) == 1) show(engine().world().find("hand"), false);
+}
+
+void HudCameraScript::MachineDeactivation() {
+    show(machineControlPressed, false);
+    show(machineControl, true);
+    if (driveScript) {
+        driveScript->LeaveAction();
+        driveScript->controlBtnPressed = 0;
+    }
+}
+
+void HudCameraScript::playBusSound() {
+    if (AudioSource* a = Vehicle ? Vehicle->getComponent<AudioSource>() : nullptr) a->play();
+}
+
+void HudCameraScript::stopBusSound() {
+    if (AudioSource* a = Vehicle ? Vehicle->getComponent<AudioSource>() : nullptr) a->stop();
+}
+
+void HudCameraScript::BusStopFunction() {
+    if (driveScript) driveScript->applyBreak();
+}
+
+void HudCameraScript::switchCameraFunction() {
+    CameraTarget = engine().world().findWithTag("CameraTarget");
+    if (cameraPosition < 1 || cameraPosition > 6) return;
+    applyView(cameraPosition);
+    cameraPosition = cameraPosition % 6 + 1;
+}
+
+void HudCameraScript::applyView(int view) {
+    struct View {
+        bool turns;
+        glm::vec3 rotation;
+        float distance, height;
+    };
+    static const View views[6] = {
+        {true, {25, 0, 0}, 12, 4}, {false, {}, 8, 3},  {true, {0, 80, 0}, 14, 3},
+        {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 2, 15},
+    };
+    const View& v = views[view - 1];
+    if (v.turns && CameraTarget) CameraTarget->transform().setLocalEulerAngles(v.rotation);
+    if (smoothFollowScript) {
+        smoothFollowScript->distance = v.distance;
+        smoothFollowScript->height = v.height;
+    }
+    if (view == 1) show(OutSideCamera, true);
+}
+
+}  // namespace furrow

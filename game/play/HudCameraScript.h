@@ -1,0 +1,79 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+class DriveScript;
+class GameObject;
+class SmoothFollow2;
+class UiText;
+
+// Runs a level from its start to the hand-over to the result screen: the vehicle choice, the
+// clock shown as a fuel bar, the cash label, the engine pitch, the fuel dialog, pause, restart,
+// the main-menu exit, the machine button and the camera views.
+class HudCameraScript : public Component {
+public:
+    static constexpr int kLevelEarning = 100;
+    static constexpr int kFuelPrice = 50;
+
+    GameObject* hudObj = nullptr;
+    GameObject* pauseMenu = nullptr;
+    std::vector<GameObject*> vehicles;
+    GameObject* Harvester = nullptr;
+    GameObject* steering = nullptr;
+    GameObject* OutSideCamera = nullptr;
+    GameObject* machineControl = nullptr;
+    GameObject* machineControlPressed = nullptr;
+    GameObject* fuel = nullptr;
+    GameObject* fuelDialogue = nullptr;
+    GameObject* insufficientCash = nullptr;
+    UiText* TotalEarnig = nullptr;
+    GameObject* Loading = nullptr;
+    bool gameOver = false;
+
+    GameObject* Vehicle = nullptr;
+    DriveScript* driveScript = nullptr;
+    bool isPause = false;
+    bool endPosition = false;
+    float mytime = 0.0f;
+    float totalTime = 0.0f;
+    float timeBarValue = 1.0f;
+    int earning = 0;
+
+    SmoothFollow2* smoothFollowScript = nullptr;
+    int cameraPosition = 1;
+    GameObject* CameraTarget = nullptr;
+
+    void pauseFunction();
+    void resumeFunction();
+    void Resume() { resumeFunction(); }
+    void MenuFunction();
+    void RestartFunction();
+    void FuelYesButton();
+    void FuelNoButton();
+    void OkButton() { FuelNoButton(); }
+    void MachineActivation();
+    void MachineDeactivation();
+    void playBusSound();
+    void stopBusSound();
+    void BusStopFunction();
+    void playCrashSound() {}
+    void playParkingSound() {}
+    void playBreakSound() {}
+    void switchCameraFunction();
+
+    void checkVehicles();
+    void setLevelValues();
+    void gameCalculation();
+
+    void start() override;
+    void update() override;
+
+private:
+    void rampEnginePitch();
+    void applyView(int view);
+};
+
+}  // namespace furrow

@@ -1,0 +1,55 @@
+#include "game/tasks/TruckJoint.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/platform/Prefs.h"
+#include "game/state/Route.h"
+#include "game/state/PrefKeys.h"
+
+namespace furrow {
+
+void TruckJoint::start() {
+    mainCamera = engine().world().findWithTag("MainCamera");
+    gameController = engine().world().findWithTag("GameController");
+}
+
+void TruckJoint::update() {
+    if (isJoint) {
+        isCameraSwitced = true;
+        return;
+    }
+    for (Transform* wheel : trolleyWheels)
+        if (wheel) wheel->setLocalEulerAngles(glm::vec3(0.0f));
+}
+
+// A coupled trolley stays coupled: one that swings out of the towing point and back in neither
+// forms a second joint nor takes a second route step. A towing point on a vehicle without a
+// body has nothing to tie to.
+void TruckJoint::onTriggerEnter(Collider& other) {
+    if (isJoint || !other.gameObject().compareTag(kTowingPointTag)) return;
+    Transform* towing = other.transform().parent();
+    RigidBody* body = towing ? towing->gameObject().getComponent<RigidBody>() : nullptr;
+    if (body) couple(towing->gameObject(), *body);
+}
+
+void TruckJoint::couple(GameObject& towing, RigidBody& towingBody) {
+    engine().log().write("Joint");
+    if (auto* own = gameObject().getComponent<RigidBody>()) own->isKinematic = false;
+    CharacterJoint& joint = gameObject().addComponent<CharacterJoint>();
+    jointObject = &towing;
+    joint.connectedBody = &towingBody;
+    Transform* cab = towing.transform().child(0);
+    if (Transform* shown = cab ? cab->child(3) : nullptr) shown->gameObject().setActive(true);
+    joint.autoConfigureConnectedAnchor = false;
+    joint.connectedAnchor = jointPosition;
+    // A vehicle held by a loading point is set free.
+    towingBody.useGravity = true;
+    towingBody.isKinematic = false;
+    isJoint = true;
+    Route::step(prefs(*this));
+}
+
+}  // namespace furrow

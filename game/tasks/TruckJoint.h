@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+class GameObject;
+class RigidBody;
+class Transform;
+
+// A trolley that couples to a towing vehicle: when it touches a towing point (a collider tagged
+// "TruckJoint", a direct child of the vehicle), a ball-and-socket joint ties it to the vehicle's
+// body at `jointPosition` (in the vehicle's space), and the vehicle's body is set free. Until
+// then its wheels are held straight every frame.
+class TruckJoint : public Component {
+public:
+    static constexpr const char* kTowingPointTag = "TruckJoint";
+
+    std::vector<Transform*> trolleyWheels;
+
+private:
+    bool isJoint = false;
+    bool isCameraSwitced = false;
+    GameObject* jointObject = nullptr;
+
+public:
+    glm::vec3 jointPosition{0.0f};
+
+private:
+    GameObject* mainCamera = nullptr;
+
+public:
+    GameObject* gameController = nullptr;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    void couple(GameObject& towing, RigidBody& towingBody);
+};
+
+}  // namespace furrow

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ScreenCapture.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Gui.h"
+#include "tests/client/ClientFixture.h"
+
+namespace furrow {
+namespace {
+
+// Draws the steering wheel's texture through the immediate GUI, turned by `angle`.
+class WheelPainter : public Component {
+public:
+    float angle = 0.0f;
+    void onGUI(Gui& gui) override {
+        gui.setDepth(2);
+        gui.rotateAroundPivot(angle, {100, 100});
+        gui.drawTexture({20, 20, 160, 160}, TextureRef{"steering_wheel"});
+    }
+};
+
+bool yellow(glm::vec3 c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.35f; }
+
+class FramePaintingTest : public test::ClientFixture {
+protected:
+    FramePaintingTest() : ClientFixture(false, 400, 240) { registry.add<WheelPainter>("WheelPainter"); }
+    test::Picture shoot() {
+        const auto file = dir / ("frame" + std::to_string(++shots_) + ".png");
+        const std::string problem = engine->get<ScreenCapture>().capture(file, 1);
+        if (!problem.empty()) throw std::runtime_error(problem);
+        return test::Picture::load(file);
+    }
+    int shots_ = 0;
+};
+
+TEST_F(FramePaintingTest, TheGuiTurnsTheWheelClockwiseAboutItsCentre) {
+    scene("Wheel", R"({"objects": [{"name": "Wheel", "components": [{"type": "WheelPainter"}]}]})");
+    load("Wheel");
+    frames(1);
+    // Pixels: the wheel spans 20..180; its marker sits at the top of the rim.
+    const test::Picture upright = shoot();
+    EXPECT_GT(upright.share(0.2f, 0.1f, 0.3f, 0.2f, yellow), 0.2f) << "the marker at the top";
+    path("Wheel").getComponent<WheelPainter>()->angle = 90.0f;
+    frames(1);
+    const test::Picture turned = shoot();
+    EXPECT_LT(turned.share(0.2f, 0.1f, 0.3f, 0.2f, yellow), 0.02f);
+    EXPECT_GT(turned.share(0.39f, 0.35f, 0.46f, 0.48f, yellow), 0.2f) << "a quarter turn clockwise puts it on the right";
+}
+
+// Thousands of objects that each hold a tiny mesh built at run time (skid marks) are baked into
+// one buffer by material and cost a draw call or two, not one each.
+TEST_F(FramePaintingTest, RunTimeMeshesAreBakedIntoBatches) {
+    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+                                    "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
+    load("Marks");
+    auto quad = [](float x, float z) {
+        auto m = std::make_shared<Mesh>();
+        m->setVertices({{x + 0.25f, 0, z}, {x - 0.25f, 0, z}, {x - 0.25f, 0, z + 0.5f}, {x + 0.25f, 0, z + 0.5f}});
+        m->setTriangles({0, 1, 2, 2, 3, 0});
+        m->recalculateNormals();
+        return m;
+    };
+    std::vector<GameObject*> marks;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject& o = engine->world().createObject("Mark is here");
+        o.addComponent<MeshFilter>().setMesh(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+        o.addComponent<MeshRenderer>().material.color = {1, 1, 1, 1};
+        marks.push_back(&o);
+    }
+    frames(5);
+    const Renderer::Stats& stats = engine->get<Renderer>().stats();
+    EXPECT_EQ(stats.bakedObjects, 2000u);
+    EXPECT_EQ(stats.liveObjects, 0u);
+    EXPECT_LE(stats.drawCalls, 4) << "sky off: the batch in the shadow map and on screen";
+    const float lit = shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; });
+    EXPECT_GT(lit, 0.2f) << "the baked marks are drawn";
+
+    // Hiding marks takes them out of the picture; moving one brings it back to the live list.
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (i % 2 == 0) marks[i]->setActive(false);
+    frames(1);
+    EXPECT_EQ(engine->get<Renderer>().stats().bakedObjects, 1000u);
+    const float half = shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; });
+    EXPECT_LT(half, lit * 0.75f);
+    marks[1]->transform().setLocalPosition({0, 5, 0});
+    frames(2);
+    EXPECT_EQ(engine->get<Renderer>().stats().liveObjects + engine->get<Renderer>().stats().bakedObjects, 1000u);
+    EXPECT_GE(engine->get<Renderer>().stats().liveObjects, 1u) << "the moved mark is being watched again";
+}
+
+// Objects sharing a library mesh and a material are drawn as one instanced call.
+TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
+    std::string plants;
+    for (int i = 0; i < 300; ++i)
+        plants += std::string(i ? "," : "") + R"({"name": "P", "position": [)" + std::to_string(i % 20 - 10) + ", 0, " +
+                  std::to_string(i / 20) + R"(], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer", "material": "#e6b449"}]})";
+    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 8, -12], "rotation": [25, 0, 0],
+                                    "components": [{"type": "Camera"}]},)" + plants + "]}");
+    load("Field");
+    frames(2);
+    const Renderer::Stats& stats = engine->get<Renderer>().stats();
+    EXPECT_EQ(stats.instances, 300u);
+    EXPECT_LE(stats.drawCalls, 3) << "sky, shadow map and one draw for all trees";
+    EXPECT_GT(shoot().share(0.3f, 0.4f, 0.7f, 0.8f, [](glm::vec3 c) { return c.r > c.b * 1.5f && c.r > 0.4f; }), 0.1f);
+}
+
+// Far plants are drawn with their simpler stand-in, and cast shadows with it.
+TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
+    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+        {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]},
+        {"name": "Far", "position": [0, 0, 60], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]}]})");
+    load("Field");
+    frames(2);
+    const Renderer::Stats& stats = engine->get<Renderer>().stats();
+    const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3, far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
+    ASSERT_LT(far * 3, near) << "the stand-in is much simpler";
+    // On screen one near tuft and one far stand-in; in the shadow map the stand-in for the near
+    // one (the far one is past the distance where shadows end).
+    EXPECT_EQ(stats.triangles, near + 2 * far);
+}
+
+}  // namespace
+}  // namespace furrow

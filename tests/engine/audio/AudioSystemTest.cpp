@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "tests/TestSupport.h"
+
+namespace furrow {
+namespace {
+
+// OpenAL Soft reads its driver list once a process, at the first call, whichever test makes
+// it: the test binary plays through OpenAL Soft's null output from the start.
+const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+
+// An engine with an audio system over `backend` and one source playing `clip`.
+class AudioSystemTest : public ::testing::Test {
+protected:
+    void start(std::unique_ptr<AudioBackend> backend) {
+        engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
+        audio = std::make_unique<AudioSystem>(*engine, std::move(backend));
+        engine->provide(*audio);
+        engine->addSystem(*audio);
+        source = &engine->world().createObject("Tractor").addComponent<AudioSource>();
+    }
+    void TearDown() override {
+        engine.reset();
+        audio.reset();
+    }
+    void frames(int n, float dt = 0.1f) {
+        for (int i = 0; i < n; ++i) engine->frame(dt);
+    }
+
+    test::TempDir dir;
+    ComponentRegistry registry;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<AudioSystem> audio;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSystemTest, AClipPlaysForItsLengthAtItsPitch) {
+    start(std::make_unique<NullAudioBackend>());
+    source->clip.name = "levelComplete";  // 1.5 s
+    source->pitch = 2.0f;
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    frames(7);
+    EXPECT_TRUE(source->isPlaying()) << "0.7 s at double speed is 1.4 s of the clip";
+    frames(1);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSystemTest, ALoopPlaysOnUntilStoppedOrDisabled) {
+    start(std::make_unique<NullAudioBackend>());
+    source->clip.name = "idle";
+    source->loop = true;
+    source->play();
+    frames(30);
+    EXPECT_TRUE(source->isPlaying());
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+    source->play();
+    source->gameObject().setActive(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSystemTest, NoClipPlaysNothing) {
+    start(std::make_unique<NullAudioBackend>());
+    source->play();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSystemTest, TheGlobalVolumeIsClampedAndGoesToTheMaster) {
+    auto backend = std::make_unique<NullAudioBackend>();
+    NullAudioBackend& null = *backend;
+    start(std::move(backend));
+    audio->setGlobalVolume(0.25f);
+    EXPECT_FLOAT_EQ(null.masterGain(), 0.25f);
+    audio->setGlobalVolume(3.0f);
+    EXPECT_FLOAT_EQ(audio->globalVolume(), 1.0f);
+    audio->setGlobalVolume(-1.0f);
+    EXPECT_FLOAT_EQ(null.masterGain(), 0.0f);
+}
+
+// The real OpenAL path, on OpenAL Soft's null output so that it runs without a sound card.
+TEST_F(AudioSystemTest, OpenAlSourcesFollowVolumePitchAndTheGlobalVolume) {
+    ASSERT_TRUE(kNullOutput);
+    std::string problem;
+    auto backend = OpenAlBackend::open(problem);
+    ASSERT_TRUE(backend) << problem;
+    OpenAlBackend& al = *backend;
+    start(std::move(backend));
+    source->clip.name = "idle";
+    source->loop = true;
+    source->volume = 0.5f;
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    source->pitch = 1.7f;
+    source->volume = 2.0f;
+    audio->setGlobalVolume(0.3f);
+    frames(1);
+    const auto voice = static_cast<AudioBackend::Voice>(audio->voiceOf(*source));
+    EXPECT_FLOAT_EQ(al.listenerGain(), 0.3f);
+    EXPECT_FLOAT_EQ(al.sourcePitch(voice), 1.7f) << "the pitch reached OpenAL by the end of the frame";
+    EXPECT_FLOAT_EQ(al.sourceGain(voice), 1.0f) << "volume is clamped to 1";
+    EXPECT_TRUE(source->isPlaying());
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+}  // namespace furrow

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "game/menus/ScreenShotsScript.h"
+#include "tests/client/ClientFixture.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow {
+namespace {
+
+const char* const kScene = R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -4],
+    "components": [{"type": "Camera"}]},
+  {"name": "Box", "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": "#c8372d"}]},
+  {"name": "Shots", "components": [{"type": "ScreenShotsScript"}]}]})";
+
+// The size a PNG file gives in its header.
+glm::ivec2 pngSize(const std::filesystem::path& file) {
+    const std::string bytes = test::readFile(file);
+    auto word = [&](size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
+                                static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+    };
+    return bytes.size() > 24 ? glm::ivec2(word(16), word(20)) : glm::ivec2(0);
+}
+
+class ScreenShotsScriptTest : public test::ClientFixture {
+protected:
+    ScreenShotsScriptTest() : ClientFixture(false, 160, 96) {}
+};
+
+TEST_F(ScreenShotsScriptTest, EachHeldFrameSavesTheNextNumberAtFourTimesTheSize) {
+    scene("Shots", kScene);
+    load("Shots");
+    frames(1);
+    EXPECT_EQ(store->getInt("capturescreenshot"), 1) << "created with 1 at the start";
+    Input& input = engine->get<Input>();
+    input.pressMouse(1, {10, 10});
+    frames(3);
+    input.releaseMouse(1, {10, 10});
+    frames(2);
+    for (int n : {2, 3, 4}) {
+        const auto file = dir / ("Screenshot" + std::to_string(n) + ".png");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(pngSize(file), glm::ivec2(640, 384));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot1.png")) << "the counter is raised before use";
+    EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot5.png")) << "released, no more";
+    EXPECT_EQ(store->getInt("capturescreenshot"), 4);
+    EXPECT_EQ(path("Shots").getComponent<ScreenShotsScript>()->imagenumber, 4);
+    EXPECT_TRUE(engine->log().seen("Screen Shot"));
+    // The red box is in the middle of what was saved.
+    const test::Picture shot = test::Picture::load(dir / "Screenshot2.png");
+    const glm::vec3 middle = shot.mean(0.45f, 0.45f, 0.55f, 0.55f);
+    EXPECT_GT(middle.r, 0.35f);
+    EXPECT_LT(middle.g, 0.3f);
+}
+
+class HeadlessScreenShotsTest : public test::GameFixture {};
+
+TEST_F(HeadlessScreenShotsTest, WithoutARendererTheCounterStillCounts) {
+    store->setInt("capturescreenshot", 7);
+    scene("Shots", kScene);
+    load("Shots");
+    input().pressMouse(1, {10, 10});
+    frames(2);
+    EXPECT_EQ(store->getInt("capturescreenshot"), 9) << "an existing counter is kept and raised each held frame";
+    EXPECT_TRUE(engine->log().seen("Screen Shot"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot8.png"));
+}
+
+}  // namespace
+}  // namespace furrow

@@ -1,0 +1,150 @@
+#include "tests/game/tasks/FarmFixture.h"
+
+namespace furrow::test {
+namespace {
+
+const glm::vec3 kOutside{0, 1, 0};
+const glm::vec3 kInField{100, 1, -5};
+const glm::vec3 kOnPlant{100, 1, 5};
+
+// A water tanker as the hitched implement: its child 0 is the water effect.
+const char* const kTanker = R"({"name": "water_tanker", "children": [{"name": "Water", "active": false}]})";
+
+// The plant is long enough to hold the tractor's body and its hitch point at once.
+class FieldTest : public FarmFixture {
+protected:
+    void SetUp() override {
+        level("Field", tractor(kTanker),
+              volume("Wheat", "Untagged", {100, 1, 0}, {20, 4, 20}) + "," + volume("Plant", "plants", kOnPlant, {1, 1, 5}));
+    }
+    void hitch() {
+        drive().Machine = "water_tanker";
+        drive().machineActive = 1;
+    }
+};
+
+TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
+    struct Case {
+        int level;
+        bool implement;
+        bool full;   // the work progress starts at 1
+        bool ready;  // at the field the machine button shows and the cab goes
+        bool hint;
+        bool lamp;  // the machine button switches the vehicle's child 0
+        float step;
+        bool stays;  // a counted plant stays and counts again
+    } cases[] = {
+        {1, true, false, true, true, false, 0.01f, false},     {2, true, false, true, false, false, 0.01f, false},
+        {3, true, false, true, false, false, 0.01f, false},    {4, true, false, true, false, false, 0.003f, true},
+        {5, true, false, true, false, false, 0.003f, false},   {6, true, false, true, false, true, 0.003f, false},
+        {7, true, true, true, false, false, 0.003f, false},    {8, true, false, true, false, false, 0.003f, false},
+        {9, true, false, true, false, false, 0.003f, false},   {10, true, false, true, false, false, 0.003f, false},
+        {11, true, false, true, false, false, 0.003f, true},   {12, true, false, true, false, false, 0.003f, false},
+        {13, true, false, true, false, true, 0.003f, false},   {14, true, true, true, false, false, 0.003f, false},
+        {15, true, false, true, false, false, 0.003f, false},  {16, true, false, true, false, false, 0.003f, false},
+        {17, true, false, true, false, false, 0.003f, false},  {18, true, false, true, false, false, 0.003f, true},
+        {19, true, false, true, false, false, 0.003f, false},  {20, true, false, true, false, true, 0.003f, false},
+        {21, true, true, true, false, false, 0.003f, false},
+        // Without an implement only the harvester works the field.
+        {2, false, false, false, false, false, 0.0f, true},    {8, false, false, false, false, false, 0.0f, true},
+        {5, false, false, true, false, false, 0.003f, false},  {12, false, false, true, false, false, 0.003f, false},
+        {19, false, false, true, false, false, 0.003f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.implement ? " with an implement" : " without"));
+        start("Field", c.level);
+        EXPECT_EQ(drive().count, c.full ? 1.0f : 0.0f);
+        if (c.implement) hitch();
+        driveTo(kInField);
+        EXPECT_EQ(active("Hud/Machine"), c.ready);
+        EXPECT_EQ(active("Farm/Tractor/Cab"), !c.ready);
+        EXPECT_EQ(active("hand"), c.hint);
+        hud().MachineActivation();
+        EXPECT_EQ(active("Farm/Tractor/Lamp"), c.lamp);
+        drive().count = 0.0f;  // measure the step from empty, also where the level starts full
+        driveTo(kOnPlant);
+        EXPECT_FLOAT_EQ(drive().count, c.step);
+        EXPECT_EQ(active("Plant"), c.stays);
+        driveTo(kInField);
+        driveTo(kOnPlant);
+        EXPECT_FLOAT_EQ(drive().count, c.stays ? 2.0f * c.step : c.step);
+    }
+}
+
+TEST_F(FieldTest, LeavingTheFieldHidesTheButtonAndTheHintAndStopsTheWork) {
+    start("Field", 1);
+    hitch();
+    driveTo(kInField);
+    EXPECT_TRUE(active("hand"));
+    driveTo(kOutside);
+    EXPECT_FALSE(active("hand"));
+    EXPECT_FALSE(active("Hud/Machine"));
+    driveTo(kInField);
+    hud().MachineActivation();
+    EXPECT_TRUE(active("Hud/MachinePressed"));
+    EXPECT_TRUE(active("Farm/Tractor/water_tanker/Water"));
+    driveTo(kOutside);
+    EXPECT_FALSE(active("Hud/Machine"));
+    EXPECT_FALSE(active("Hud/MachinePressed"));
+    EXPECT_FALSE(active("Farm/Tractor/water_tanker/Water"));
+    EXPECT_EQ(drive().controlBtnPressed, 0);
+    driveTo(kInField);  // back in: the idle look again, and with the machine off nothing counts
+    EXPECT_TRUE(active("Hud/Machine"));
+    EXPECT_FALSE(active("Hud/MachinePressed"));
+    driveTo(kOnPlant);
+    EXPECT_EQ(drive().count, 0.0f);
+    EXPECT_TRUE(active("Plant"));
+}
+
+// A row of plants 4 apart, longer than the vehicle's 3, so it touches one at a time.
+class PlantRowTest : public FarmFixture {
+protected:
+    static constexpr int kPlants = 340;
+    void SetUp() override {
+        level("Row", tractor(), R"({"repeat": {"count": )" + std::to_string(kPlants) + R"(, "step": [0, 0, 4]},
+                         "object": )" + volume("Plant{n}", "plants", {0, 1, 10}, {0.5f, 0.5f, 0.5f}) + "}");
+    }
+    static glm::vec3 plant(int n) { return {0.0f, 1.0f, 10.0f + 4.0f * static_cast<float>(n)}; }
+};
+
+TEST_F(PlantRowTest, SinglePrecisionStepsDecideWhichPlantCompletesTheLevel) {
+    struct Case {
+        int level;
+        bool implement;
+        int completingPlant;
+        bool logsProgress;
+    } cases[] = {{2, true, 102, false}, {9, true, 335, false}, {12, false, 335, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        start("Row", c.level);
+        engine->log().forgetSeen();
+        if (c.implement) {
+            drive().Machine = "Cultivator";
+            drive().machineActive = 1;
+        }
+        hud().MachineActivation();
+        int counted = 0;
+        while (!handedOver() && counted < kPlants) {
+            if (c.level == 2 && counted == 100) {
+                EXPECT_LT(drive().count, 1.0f);
+                EXPECT_NEAR(drive().count, 0.9999993f, 1e-7f);
+            }
+            driveTo(plant(counted++));
+        }
+        EXPECT_EQ(counted, c.completingPlant);
+        EXPECT_TRUE(engine->log().seen("Complete"));
+        EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
+        EXPECT_EQ(engine->log().seen("0.003"), c.logsProgress);
+    }
+}
+
+TEST_F(PlantRowTest, WithTheMachineButtonOffNothingCounts) {
+    start("Row", 2);
+    drive().machineActive = 1;
+    for (int n = 0; n < 5; ++n) driveTo(plant(n));
+    EXPECT_EQ(drive().count, 0.0f);
+    EXPECT_TRUE(active("Plant4"));
+}
+
+}  // namespace
+}  // namespace furrow::test
