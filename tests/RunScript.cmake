@@ -5,13 +5,12 @@
 #   #! stdout: TEXT                            a text that standard output must contain
 #   #! stderr: TEXT                            a text that standard error must contain
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(source_dir "${SCRIPT}" DIRECTORY)
-get_filename_component(source_dir "${source_dir}/../.." ABSOLUTE)
+get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" header REGEX "^#! ")
 
-set(extra "")
+set(extra ${EXTRA})
 set(want_status 0)
 set(want_out "")
 set(want_err "")

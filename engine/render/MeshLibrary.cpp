@@ -46,6 +46,7 @@ const std::map<std::string, std::function<std::shared_ptr<const Mesh>()>>& build
         {"fence", [] { return build(shapes::fence, false); }},
         {"gate", [] { return build(shapes::gate, false); }},
         {"cloud", [] { return build(shapes::cloud, false); }},
+        {"arrow", [] { return build(shapes::arrow, false); }},
     };
     return all;
 }

@@ -299,6 +299,18 @@ void gate(MeshBuilder& b) {
          [&] { box(b); });
 }
 
+void arrow(MeshBuilder& b) {
+    with(b, place({0, 0, -0.2f}, {0.36f, 0.24f, 0.6f}), [&] { box(b); });
+    const float y = 0.12f;
+    const glm::vec3 left(-0.5f, 0, 0.1f), right(0.5f, 0, 0.1f), tip(0, 0, 0.5f);
+    const glm::vec3 up(0, y, 0);
+    b.triangle(left + up, tip + up, right + up);
+    b.triangle(right - up, tip - up, left - up);
+    b.quad(right - up, right + up, tip + up, tip - up);
+    b.quad(tip - up, tip + up, left + up, left - up);
+    b.quad(left - up, left + up, right + up, right - up);
+}
+
 void cloud(MeshBuilder& b) {
     const glm::vec3 puffs[4] = {{-0.28f, 0, 0}, {0.05f, 0.08f, 0.04f}, {0.3f, -0.02f, -0.03f}, {0.0f, -0.04f, -0.2f}};
     const float sizes[4] = {0.45f, 0.6f, 0.42f, 0.4f};

@@ -40,6 +40,8 @@ void post(MeshBuilder& b);
 void fence(MeshBuilder& b);
 // A gate leaf hinged at the origin, reaching 1 along +x, 1 high: frame, bars and a brace.
 void gate(MeshBuilder& b);
+// A thick route arrow lying flat, pointing along +z: 1 long, 1 wide at the head.
+void arrow(MeshBuilder& b);
 // A flat cluster of puffs for the sky.
 void cloud(MeshBuilder& b);
 

@@ -91,8 +91,13 @@ TEST_F(Level1Test, TheWorkingCultivatorLeavesMarksOnlyWhileTheMachineIsOn) {
     EXPECT_EQ(marks(), 0);
     while (!path("Ui/Hud/Machine").activeInHierarchy()) frames(1);
     press("Ui/Hud/Machine");
-    seconds(1.0f);
-    EXPECT_GE(marks(), 100);
+    seconds(3.0f);
+    EXPECT_GE(marks(), 300);
+    // Worked plants are gone from the field.
+    int gone = 0;
+    for (Transform* plant : path("Field/Plants").transform().children()) gone += !plant->gameObject().activeSelf();
+    EXPECT_NEAR(gone, std::lround(component<DriveScript>("Farm/Tractor3").count / 0.01f), 1);
+    EXPECT_GT(gone, 10);
     press("Ui/Hud/MachineOn");
     const int laid = marks();
     seconds(1.0f);
