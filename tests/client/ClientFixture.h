@@ -6,63 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ComponentCatalog.h"
-#include "app/FrameDriver.h"
-#include "app/Installers.h"
-#include "app/Options.h"
-#include "app/ServiceSet.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScreenCapture.h"
-#include "engine/store/PreferenceStore.h"
 #include "tests/TestSupport.h"
+#include "tests/game/GameFixture.h"
 
 namespace furrow::test {
 
 // The game as the windowed binary builds it (window, renderer, UI painting, audio), on a small
 // screen, over the game's real scenes or the test's own.
-class ClientFixture : public ::testing::Test {
+class ClientFixture : public GameFixture {
 protected:
-    explicit ClientFixture(bool realScenes = true, int width = 320, int height = 192, PlatformKind platform = PlatformKind::Desktop) {
-        registerAllComponents(registry);
-        Options options;
-        options.platform = platform;
-        options.scenesDir = realScenes ? sourceDir() / "scenes" : dir.path();
-        options.prefs = dir / "prefs.sqlite";
-        store = &services.make<PreferenceStore>(options.prefs, [this](const std::string& line) { engine->log().write(line); });
-        engine = std::make_unique<Engine>(registry, Platform{platform}, options.scenesDir);
-        engine->provide(*store);
-        engine->screen().width = width;
-        engine->screen().height = height;
-        installInput(services, *engine, options);
-        installSimulation(services, *engine, options);
-        driver = installPresentation(services, *engine, options);
-    }
-    ~ClientFixture() override { engine.reset(); }
-
-    void scene(const std::string& name, const std::string& json) { writeFile(dir / (name + ".json"), json); }
-    void load(const std::string& name) { engine->scenes().loadNow(name); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            float dt = 0.0f;
-            driver->beginFrame(dt);
-            engine->frame(1.0f / 60.0f);
-            driver->endFrame();
-        }
-    }
-    GameObject& path(const std::string& p) {
-        GameObject* o = engine->world().findPath(p);
-        if (!o) throw std::runtime_error("no object at " + p);
-        return *o;
-    }
-
-    TempDir dir;
-    ComponentRegistry registry;
-    ServiceSet services;
-    PreferenceStore* store = nullptr;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<FrameDriver> driver;
+    explicit ClientFixture(bool realScenes = true, int width = 320, int height = 192, PlatformKind platform = PlatformKind::Desktop)
+        : GameFixture(realScenes, platform, true, width, height) {}
 };
 
 // A decoded PNG: RGB rows from the top.

@@ -14,25 +14,29 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"
+#include "tests/SceneLookup.h"
 #include "tests/TestSupport.h"
 
 namespace furrow::test {
 
-// The game as the headless binary builds it (every component, the store, input, physics and
-// the GUI pass), over a scenes folder: the test's own (scene()/prefab() write into it) or the
-// game's real one.
+// The game as the binary builds it (every component, the store, input, physics, the GUI pass;
+// with `windowed`, also the window, renderer and sound) over a scenes folder: the test's own
+// (scene()/prefab() write into it) or the game's real one. Frames take a fixed 1/60 s.
 class GameFixture : public ::testing::Test {
 protected:
-    explicit GameFixture(bool realScenes = false, PlatformKind platform = PlatformKind::Desktop) {
+    explicit GameFixture(bool realScenes = false, PlatformKind platform = PlatformKind::Desktop, bool windowed = false,
+                         int width = 1280, int height = 720) {
         registerAllComponents(registry);
         Options options;
-        options.headless = true;
+        options.headless = !windowed;
         options.platform = platform;
         options.scenesDir = realScenes ? sourceDir() / "scenes" : dir.path();
         options.prefs = dir / "prefs.sqlite";
         store = &services.make<PreferenceStore>(options.prefs, [this](const std::string& line) { engine->log().write(line); });
         engine = std::make_unique<Engine>(registry, Platform{platform}, options.scenesDir);
         engine->provide(*store);
+        engine->screen().width = width;
+        engine->screen().height = height;
         installInput(services, *engine, options);
         installSimulation(services, *engine, options);
         driver = installPresentation(services, *engine, options);
@@ -45,20 +49,15 @@ protected:
         for (int i = 0; i < n; ++i) {
             float dt = 0.0f;
             driver->beginFrame(dt);
-            engine->frame(dt);
+            engine->frame(1.0f / 60.0f);
+            driver->endFrame();
         }
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    GameObject& path(const std::string& p) {
-        GameObject* o = engine->world().findPath(p);
-        if (!o) throw std::runtime_error("no object at " + p);
-        return *o;
-    }
+    GameObject& path(const std::string& p) { return objectAt(engine->world(), p); }
     template <class T>
     T& component(const std::string& p) {
-        T* c = path(p).getComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + p);
-        return *c;
+        return componentAt<T>(engine->world(), p);
     }
     Input& input() { return engine->get<Input>(); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OperationCodec.h"
+#include "tests/SceneLookup.h"
 #include "tests/TestSupport.h"
 
 namespace furrow::test {
@@ -76,12 +77,8 @@ protected:
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine->frame(dt);
     }
-    GameObject& path(const std::string& p) {
-        GameObject* o = engine->world().findPath(p);
-        if (!o) throw std::runtime_error("no object at " + p);
-        return *o;
-    }
-    Probe& probe(const std::string& p) { return *path(p).getComponent<Probe>(); }
+    GameObject& path(const std::string& p) { return objectAt(engine->world(), p); }
+    Probe& probe(const std::string& p) { return componentAt<Probe>(engine->world(), p); }
 
     TempDir dir;
     ComponentRegistry registry;

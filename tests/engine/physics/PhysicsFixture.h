@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "tests/SceneLookup.h"
 #include "tests/TestSupport.h"
 
 namespace furrow::test {
@@ -62,16 +63,10 @@ protected:
         for (int i = 0; i < n; ++i) engine->frame(dt);
     }
     void seconds(float s, float dt = 0.02f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
-    GameObject& object(const std::string& p) {
-        GameObject* o = engine->world().findPath(p);
-        if (!o) throw std::runtime_error("no object at " + p);
-        return *o;
-    }
+    GameObject& object(const std::string& p) { return objectAt(engine->world(), p); }
     template <class T>
     T& component(const std::string& p) {
-        T* c = object(p).getComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + p);
-        return *c;
+        return componentAt<T>(engine->world(), p);
     }
     glm::vec3 position(const std::string& p) { return object(p).transform().position(); }
 
