@@ -6,6 +6,7 @@
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
+#include "app/DesktopLinkOpener.h"
 #include "app/WindowDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -13,6 +14,7 @@
 #include "engine/android/JavaBridge.h"
 #include "engine/android/PlayerClass.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LinkOpener.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderRegistry.h"
@@ -54,6 +56,7 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
     if (options.headless) {
+        engine.provide<LinkOpener>(services.make<LinkOpener>());
         AudioSystem& audio = services.make<AudioSystem>(engine, std::make_unique<NullAudioBackend>());
         engine.provide(audio);
         engine.addSystem(ui);
@@ -61,6 +64,7 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
         installJavaBridge(services, engine, nullptr);
         return std::make_unique<HeadlessDriver>(options.fps);
     }
+    engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;

@@ -7,6 +7,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerTaskComponents(registry);
     registerPlayComponents(registry);
     registerMenuComponents(registry);
+    registerAdComponents(registry);
 }
 
 }  // namespace furrow

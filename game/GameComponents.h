@@ -10,5 +10,6 @@ void registerDrivingComponents(ComponentRegistry& registry);
 void registerTaskComponents(ComponentRegistry& registry);
 void registerPlayComponents(ComponentRegistry& registry);
 void registerMenuComponents(ComponentRegistry& registry);
+void registerAdComponents(ComponentRegistry& registry);
 
 }  // namespace furrow

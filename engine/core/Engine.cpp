@@ -9,7 +9,7 @@ Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesy
       platform_(platform),
       world_(std::make_unique<World>(*this)),
       loader_(*world_, registry, std::move(scenesDir)),
-      scenes_(*world_, loader_) {}
+      scenes_(*world_, loader_, log_) {}
 
 Engine::~Engine() {
     // Objects go first, while the services their components use still stand.

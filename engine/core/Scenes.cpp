@@ -1,5 +1,6 @@
 #include "engine/core/Scenes.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 
@@ -18,6 +19,12 @@ void Scenes::performPending() {
     if (pending_.empty()) return;
     const std::string name = std::move(pending_);
     pending_.clear();
+    // A scene the game asks for but does not ship (a level not built yet) keeps the player
+    // where they are instead of ending the game; bad data in a scene that exists still stops.
+    if (!loader_.hasScene(name)) {
+        log_.write("there is no scene \"" + name + "\"; staying in " + current_);
+        return;
+    }
     loadNow(name);
 }
 

@@ -4,6 +4,7 @@
 
 namespace furrow {
 
+class Log;
 class SceneLoader;
 class World;
 
@@ -11,7 +12,7 @@ class World;
 // current scene's objects go (except those marked persistent) and the named scene is built.
 class Scenes {
 public:
-    Scenes(World& world, SceneLoader& loader) : world_(world), loader_(loader) {}
+    Scenes(World& world, SceneLoader& loader, Log& log) : world_(world), loader_(loader), log_(log) {}
 
     void load(std::string name) { pending_ = std::move(name); }
     // Builds the scene at once (start-up); throws SceneError on bad data.
@@ -25,6 +26,7 @@ public:
 private:
     World& world_;
     SceneLoader& loader_;
+    Log& log_;
     std::string current_;
     std::string pending_;
     std::uint64_t loads_ = 0;

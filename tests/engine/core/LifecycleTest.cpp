@@ -96,6 +96,15 @@ TEST_F(LifecycleTest, SceneLoadReplacesEverythingButPersistentObjects) {
     EXPECT_NE(engine->world().findPath("D"), nullptr);
 }
 
+TEST_F(LifecycleTest, ALoadOfASceneThatIsNotThereKeepsTheCurrentOneAndSaysSo) {
+    engine->scenes().loadNow("Other");
+    engine->scenes().load("Level22");
+    frames(1);
+    EXPECT_EQ(engine->scenes().current(), "Other");
+    EXPECT_NE(engine->world().findPath("D"), nullptr);
+    EXPECT_TRUE(engine->log().seen("there is no scene \"Level22\"; staying in Other"));
+}
+
 TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
     engine->scenes().loadNow("Other");
     frames(1);
