@@ -155,6 +155,8 @@ void Input::beginFrame() {
         apply(e);
     }
     events_ = std::move(later);
+    scroll_ = pendingScroll_;
+    pendingScroll_ = glm::vec2(0.0f);
     mouseDelta_ = mousePosition_ - lastMousePosition_;
     lastMousePosition_ = mousePosition_;
     easeKeyAxes(engine_.time().unscaledDeltaTime);

@@ -34,6 +34,8 @@ public:
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
     glm::vec2 mousePosition() const { return mousePosition_; }
+    // Wheel notches turned this frame (y: away from the player is positive).
+    glm::vec2 mouseScrollDelta() const { return scroll_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& getTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -51,6 +53,7 @@ public:
     void pressMouse(int button, glm::vec2 position);
     void releaseMouse(int button, glm::vec2 position);
     void moveMouse(glm::vec2 position);
+    void scrollMouse(glm::vec2 notches) { pendingScroll_ += notches; }
     void touch(TouchPhase phase, int fingerId, glm::vec2 position);
     void setAcceleration(glm::vec3 g) { acceleration_ = g; }
     // A device's own part of "Horizontal" or "Vertical", -1 to 1 (a game controller's stick and
@@ -86,6 +89,7 @@ private:
     std::map<std::string, float, std::less<>> deviceAxes_;
     float horizontal_ = 0.0f, vertical_ = 0.0f;
     glm::vec2 mousePosition_{0.0f}, lastMousePosition_{0.0f}, mouseDelta_{0.0f};
+    glm::vec2 scroll_{0.0f}, pendingScroll_{0.0f};
     glm::vec3 acceleration_{0.0f};
 };
 

@@ -18,6 +18,17 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
+Ray Camera::screenPointToRay(glm::vec2 pointer, glm::vec2 screen) const {
+    const glm::mat4 toWorld = glm::inverse(projectionMatrix(screen.x / screen.y) * viewMatrix());
+    const glm::vec2 ndc = pointer / screen * 2.0f - 1.0f;
+    auto unproject = [&](float depth) {
+        const glm::vec4 p = toWorld * glm::vec4(ndc, depth, 1.0f);
+        return glm::vec3(p) / p.w;
+    };
+    const glm::vec3 nearPoint = unproject(-1.0f);
+    return {nearPoint, glm::normalize(unproject(1.0f) - nearPoint)};
+}
+
 void Camera::onEnable() {
     if (auto* r = engine().find<RenderRegistry>()) r->addCamera(*this);
 }

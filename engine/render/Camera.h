@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 
 namespace furrow {
 
@@ -20,6 +21,9 @@ public:
     // World to view for OpenGL: the world is left-handed (z forward), so z is mirrored.
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+    // The ray from the near plane through a point of a `screen`-sized view in pointer space
+    // (pixels, origin bottom left), with a unit direction.
+    Ray screenPointToRay(glm::vec2 pointer, glm::vec2 screen) const;
 
     void onEnable() override;
     void onDisable() override;

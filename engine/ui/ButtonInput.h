@@ -25,6 +25,9 @@ public:
     void handle(const UiLayout& layout, const Input& input, float screenHeight);
     // Lets go of everything without events (the scene that held the buttons is gone).
     void forget();
+    // Lets go of what `pointer` holds as a cancelled touch does: pointer up, no click (a drag
+    // that a scroll view took over).
+    void cancel(int pointer) { release(pointer, nullptr, false); }
     bool held(const Button* b) const;
     const Button* hovered() const { return hovered_; }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 
 namespace furrow {
@@ -38,6 +39,9 @@ void registerUiComponents(ComponentRegistry& registry) {
         .field("wrap", &UiText::wrap)
         .field("outlineColor", &UiText::outlineColor)
         .field("outlineWidth", &UiText::outlineWidth);
+    registry.add<UiScrollRect>("UiScrollRect")
+        .field("content", &UiScrollRect::content)
+        .field("decelerationRate", &UiScrollRect::decelerationRate);
 }
 
 }  // namespace furrow

@@ -7,6 +7,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/UiScrollRect.h"
 
 namespace furrow {
 
@@ -20,6 +21,12 @@ void UiSystem::add(UiRect& rect) {
 
 void UiSystem::remove(UiRect& rect) { std::erase(rects_, &rect); }
 
+void UiSystem::add(UiScrollRect& scroll) {
+    if (std::find(scrolls_.begin(), scrolls_.end(), &scroll) == scrolls_.end()) scrolls_.push_back(&scroll);
+}
+
+void UiSystem::remove(UiScrollRect& scroll) { std::erase(scrolls_, &scroll); }
+
 void UiSystem::relayout() { layout_.build(engine_.world(), rects_, engine_.screen().width, engine_.screen().height); }
 
 void UiSystem::beginFrame() {
@@ -28,7 +35,13 @@ void UiSystem::beginFrame() {
         buttons_.forget();
     }
     relayout();
-    if (const Input* input = engine_.find<Input>()) buttons_.handle(layout_, *input, static_cast<float>(engine_.screen().height));
+    const Input* input = engine_.find<Input>();
+    if (!input) return;
+    const auto screenHeight = static_cast<float>(engine_.screen().height);
+    // Taking a press fires the button's pointer-up handlers, which may hide a scroll view.
+    const std::vector<UiScrollRect*> scrolls = scrolls_;
+    for (UiScrollRect* s : scrolls) s->handle(layout_, *input, buttons_, screenHeight);
+    buttons_.handle(layout_, *input, screenHeight);
 }
 
 void UiSystem::gui() {

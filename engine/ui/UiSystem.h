@@ -13,6 +13,7 @@ namespace furrow {
 class Engine;
 class UiPainter;
 class UiRect;
+class UiScrollRect;
 
 // The screen-space UI, headless too: each frame it lays the UI objects out and turns pointers
 // and shortcut keys into button events (at the start of the frame, once input is in), then runs
@@ -31,6 +32,10 @@ public:
 
     void add(UiRect& rect);
     void remove(UiRect& rect);
+    // Scroll views take the frame's pointers before the buttons do, so that a drag can take a
+    // press away from the button it began on.
+    void add(UiScrollRect& scroll);
+    void remove(UiScrollRect& scroll);
 
 private:
     void relayout();
@@ -41,6 +46,7 @@ private:
     ButtonInput buttons_;
     std::unique_ptr<UiPainter> painter_;
     std::vector<UiRect*> rects_;
+    std::vector<UiScrollRect*> scrolls_;
     std::uint64_t sceneLoads_ = 0;
 };
 

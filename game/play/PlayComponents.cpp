@@ -2,6 +2,8 @@
 #include "game/GameComponents.h"
 #include "engine/ui/UiText.h"
 #include "game/play/FreeflightCamera.h"
+#include "game/play/GameOver.h"
+#include "game/play/GameOverController.h"
 #include "game/play/HudCameraScript.h"
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
@@ -46,6 +48,44 @@ void registerPlayComponents(ComponentRegistry& registry) {
         .operation("skipLevelButton", &SkipLevelController::skipLevelButton)
         .operation("skipLevelDialogNoButton", &SkipLevelController::skipLevelDialogNoButton)
         .operation("skipLevelDialogYesButton", &SkipLevelController::skipLevelDialogYesButton);
+    registry.add<GameOver>("GameOver")
+        .field("crash", &GameOver::crash)
+        .field("timeUp", &GameOver::timeUp)
+        .field("levelComplete", &GameOver::levelComplete)
+        .field("restartButton", &GameOver::restartButton)
+        .field("mainMenuButton", &GameOver::mainMenuButton)
+        .field("nextButton", &GameOver::nextButton)
+        .field("loading", &GameOver::loading)
+        .field("earningTxt", &GameOver::earningTxt)
+        .field("timeTxt", &GameOver::timeTxt)
+        .field("dialog", &GameOver::dialog)
+        .field("dialogYesButton", &GameOver::dialogYesButton)
+        .field("dialogNoButton", &GameOver::dialogNoButton)
+        .operation("MenuButton", &GameOver::MenuButton)
+        .operation("NextButton", &GameOver::NextButton)
+        .operation("RestartButton", &GameOver::RestartButton)
+        .operation("RateusYesBtn", &GameOver::RateusYesBtn)
+        .operation("RateusNoBtn", &GameOver::RateusNoBtn);
+    registry.add<GameOverController>("GameOverController")
+        .field("crash", &GameOverController::crash)
+        .field("timeUp", &GameOverController::timeUp)
+        .field("levelComplete", &GameOverController::levelComplete)
+        .field("nextButton", &GameOverController::nextButton)
+        .field("loading", &GameOverController::loading)
+        .field("earningTxt", &GameOverController::earningTxt)
+        .field("timeTxt", &GameOverController::timeTxt)
+        .field("levelSkippedDialog", &GameOverController::levelSkippedDialog)
+        .field("skippedLevelText", &GameOverController::skippedLevelText)
+        .field("NextButtonSkip", &GameOverController::NextButtonSkip)
+        .field("levelCompleteClip", &GameOverController::levelCompleteClip)
+        .field("gameOverClip", &GameOverController::gameOverClip)
+        .field("RateUsDialog", &GameOverController::RateUsDialog)
+        .operation("MainMenu", &GameOverController::MainMenu)
+        .operation("NextButton", &GameOverController::NextButton)
+        .operation("Restart", &GameOverController::Restart)
+        .operation("RatusButtonClick", &GameOverController::RatusButtonClick)
+        .operation("FacebookButton", &GameOverController::FacebookButton)
+        .operation("NoButton", &GameOverController::NoButton);
     registry.add<FreeflightCamera>("FreeflightCamera")
         .field("speedNormal", &FreeflightCamera::speedNormal)
         .field("speedFast", &FreeflightCamera::speedFast)

@@ -1,0 +1,122 @@
+#include "engine/ui/UiScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ButtonInput.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace furrow {
+
+namespace {
+
+// How fast the measured drag speed follows the pointer's, per second.
+constexpr float kVelocityFollow = 10.0f;
+constexpr float kBoundTolerance = 1e-4f;
+
+const Touch* touchOf(const Input& input, int finger) {
+    for (const Touch& t : input.touches())
+        if (t.fingerId == finger) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+void UiScrollRect::onEnable() {
+    if (auto* ui = engine().find<UiSystem>()) ui->add(*this);
+}
+
+void UiScrollRect::onDisable() {
+    if (auto* ui = engine().find<UiSystem>()) ui->remove(*this);
+    pointer_ = kNoPointer;
+    dragging_ = false;
+    velocity_ = 0.0f;
+}
+
+void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInput& buttons, float screenHeight) {
+    if (!content || !isActiveAndEnabled() || !gameObject().getComponent<UiRect>()) return;
+    const float dt = engine().time().unscaledDeltaTime;
+    if (pointer_ == kNoPointer) pickUp(layout, input, screenHeight);
+    if (pointer_ != kNoPointer) {
+        follow(layout, input, buttons, dt);
+    } else if (const glm::vec2 wheel = input.mouseScrollDelta();
+               wheel != glm::vec2(0.0f) && lands(layout, input.mousePosition(), screenHeight)) {
+        // Either wheel axis scrolls the row; turning away from the player moves it left.
+        velocity_ = 0.0f;
+        moveTo(content->position.x - (wheel.y + wheel.x) * kWheelStep, layout);
+    } else {
+        glide(layout, dt);
+    }
+}
+
+bool UiScrollRect::lands(const UiLayout& layout, glm::vec2 pointer, float screenHeight) const {
+    const int hit = layout.hit({pointer.x, screenHeight - pointer.y});
+    if (hit < 0) return false;
+    const UiRect* view = gameObject().getComponent<UiRect>();
+    const auto& nodes = layout.nodes();
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].rect == view) return static_cast<size_t>(hit) >= i && static_cast<size_t>(hit) < nodes[i].subtreeEnd;
+    return false;
+}
+
+void UiScrollRect::pickUp(const UiLayout& layout, const Input& input, float screenHeight) {
+    auto take = [&](int pointer, glm::vec2 at) {
+        if (pointer_ != kNoPointer || !lands(layout, at, screenHeight)) return;
+        pointer_ = pointer;
+        pressedAt_ = at;
+        startX_ = content->position.x;
+        velocity_ = 0.0f;
+    };
+    if (input.getMouseButtonDown(0)) take(ButtonInput::kMouse, input.mousePosition());
+    for (const Touch& t : input.touches())
+        if (t.phase == TouchPhase::Began) take(t.fingerId, t.position);
+}
+
+void UiScrollRect::follow(const UiLayout& layout, const Input& input, ButtonInput& buttons, float dt) {
+    glm::vec2 at = input.mousePosition();
+    bool released = !input.getMouseButton(0);
+    if (pointer_ != ButtonInput::kMouse) {
+        const Touch* t = touchOf(input, pointer_);
+        released = !t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+        if (t) at = t->position;
+    }
+    const float offset = (at.x - pressedAt_.x) / layout.scale();
+    if (!dragging_ && std::fabs(offset) >= kDragThreshold) {
+        dragging_ = true;
+        buttons.cancel(pointer_);
+    }
+    if (dragging_) {
+        const float before = content->position.x;
+        moveTo(startX_ + offset, layout);
+        const float speed = dt > 0.0f ? (content->position.x - before) / dt : 0.0f;
+        velocity_ += (speed - velocity_) * std::min(1.0f, dt * kVelocityFollow);
+    }
+    if (!released) return;
+    if (!dragging_) velocity_ = 0.0f;
+    pointer_ = kNoPointer;
+    dragging_ = false;
+}
+
+void UiScrollRect::glide(const UiLayout& layout, float dt) {
+    velocity_ *= std::pow(decelerationRate, dt);
+    if (std::fabs(velocity_) < kStopSpeed || !moveTo(content->position.x + velocity_ * dt, layout)) velocity_ = 0.0f;
+}
+
+bool UiScrollRect::moveTo(float x, const UiLayout& layout) {
+    const Rect& px = gameObject().getComponent<UiRect>()->layoutRect();
+    const float scale = layout.scale();
+    const Rect view{px.x / scale, px.y / scale, px.width / scale, px.height / scale};
+    // The content's left edge moves one for one with its position.
+    const Rect placed = UiLayout::place(*content, view);
+    const float highest = content->position.x + view.x - placed.x;
+    const float lowest = std::min(highest, highest + view.width - placed.width);
+    content->position.x = std::clamp(x, lowest, highest);
+    return std::fabs(content->position.x - x) <= kBoundTolerance;
+}
+
+}  // namespace furrow

@@ -1,0 +1,56 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+class ButtonInput;
+class Input;
+class UiLayout;
+class UiRect;
+
+// A horizontal scroll view on an object with a UiRect (the view). A press of the mouse or a
+// finger on the view or anything drawn in it, not covered by something else, drags `content`
+// (a child UiRect, usually wider than the view) sideways with the pointer; on release the
+// content glides on and slows down. The content's edges never come inside the view, and a
+// content narrower than the view keeps to its left edge. A drag longer than kDragThreshold
+// takes the press from the button it began on, so a swipe over buttons clicks none of them.
+class UiScrollRect : public Component {
+public:
+    static constexpr float kDragThreshold = 8.0f;  // reference units
+    static constexpr float kWheelStep = 120.0f;    // reference units a wheel notch
+    static constexpr float kStopSpeed = 1.0f;      // reference units per second
+
+    UiRect* content = nullptr;
+    // The share of the gliding speed left after one second; 0 stops at once on release.
+    float decelerationRate = 0.135f;
+
+    // The content's speed, reference units per second (positive: to the right).
+    float velocity() const { return velocity_; }
+    bool dragging() const { return dragging_; }
+
+    // The frame's pointers, before the buttons take them (UiSystem calls it).
+    void handle(const UiLayout& layout, const Input& input, ButtonInput& buttons, float screenHeight);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    static constexpr int kNoPointer = -2;
+
+    void pickUp(const UiLayout& layout, const Input& input, float screenHeight);
+    bool lands(const UiLayout& layout, glm::vec2 pointer, float screenHeight) const;
+    void follow(const UiLayout& layout, const Input& input, ButtonInput& buttons, float dt);
+    void glide(const UiLayout& layout, float dt);
+    // Moves the content to `x` within the bounds; false when a bound stopped it short.
+    bool moveTo(float x, const UiLayout& layout);
+
+    int pointer_ = kNoPointer;
+    glm::vec2 pressedAt_{0.0f};
+    float startX_ = 0.0f;
+    bool dragging_ = false;
+    float velocity_ = 0.0f;
+};
+
+}  // namespace furrow

@@ -1,0 +1,115 @@
+#include "game/menus/LevelSelection.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+// As good as unlimited for any scene, and still a finite segment for the physics.
+constexpr float kRayLength = 1.0e5f;
+
+}  // namespace
+
+void LevelSelection::start() {
+    PreferenceStore& store = prefs(*this);
+    engine().log().write("plaer prefs" + std::to_string(store.getInt(keys::OvantAd)));
+    if (store.getInt(keys::UnlockedLevel) == 0) store.setInt(keys::UnlockedLevel, 1);
+    unlockLevelNum = store.getInt(keys::UnlockedLevel);
+    levelNum = 1;
+    unlockLevels(unlockLevelNum);
+    setLevelDefault();
+}
+
+void LevelSelection::unlockLevels(int num) {
+    const int count = std::min(num, static_cast<int>(levelButton.size()));
+    for (int i = 0; i < count; ++i) {
+        const Button* b = levelButton[static_cast<size_t>(i)];
+        if (Transform* overlay = b ? b->transform().child(0) : nullptr) overlay->gameObject().setActive(false);
+    }
+}
+
+void LevelSelection::setLevelDefault() {
+    prefs(*this).setInt(keys::Level, 1);
+    for (const Button* b : levelButton)
+        if (b) b->transform().setLocalScale(glm::vec3(1.0f));
+}
+
+bool LevelSelection::pointerReleased(const Input& input, glm::vec2& at) {
+    if (input.touchCount() > 0) {
+        const Touch& first = input.getTouch(0);
+        at = first.position;
+        return first.phase == TouchPhase::Ended;
+    }
+    at = input.mousePosition();
+    return input.getMouseButtonUp(0);
+}
+
+void LevelSelection::update() {
+    GameObject* eye = engine().world().findWithTag("MainCamera");
+    const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
+    PhysicsWorld* physics = engine().find<PhysicsWorld>();
+    const Input* input = engine().find<Input>();
+    if (!camera || !physics || !input) return;
+    glm::vec2 pointer;
+    const bool released = pointerReleased(*input, pointer);
+    const Screen& screen = engine().screen();
+    myRay = camera->screenPointToRay(pointer, {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    hit = physics->raycast(myRay.origin, myRay.direction, kRayLength);
+    if (hit && released) buttonUpFunction(*hit);
+}
+
+void LevelSelection::buttonUpFunction(const RaycastHit& rayHit) {
+    for (size_t i = 0; i < levelButton.size(); ++i) {
+        if (!levelButton[i] || rayHit.object != &levelButton[i]->gameObject()) continue;
+        setLevelDefault();
+        choose(static_cast<int>(i) + 1);
+    }
+}
+
+std::optional<int> LevelSelection::numberInName(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const std::string digits = name.size() > 6 ? name.substr(name.size() - 2) : name.substr(name.size() - 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    int number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+void LevelSelection::LoadLevel(const std::string& levelName) {
+    setLevelDefault();
+    engine().log().write("Level name" + levelName);
+    const std::optional<int> number = numberInName(levelName);
+    if (!number) {
+        engine().log().write("the level button \"" + levelName + "\" does not end in a level number");
+        return;
+    }
+    choose(*number);
+}
+
+void LevelSelection::choose(int number) {
+    levelNum = number;
+    engine().log().write("Level Number " + std::to_string(levelNum) + " is Clicked ");
+    prefs(*this).setInt(keys::Level, levelNum);
+    nextButtonFunction();
+}
+
+void LevelSelection::nextButtonFunction() {
+    engine().log().write("unlocked Level No = " + std::to_string(unlockLevelNum) + " LevelNum = " + std::to_string(levelNum));
+    if (levelNum <= unlockLevelNum) engine().scenes().load(scenes::level(levelNum));
+}
+
+void LevelSelection::BackButton() { engine().scenes().load(scenes::VehicleSelection); }
+
+}  // namespace furrow

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace furrow {
+
+class Button;
+class Input;
+
+// The level selection screen: one button per level, in level order; levels up to the saved
+// unlock count lose their lock overlay (each button's first child). A level is chosen by a
+// button's name (its click) or by a pointer ray that meets a button's collider; an open level's
+// scene loads at once, a locked one is only remembered under "Level".
+class LevelSelection : public Component {
+public:
+    std::vector<Button*> levelButton;
+    std::optional<RaycastHit> hit;
+    Ray myRay;
+    int levelNum = 1;
+    int unlockLevelNum = 0;
+
+    void start() override;
+    void update() override;
+
+    // Chooses the level that ends the name ("Level7" is level 7).
+    void LoadLevel(const std::string& levelName);
+    void BackButton();
+
+private:
+    // The level number a button's name carries: its last two characters when it is longer
+    // than six, else its last one; nothing when they are not decimal digits.
+    static std::optional<int> numberInName(const std::string& name);
+    void unlockLevels(int num);
+    void setLevelDefault();
+    void buttonUpFunction(const RaycastHit& hit);
+    void nextButtonFunction();
+    void choose(int number);
+    // The primary pointer (the first finger on the screen, else the mouse): where it is, and
+    // whether it was let go this frame.
+    static bool pointerReleased(const Input& input, glm::vec2& at);
+};
+
+}  // namespace furrow

@@ -1,0 +1,90 @@
+#include "game/menus/MainMenu.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LinkOpener.h"
+#include "game/ads/AddControllerScript.h"
+#include "game/ads/AdsIDScript.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+// Missing scene content ends the step quietly.
+void setActive(GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace
+
+void MainMenu::start() {
+    AddControllerScript::MainMenuAdds(engine());
+    PreferenceStore& store = prefs(*this);
+    if (store.getInt(keys::Setting) == 0) {
+        setActive(settingUI, true);
+        store.setInt(keys::Setting, 1);
+    }
+    engine().screen().sleepTimeout = Screen::kNeverSleep;
+    const int mode = store.getInt(keys::Tilt);
+    if (mode == 0 || mode == 1) showSteeringMode(mode == 1);
+    // The volume, not "volume": every launch starts with sound on.
+    const float volume = engine().get<AudioSystem>().globalVolume();
+    if (volume == 0.0f || volume == 1.0f) showSound(volume == 1.0f);
+}
+
+void MainMenu::showSteeringMode(bool tiltMode) {
+    setActive(Steering, !tiltMode);
+    setActive(Tilt, tiltMode);
+}
+
+void MainMenu::showSound(bool on) {
+    setActive(soundOn, on);
+    setActive(soundOff, !on);
+}
+
+void MainMenu::Play() {
+    setActive(loading, true);
+    AddControllerScript::LoadLevelAds(scenes::VehicleSelection);
+}
+
+void MainMenu::MoreApps() { engine().get<LinkOpener>().open(kMoreAppsLink); }
+
+void MainMenu::rateus() { engine().get<LinkOpener>().open("market://details?id=" + AdsIDScript::CurrentGamebundleId); }
+
+void MainMenu::Quit() { setActive(quitpanel, true); }
+
+void MainMenu::yes() { engine().quit(); }
+
+void MainMenu::no() { setActive(quitpanel, false); }
+
+void MainMenu::SoundOn() {
+    showSound(false);
+    engine().get<AudioSystem>().setGlobalVolume(0.0f);
+    prefs(*this).setInt(keys::Volume, 1);
+}
+
+void MainMenu::SoundOff() {
+    showSound(true);
+    engine().get<AudioSystem>().setGlobalVolume(1.0f);
+    prefs(*this).setInt(keys::Volume, 0);
+}
+
+void MainMenu::steering() {
+    showSteeringMode(false);
+    prefs(*this).setInt(keys::Tilt, 0);
+}
+
+void MainMenu::tilt() {
+    showSteeringMode(true);
+    prefs(*this).setInt(keys::Tilt, 1);
+}
+
+void MainMenu::SettingsButton() { setActive(settingUI, true); }
+
+void MainMenu::closeBtn() { setActive(settingUI, false); }
+
+}  // namespace furrow

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+class GameObject;
+
+// The main menu: play, the two lasting settings (sound and steering mode), the store links
+// and the quit confirmation. The settings panel opens by itself on the very first visit.
+class MainMenu : public Component {
+public:
+    // The more-apps link: the store's web search for the developer's apps.
+    static inline const std::string kDeveloperName = "Furrow+Games";
+    static inline const std::string kMoreAppsLink = "https://play.google.com/store/search?q=" + kDeveloperName + "&c=apps";
+
+    GameObject* Steering = nullptr;
+    GameObject* Tilt = nullptr;
+    GameObject* soundOn = nullptr;
+    GameObject* soundOff = nullptr;
+    GameObject* settingUI = nullptr;
+    GameObject* loading = nullptr;
+    GameObject* quitpanel = nullptr;
+
+    void start() override;
+
+    void Play();
+    void MoreApps();
+    void rateus();
+    void Quit();
+    void yes();
+    // Closes the quit panel without quitting.
+    void no();
+    void SoundOn();
+    void SoundOff();
+    void steering();
+    void tilt();
+    void SettingsButton();
+    void closeBtn();
+    // The menu's social-page and store-page handlers do nothing.
+    void facebook() {}
+    void playStore() {}
+
+private:
+    void showSteeringMode(bool tiltMode);
+    void showSound(bool on);
+};
+
+}  // namespace furrow

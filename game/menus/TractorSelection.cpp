@@ -1,0 +1,29 @@
+#include "game/menus/TractorSelection.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/menus/VehicleSelection.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+void TractorSelection::start() {
+    prefs(*this).setInt(keys::Tractor, 0);
+    Set();
+}
+
+void TractorSelection::NextButton() { engine().scenes().load(scenes::LevelSelectionMinimal); }
+
+void TractorSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
+
+void TractorSelection::BuyButton() { showroom::setActive(unlockDialogue, true); }
+
+void TractorSelection::Set() {
+    if (prefs(*this).getInt(keys::Tractor) != 0) return;
+    showroom::setActive(leftBtn, false);
+    if (!Tractors.empty()) showroom::setActive(Tractors.front(), true);
+}
+
+}  // namespace furrow

@@ -1,0 +1,126 @@
+#include "game/menus/VehicleSelectionController.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/UiText.h"
+#include "game/menus/VehicleSelection.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+void VehicleSelectionController::start() {
+    isLocked = false;
+    showCash();
+    prefs(*this).setInt(keys::Vehicle1, 1);
+}
+
+void VehicleSelectionController::update() {
+    setLeftRightButtons(selectedVehicle, 0, static_cast<int>(List.size()) - 1);
+    setLocks();
+    showCash();
+}
+
+void VehicleSelectionController::LeftButton() {
+    --selectedVehicle;
+    hideAll();
+    show(selectedVehicle);
+}
+
+void VehicleSelectionController::RightButton() {
+    ++selectedVehicle;
+    hideAll();
+    show(selectedVehicle);
+}
+
+void VehicleSelectionController::SelectBUtton() {
+    if (isLocked) {
+        showDialogs();
+        return;
+    }
+    PreferenceStore& store = prefs(*this);
+    store.setInt(keys::Vehicle, selectedVehicle + 1);
+    engine().log().write("Vehicle = " + std::to_string(store.getInt(keys::Vehicle)));
+    showroom::setActive(loading, true);
+    engine().scenes().load(scenes::LevelSelection);
+}
+
+void VehicleSelectionController::UnLockedDialogYesButton() { unlockFunction(); }
+
+void VehicleSelectionController::UnLockedDialogNoButton() { sendDown(unlockDialogAnimator); }
+
+void VehicleSelectionController::InSufcientCashDialogOkButton() { sendDown(insufficientCashDialogAnimator); }
+
+void VehicleSelectionController::LoadLevel(const std::string& LevelName) { engine().scenes().load(LevelName); }
+
+void VehicleSelectionController::setLeftRightButtons(int number, int min, int max) {
+    showroom::setLeftRightButtons(leftButton, rightButton, number, min, max);
+}
+
+void VehicleSelectionController::setLocks() {
+    showroom::setActive(lockedImage, false);
+    isLocked = false;
+    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    if (key && prefs(*this).getInt(key) == 0) {
+        showroom::setActive(lockedImage, true);
+        isLocked = true;
+    }
+}
+
+void VehicleSelectionController::showDialogs() {
+    const PreferenceStore& store = prefs(*this);
+    const std::optional<int> price = priceOf(selectedVehicle);
+    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    if (price && store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0) {
+        // Vehicle index n is the purchase case n.
+        engine().log().write("Condition " + std::to_string(selectedVehicle));
+        bringUp(unlockDialogAnimator);
+        return;
+    }
+    engine().log().write("else");
+    bringUp(insufficientCashDialogAnimator);
+}
+
+void VehicleSelectionController::unlockFunction() {
+    sendDown(unlockDialogAnimator);
+    if (const std::optional<int> price = priceOf(selectedVehicle))
+        showroom::buy(prefs(*this), *price, showroom::ownershipKey(selectedVehicle, kVehicles));
+}
+
+void VehicleSelectionController::hideAll() {
+    for (GameObject* model : List) showroom::setActive(model, false);
+}
+
+void VehicleSelectionController::show(int index) {
+    if (index < 0 || index >= static_cast<int>(List.size())) return;
+    showroom::setActive(List[static_cast<size_t>(index)], true);
+}
+
+void VehicleSelectionController::showCash() {
+    if (totalEarningText) totalEarningText->text = showroom::cashLabel(prefs(*this).getInt(keys::TotalEarning));
+}
+
+std::optional<int> VehicleSelectionController::priceOf(int index) const {
+    switch (index) {
+        case 1: return Vehicle2Price;
+        case 2: return Vehicle3Price;
+        case 3: return Vehicle4Price;
+        default: return std::nullopt;
+    }
+}
+
+void VehicleSelectionController::bringUp(Animator* dialog) {
+    if (!dialog) return;
+    dialog->gameObject().setActive(true);
+    dialog->setBool(kDialogDown, false);
+}
+
+void VehicleSelectionController::sendDown(Animator* dialog) {
+    if (dialog) dialog->setBool(kDialogDown, true);
+}
+
+}  // namespace furrow

@@ -1,0 +1,102 @@
+#include "game/play/GameOver.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LinkOpener.h"
+#include "engine/ui/UiText.h"
+#include "game/ads/AddControllerScript.h"
+#include "game/ads/AdsIDScript.h"
+#include "game/platform/Prefs.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void GameOver::start() {
+    AddControllerScript::GameOverAds(engine());
+    PreferenceStore& store = prefs(*this);
+    const std::string outcome = store.getString(keys::GameOver);
+    if (outcome == outcomes::TimeUp) show(timeUp, true);
+    if (outcome == outcomes::Crash) show(crash, true);
+    if (outcome == outcomes::LevelComplete) {
+        unlockNextLevel(store);
+        if (store.getInt(keys::RateUs) == 0) show(dialog, true);
+        showCompletion(store.getInt(keys::Level), kLastLevel, levelComplete, nextButton);
+    }
+    totalEarning = payOut(store);
+    showTexts(store, timeTxt, earningTxt);
+}
+
+bool GameOver::leave() {
+    if (leaving_) return false;
+    leaving_ = true;
+    engine().time().timeScale = 1.0f;
+    return true;
+}
+
+void GameOver::MenuButton() {
+    if (!leave()) return;
+    engine().scenes().load(scenes::MainMenu);
+}
+
+void GameOver::NextButton() {
+    if (!leave()) return;
+    show(loading, true);
+    PreferenceStore& store = prefs(*this);
+    store.setInt(keys::Level, store.getInt(keys::Level) + 1);
+    loadLevel();
+}
+
+void GameOver::RestartButton() {
+    if (!leave()) return;
+    loadLevel();
+}
+
+void GameOver::RateusYesBtn() {
+    prefs(*this).setInt(keys::RateUs, 1);
+    engine().get<LinkOpener>().open("market://details?id=" + AdsIDScript::CurrentGamebundleId);
+    show(dialog, false);
+}
+
+void GameOver::RateusNoBtn() { show(dialog, false); }
+
+void GameOver::loadLevel() { AddControllerScript::LoadLevelAds(scenes::level(prefs(*this).getInt(keys::Level))); }
+
+void GameOver::unlockNextLevel(PreferenceStore& store) {
+    const int unlocked = store.getInt(keys::UnlockedLevel);
+    if (unlocked == store.getInt(keys::Level)) store.setInt(keys::UnlockedLevel, unlocked + 1);
+}
+
+void GameOver::showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton) {
+    if (level > lastLevel) return;
+    show(levelComplete, true);
+    show(nextButton, level < lastLevel);
+}
+
+int GameOver::payOut(PreferenceStore& store) {
+    // Summed wide and held at the ends of the range: wrapping would turn a fortune into a debt.
+    const std::int64_t sum = std::int64_t{store.getInt(keys::TotalEarning)} + store.getInt(keys::Earning);
+    const auto total = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    store.setInt(keys::TotalEarning, total);
+    return total;
+}
+
+void GameOver::showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt) {
+    if (timeTxt) timeTxt->text = timeText(store.getInt(keys::Time));
+    if (earningTxt) earningTxt->text = earningText(store.getInt(keys::Earning));
+}
+
+}  // namespace furrow

@@ -1,0 +1,112 @@
+#include "game/play/GameOverController.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LinkOpener.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/UiText.h"
+#include "game/ads/AddControllerScript.h"
+#include "game/ads/AdsIDScript.h"
+#include "game/platform/Prefs.h"
+#include "game/play/GameOver.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr const char* kDialogDown = "Dialog Down";
+constexpr const char* kDialogUp = "Dialog Up";
+
+void show(GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void GameOverController::start() {
+    AddControllerScript::GameOverAds(engine());
+    PreferenceStore& store = prefs(*this);
+    const std::string outcome = store.getString(keys::GameOver);
+    if (outcome == outcomes::TimeUp) {
+        show(timeUp, true);
+        mAudioSource1 = playOnce(gameOverClip);
+    }
+    if (outcome == outcomes::Crash) {
+        show(crash, true);
+        mAudioSource1 = playOnce(gameOverClip);
+    }
+    if (outcome == outcomes::LevelSkipped) {
+        showSkippedLevel(store.getInt(keys::Level));
+        mAudioSource1 = playOnce(levelCompleteClip);
+    }
+    if (outcome == outcomes::LevelComplete) {
+        GameOver::unlockNextLevel(store);
+        mAudioSource2 = playOnce(levelCompleteClip);
+        if (store.getInt(keys::RateUs) == 0) playDialog(kDialogDown);
+        GameOver::showCompletion(store.getInt(keys::Level), AdsIDScript::totalLevel, levelComplete, nextButton);
+    }
+    totalEarning = GameOver::payOut(store);
+    GameOver::showTexts(store, timeTxt, earningTxt);
+}
+
+void GameOverController::showSkippedLevel(int level) {
+    if (skippedLevelText) skippedLevelText->text = "You Have Skip Level No " + std::to_string(level);
+    show(levelSkippedDialog, true);
+    show(NextButtonSkip, true);
+}
+
+AudioSource* GameOverController::playOnce(const AudioClip& clip) {
+    AudioSource& source = gameObject().addComponent<AudioSource>();
+    source.clip = clip;
+    source.play();
+    return &source;
+}
+
+void GameOverController::playDialog(const char* clip) {
+    if (Animation* animation = RateUsDialog ? RateUsDialog->getComponent<Animation>() : nullptr) animation->play(clip);
+}
+
+bool GameOverController::leave() {
+    if (leaving_) return false;
+    leaving_ = true;
+    engine().time().timeScale = 1.0f;
+    show(loading, true);
+    return true;
+}
+
+void GameOverController::Restart() {
+    if (!leave()) return;
+    AddControllerScript::LoadLevelAds(scenes::level(prefs(*this).getInt(keys::Level)));
+}
+
+void GameOverController::MainMenu() {
+    if (!leave()) return;
+    engine().scenes().load(scenes::MainMenu);
+}
+
+void GameOverController::NextButton() {
+    PreferenceStore& store = prefs(*this);
+    if (store.getInt(keys::Level) >= AdsIDScript::totalLevel || !leave()) return;
+    store.setInt(keys::Level, store.getInt(keys::Level) + 1);
+    AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
+}
+
+void GameOverController::RatusButtonClick() { followLink(AdsIDScript::RateUSLink); }
+
+void GameOverController::FacebookButton() { followLink(AdsIDScript::faceBookLink); }
+
+void GameOverController::NoButton() { playDialog(kDialogUp); }
+
+void GameOverController::followLink(const std::string& link) {
+    playDialog(kDialogUp);
+    // Written before the link opens: a link the system cannot open still ends the prompts.
+    prefs(*this).setInt(keys::RateUs, 1);
+    engine().get<LinkOpener>().open(link);
+}
+
+}  // namespace furrow

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Euler.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/menus/LevelSelection.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+constexpr int kLevels = 21;
+
+// The game's own level selection scene, with its 21 buttons.
+class LevelSelectionTest : public GameFixture {
+protected:
+    LevelSelectionTest() : GameFixture(true) {}
+    void enter() {
+        load("Level Selection");
+        frames(1);
+    }
+    std::string button(int level) { return "Ui/Row/Content/Level" + std::to_string(level); }
+    bool locked(int level) { return path(button(level) + "/Lock").activeSelf(); }
+    void choose(int level) {
+        component<Button>(button(level)).fire(Button::Event::Click);
+        frames(1);
+    }
+    LevelSelection& screen() { return component<LevelSelection>("Main Camera"); }
+    std::string current() { return engine->scenes().current(); }
+};
+
+TEST_F(LevelSelectionTest, AFirstRunOpensLevelOneOnlyAndChoosingItLoadsItsScene) {
+    enter();
+    EXPECT_TRUE(engine->log().seen("plaer prefs0"));
+    EXPECT_EQ(store->getInt("UnlockedLevel"), 1);
+    EXPECT_EQ(store->getInt("Level"), 1);
+    ASSERT_EQ(screen().levelButton.size(), static_cast<size_t>(kLevels));
+    EXPECT_FALSE(locked(1));
+    for (int level = 2; level <= kLevels; ++level) EXPECT_TRUE(locked(level)) << "level " << level;
+    choose(1);
+    EXPECT_TRUE(engine->log().seen("Level nameLevel1"));
+    EXPECT_TRUE(engine->log().seen("Level Number 1 is Clicked "));
+    EXPECT_TRUE(engine->log().seen("unlocked Level No = 1 LevelNum = 1"));
+    EXPECT_EQ(current(), "Level1");
+    EXPECT_EQ(store->getInt("Level"), 1);
+}
+
+TEST_F(LevelSelectionTest, FiveOpenLevelsAndALockedChoiceIsOnlyRemembered) {
+    store->setInt("UnlockedLevel", 5);
+    store->setInt("Level", 9);
+    enter();
+    EXPECT_EQ(store->getInt("Level"), 1) << "coming back resets the level before any choice";
+    for (int level = 1; level <= kLevels; ++level) EXPECT_EQ(locked(level), level > 5) << "level " << level;
+    choose(6);
+    EXPECT_EQ(store->getInt("Level"), 6);
+    frames(2);
+    EXPECT_EQ(current(), "Level Selection");
+    EXPECT_TRUE(engine->log().seen("unlocked Level No = 5 LevelNum = 6"));
+    choose(5);
+    EXPECT_EQ(store->getInt("Level"), 5);
+    EXPECT_TRUE(engine->log().seen("there is no scene \"Level5\"; staying in Level Selection")) << "not built yet";
+    enter();
+    EXPECT_EQ(store->getInt("Level"), 1);
+    EXPECT_EQ(store->getInt("UnlockedLevel"), 5);
+}
+
+TEST_F(LevelSelectionTest, MoreOpenLevelsThanButtonsOpensThemAll) {
+    store->setInt("UnlockedLevel", 40);
+    enter();
+    for (int level = 1; level <= kLevels; ++level) EXPECT_FALSE(locked(level)) << "level " << level;
+    EXPECT_EQ(store->getInt("Level"), 1);
+}
+
+TEST_F(LevelSelectionTest, TheLevelIsTheNameEndingLastTwoCharactersPastSixElseTheLastOne) {
+    store->setInt("UnlockedLevel", 1);  // nothing past level 1 loads, so each choice is only written
+    enter();
+    struct Case {
+        const char* name;
+        int level;  // what "Level" holds after the choice
+        bool chosen;
+    } cases[] = {
+        {"Level9", 9, true}, {"Level12", 12, true}, {"Level3", 3, true}, {"Button07", 7, true}, {"Level21", 21, true},
+        {"Level", 1, false}, {"Levelx", 1, false}, {"Level1x", 1, false}, {"Level-1", 1, false}, {"", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->log().forgetSeen();
+        screen().LoadLevel(c.name);
+        EXPECT_TRUE(engine->log().seen(std::string("Level name") + c.name));
+        EXPECT_EQ(store->getInt("Level"), c.level);
+        EXPECT_EQ(engine->log().seen("Level Number " + std::to_string(c.level) + " is Clicked "), c.chosen);
+        EXPECT_EQ(engine->log().seen(std::string("the level button \"") + c.name + "\" does not end in a level number"), !c.chosen);
+    }
+    frames(2);
+    EXPECT_EQ(current(), "Level Selection");
+}
+
+TEST_F(LevelSelectionTest, BackLoadsVehicleSelectionAndWritesNothing) {
+    enter();
+    const std::string before = store->toJson();
+    component<Button>("Ui/Back").fire(Button::Event::Click);
+    frames(1);
+    EXPECT_EQ(current(), "Vehicle Selection");
+    EXPECT_EQ(store->toJson(), before);
+}
+
+// Choosing by pointer: a ray from the main camera through the pointer that meets a level
+// button's collider when the primary button is let go. Three buttons stand in the 3D scene,
+// seen by a camera turned and tilted away from the world axes.
+class LevelPointerTest : public GameFixture {
+protected:
+    LevelPointerTest(PlatformKind platform = PlatformKind::Desktop) : GameFixture(false, platform) {}
+    void SetUp() override {
+        std::string buttons;
+        for (int i = 1; i <= 3; ++i)
+            buttons += R"(, {"name": "B)" + std::to_string(i) + R"(", "position": )" +
+                       at(direction(static_cast<float>(i - 2) * 12.0f, 4.0f * static_cast<float>(i - 2)) * 20.0f) +
+                       R"(, "components": [{"type": "Button"}, {"type": "BoxCollider", "size": [2, 2, 2]}]})";
+        scene("Level Selection", R"({"objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [1, 2, 3], "rotation": [10, 30, 0],
+             "components": [{"type": "Camera"}, {"type": "LevelSelection", "levelButton": ["B1", "B2", "B3"]}]},
+            {"name": "Wall", "position": )" + at(direction(0, 0) * 60.0f) +
+                                         R"(, "rotation": [10, 30, 0], "components": [{"type": "BoxCollider", "size": [300, 300, 1]}]})" +
+                                         buttons + "]}");
+        scene("Level1", R"({"objects": []})");
+        scene("Level3", R"({"objects": []})");
+        store->setInt("UnlockedLevel", 3);
+        load("Level Selection");
+        frames(2);
+    }
+    static glm::vec3 eye() { return {1, 2, 3}; }
+    // A direction from the camera, `yaw` degrees right of its forward and `rise` up.
+    static glm::vec3 direction(float yaw, float rise) {
+        const glm::vec3 local(std::sin(glm::radians(yaw)), std::tan(glm::radians(rise)), std::cos(glm::radians(yaw)));
+        return glm::normalize(quatFromEuler({10, 30, 0}) * local);
+    }
+    // A scene position `offset` from the camera.
+    static std::string at(glm::vec3 offset) {
+        const glm::vec3 p = eye() + offset;
+        return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + "]";
+    }
+    // Where a world point shows on the 1280 x 720 screen, in pointer space.
+    glm::vec2 onScreen(const std::string& object) {
+        const Camera& c = component<Camera>("Main Camera");
+        const glm::vec4 clip = c.projectionMatrix(1280.0f / 720.0f) * c.viewMatrix() * glm::vec4(path(object).transform().position(), 1);
+        return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(1280, 720);
+    }
+    std::string current() { return engine->scenes().current(); }
+};
+
+TEST_F(LevelPointerTest, LettingGoOverAButtonsColliderChoosesItsLevel) {
+    input().pressMouse(0, onScreen("B3"));
+    frames(1);
+    EXPECT_EQ(current(), "Level Selection") << "a press alone chooses nothing";
+    input().releaseMouse(0, onScreen("B3"));
+    frames(1);
+    EXPECT_EQ(current(), "Level3");
+    EXPECT_TRUE(engine->log().seen("Level Number 3 is Clicked "));
+    EXPECT_EQ(store->getInt("Level"), 3);
+}
+
+TEST_F(LevelPointerTest, TheRayFollowsThePointerAndOnlyButtonsChoose) {
+    input().moveMouse(onScreen("B1"));
+    frames(1);
+    const LevelSelection& screen = component<LevelSelection>("Main Camera");
+    ASSERT_TRUE(screen.hit);
+    EXPECT_EQ(screen.hit->object, &path("B1"));
+    EXPECT_NEAR(glm::length(screen.myRay.direction), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(screen.myRay.direction, glm::normalize(path("B1").transform().position() - eye())), 1.0f, 1e-4f);
+    const glm::vec2 wall = onScreen("B2") + glm::vec2(0, 200);  // past the buttons, on the wall behind them
+    input().pressMouse(0, wall);
+    input().releaseMouse(0, wall);
+    frames(2);
+    ASSERT_TRUE(screen.hit);
+    EXPECT_EQ(screen.hit->object, &path("Wall"));
+    EXPECT_EQ(current(), "Level Selection");
+    EXPECT_EQ(store->getInt("Level"), 1);
+}
+
+class LevelPointerPhoneTest : public LevelPointerTest {
+protected:
+    LevelPointerPhoneTest() : LevelPointerTest(PlatformKind::Phone) {}
+};
+
+TEST_F(LevelPointerPhoneTest, AFingerLiftedOverAButtonChoosesItsLevel) {
+    input().touch(TouchPhase::Began, 0, onScreen("B1"));
+    frames(1);
+    EXPECT_EQ(current(), "Level Selection");
+    input().touch(TouchPhase::Ended, 0, onScreen("B1"));
+    frames(1);
+    EXPECT_EQ(current(), "Level1");
+}
+
+}  // namespace
+}  // namespace furrow::test
