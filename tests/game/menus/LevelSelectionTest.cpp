@@ -58,7 +58,7 @@ TEST_F(LevelSelectionTest, FiveOpenLevelsAndALockedChoiceIsOnlyRemembered) {
     EXPECT_TRUE(engine->log().seen("unlocked Level No = 5 LevelNum = 6"));
     choose(5);
     EXPECT_EQ(store->getInt("Level"), 5);
-    EXPECT_TRUE(engine->log().seen("there is no scene \"Level5\"; staying in Level Selection")) << "not built yet";
+    EXPECT_EQ(current(), "Level5");
     enter();
     EXPECT_EQ(store->getInt("Level"), 1);
     EXPECT_EQ(store->getInt("UnlockedLevel"), 5);

@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Writes the level scenes scenes/Level1.json ... scenes/Level21.json.
+
+The levels share one farm: a yard with the vehicles and the implement, a road through a gate and
+two way-point arches, and at its end the level's task: a wheat field to work, a silo that loads
+the trolley, or a market that buys its load. Each level picks its task, implement, scenery and
+light from the table LEVELS below. Run it after changing it and commit the scenes it writes:
+  python3 tools/make_levels.py
+"""
+import json
+import os
+import random
+
+SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes")
+
+
+def dumps(v, indent=0, step=1):
+    """JSON with short arrays (vectors, colours, key frames) kept on one line."""
+    pad, inner = " " * indent, " " * (indent + step)
+    flat = lambda x: not isinstance(x, (dict, list)) or (isinstance(x, list) and all(not isinstance(y, (dict, list)) for y in x))
+    if isinstance(v, dict) and v:
+        return "{\n" + ",\n".join(f"{inner}{json.dumps(k)}: {dumps(x, indent + step, step)}" for k, x in v.items()) + "\n" + pad + "}"
+    if isinstance(v, list) and v and not (all(flat(x) for x in v) and len(json.dumps(v)) < 100):
+        return "[\n" + ",\n".join(inner + dumps(x, indent + step, step) for x in v) + "\n" + pad + "]"
+    return json.dumps(v, separators=(", ", ": "))
+
+
+
+def rect(amin, amax, pivot, pos, size):
+    return {"type": "UiRect", "anchorMin": amin, "anchorMax": amax, "pivot": pivot, "position": pos, "size": size}
+
+def image(color, radius=0, texture=None, raycast=None):
+    c = {"type": "UiImage", "color": color, "cornerRadius": radius}
+    if texture: c["texture"] = texture
+    if raycast is not None: c["raycastTarget"] = raycast
+    return c
+
+def text(t, size=20, color="#ffffff", align="center", bold=True, outline=0):
+    c = {"type": "UiText", "text": t, "fontSize": size, "color": color, "alignment": align, "bold": bold}
+    if outline: c["outlineWidth"] = outline
+    return c
+
+def fill(): return rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+
+def label(name, t, size=20, **kw):
+    return {"name": name, "components": [fill(), text(t, size, **kw)]}
+
+def icon(name, tex, size=30, color="#2b3440"):
+    return {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [size, size]), image(color, 0, tex)]}
+
+def button(name, r, color, click=None, down=None, up=None, shortcut=None, children=(), radius=14, active=True):
+    b = {"type": "Button"}
+    if click: b["onClick"] = click
+    if down: b["onPointerDown"] = down
+    if up: b["onPointerUp"] = up
+    if shortcut: b["shortcut"] = shortcut
+    o = {"name": name, "components": [r, image(color, radius), b], "children": list(children)}
+    if not active: o["active"] = False
+    return o
+
+def machine(name, color, call, caption):
+    return button(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-72, 10], [86, 86]), color, click=[call], shortcut="m", radius=43,
+                  active=False, children=[
+                      {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
+                      {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
+
+def dialog(name, title, body, buttons, active=False):
+    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)], "children": [
+        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [380, 210]), image("#f4efe3", 22)],
+         "children": [
+            {"name": "Title", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [-30, 40]), text(title, 28, "#2b3440")]},
+            {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
+         ] + buttons}]}
+
+def dialog_button(name, t, call, shortcut, x, color):
+    return button(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -20], [150, 48]), color, click=[call], shortcut=shortcut,
+                  children=[label("Label", t, 20)])
+
+
+def part(name, mesh, pos, scale, material, castShadows=True, **extra):
+    renderer = {"type": "MeshRenderer", "material": material} | ({} if castShadows else {"castShadows": False})
+    o = {"name": name, "position": pos, "scale": scale, "components": [{"type": "MeshFilter", "mesh": mesh}, renderer]}
+    o.update(extra)
+    return o
+
+
+def bob(height):
+    return {"type": "Animation", "playAutomatically": "bob", "clips": {"bob": {"length": 2, "wrap": "loop", "tracks": [
+        {"position": [[0, [0, height, 0]], [1, [0, height + 0.5, 0]], [2, [0, height, 0]]]}]}}}
+
+
+def arrow(name, height, scale, color):
+    return {"name": name, "components": [bob(height)], "children": [{"name": "Arrow", "rotation": [90, 0, 0], "scale": scale,
+            "components": [{"type": "MeshFilter", "mesh": "arrow"}, {"type": "MeshRenderer", "material": {"color": color, "unlit": True}}]}]}
+
+
+def arch(name, x, z):
+    return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z],
+            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [6, 4, 1.5]}],
+            "children": [
+                part("PostL", "post", [-3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
+                part("PostR", "post", [3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
+                part("Bar", "box", [0, 3.3, 0], [6.5, 0.35, 0.35], {"color": "#ffc940", "unlit": True}),
+                arrow("Chevron", 2.0, [1.4, 1, 1.6], "#ffe36b")]}
+
+
+def swing(clips, start, end):
+    opening, closing = clips
+    return {"type": "Animation", "clips": {
+        opening: {"length": 1.2, "tracks": [{"rotation": [[0, [0, start, 0]], [1.2, [0, end, 0]]]}]},
+        closing: {"length": 1.2, "tracks": [{"rotation": [[0, [0, end, 0]], [1.2, [0, start, 0]]]}]}}}
+
+
+TRACTORS = ["Farm/Tractor1", "Farm/Tractor2", "Farm/Tractor3"]
+START = [0, 0.95, 0]
+# Every implement stands with its hitch eye just behind the tractor's hitch point, so that a short
+# reverse from the start hitches it.
+HITCH_Z = -3.05
+IMPLEMENTS = {"Cultivator": "Cultivator", "SeedDrill": "seeddril", "Sprayer": "Sprayer", "WaterTanker": "water_tanker", "Trolley": "Trolley"}
+
+# The level table: task, implement and the caption that tells the player what to do.
+LEVELS = {
+    1: ("field", "Cultivator", "back onto the cultivator to hitch it, follow the arrow to the field and start the machine there"),
+    2: ("field", "SeedDrill", "hitch the seed drill behind you and sow the wheat field with the machine on"),
+    3: ("field", "Sprayer", "hitch the sprayer, follow the arches and spray the field"),
+    4: ("field", "SeedDrill", "hitch the seed drill and sow the big field; drive over rows again as often as you like"),
+    5: ("harvest", None, "drive the combine through the arches into the wheat and start the machine to harvest"),
+    6: ("field", "WaterTanker", "hitch the water tanker and water the whole field"),
+    7: ("sell", "Trolley", "hitch the loaded trolley and take the wheat to the market"),
+    8: ("field", "Cultivator", "hitch the cultivator and work the big field before the fuel runs out"),
+    9: ("field", "Sprayer", "hitch the sprayer and spray the big field"),
+    10: ("load", "Trolley", "hitch the trolley and drive under the silo spout to load it with wheat"),
+    11: ("field", "Cultivator", "hitch the cultivator and work the field; rows count again when you go over them"),
+    12: ("harvest", None, "take the combine into the wheat and harvest it"),
+    13: ("field", "WaterTanker", "hitch the water tanker and water the field"),
+    14: ("sell", "Trolley", "hitch the full trolley and sell the wheat at the market"),
+    15: ("field", "SeedDrill", "hitch the seed drill and sow the field"),
+    16: ("field", "Sprayer", "hitch the sprayer and spray the field"),
+    17: ("load", "Trolley", "hitch the trolley and load it at the silo"),
+    18: ("field", "Sprayer", "hitch the sprayer and spray the field; rows count again when you go over them"),
+    19: ("harvest", None, "harvest the wheat with the combine"),
+    20: ("field", "WaterTanker", "hitch the water tanker and water the field"),
+    21: ("sell", "Trolley", "hitch the full trolley and take it to the market"),
+}
+
+# The light of the day, one per run of seven levels: noon, morning, evening.
+MOODS = [
+    {},
+    {"sunDirection": [-0.55, 0.55, 0.35], "sunColor": "#ffe2b8", "skyTop": "#4d86c9", "skyHorizon": "#f6dcc0", "fogColor": "#eadccc"},
+    {"sunDirection": [0.62, 0.34, -0.5], "sunColor": "#ffb877", "sunIntensity": 1.1, "skyTop": "#3b5f9e", "skyHorizon": "#f3b58a",
+     "fogColor": "#e2bc9e", "ambientSky": "#8e90b8"},
+]
+
+
+def hitch_z(prefab):
+    with open(os.path.join(SCENES, "prefabs", prefab + ".json")) as f:
+        root = json.load(f)["object"]
+    return next(c["position"][2] for c in root["children"] if c["name"] == "Hitch")
+
+
+class Field:
+    """The wheat plants: columns across the road, rows along it. Level 1's field is the small one the
+    tutorial needs; 0.01-step levels need about 102 counted plants, the others about 335."""
+
+    def __init__(self, n):
+        if n == 1:
+            self.cols, self.rows, self.dx, self.dz = 9, 44, 1.2, 1.25
+        elif n <= 3:
+            self.cols, self.rows, self.dx, self.dz = 11, 44, 0.8, 1.25
+        else:
+            self.cols, self.rows, self.dx, self.dz = 11, 96, 0.8, 1.1
+        self.z0 = 86
+        self.z_end = self.z0 + (self.rows - 1) * self.dz
+        self.seed = 11 if n == 1 else 100 + n
+
+    def objects(self, n):
+        x0 = -(self.cols - 1) * self.dx / 2
+        wheat_from, wheat_to = 79, self.z_end + 5.25
+        soil_from, soil_to = self.z0 - 4, self.z_end + 2.25
+        return [
+            {"name": "Wheat", "position": [0, 1.5, (wheat_from + wheat_to) / 2],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [30, 4, wheat_to - wheat_from]}]},
+            {"name": "Soil", "position": [0, 0.004, (soil_from + soil_to) / 2], "scale": [self.cols * self.dx + 5.2, 1, soil_to - soil_from],
+             "components": [{"type": "MeshFilter", "mesh": "plane"},
+                            {"type": "MeshRenderer", "material": {"color": "#9b7048", "texture": "soil", "tiling": [4, round((soil_to - soil_from) / 4.3)]},
+                             "castShadows": False}]},
+            {"name": "Plants", "children": [{"repeat": {"count": [self.cols, self.rows], "step": [[self.dx, 0, 0], [0, 0, self.dz]],
+                                                         "jitter": [0.15, 0, 0.15], "spin": 360, "seed": self.seed},
+                "object": {"prefab": "WheatPlant", "name": "Plant {n}", "tag": "plants", "position": [round(x0, 3), 0, self.z0],
+                           "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [0.5, 1.2, 0.5]}]}}]},
+            {"name": "FieldMarker", "position": [0, 2, 100]},
+        ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if n == 1 else [])
+
+
+def silo():
+    """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
+    the grain stream shown while loading; child 7 is the loading point under it."""
+    grain = {"color": "#e8c25a", "unlit": True}
+    return {"name": "Silo", "position": [6.5, 0, 92], "children": [
+        part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
+        part("Cap", "cone", [0, 10.9, 0], [4.8, 1.8, 4.8], "#8c939c"),
+        part("Band", "cylinder", [0, 3, 0], [4.5, 0.25, 4.5], "#8c939c"),
+        part("Leg", "box", [-2.2, 3.6, 0], [0.3, 7.2, 0.3], "#6b7480"),
+        part("Arm", "box", [-4.1, 7.0, 0], [4.2, 0.5, 0.5], "#6b7480"),
+        part("Hopper", "cone", [-6.1, 6.2, 0], [1.2, -1.2, 1.2], "#6b7480"),
+        {"name": "Spout", "position": [-6.5, 5.5, 0],
+         "components": [{"type": "Animation", "clips": {"Crop": {"length": 0.6, "wrap": "loop", "tracks": [
+             {"rotation": [[0, [0, 0, 0]], [0.3, [4, 0, 0]], [0.6, [0, 0, 0]]]}]}}}],
+         "children": [part("Stream", "cylinder", [0, -1.6, 0], [0.45, 3.2, 0.45], grain, active=False),
+                      part("Pipe", "cylinder", [0, 0.2, 0], [0.5, 0.8, 0.5], "#6b7480")]},
+        {"name": "Crop Loading Point", "position": [-6.5, 1.5, -1.6],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 1.5]}]},
+    ]}
+
+
+def market():
+    """The market at the road's end that buys the trolley's load."""
+    return {"name": "Market", "children": [
+        {"prefab": "Barn", "position": [13, 0, 96], "rotation": [0, -90, 0]},
+        part("Pad", "plane", [0, 0.006, 94], [7, 1, 8], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
+        part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
+        part("Sign", "box", [-4.2, 3.2, 90], [2.4, 1.1, 0.12], "#2f8f46"),
+        {"name": "EndPoint", "position": [0, 1.5, 93],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [5, 3, 2]}]},
+    ]}
+
+
+def hay_bales(rng):
+    bales = []
+    for i in range(5):
+        x, z = -9 + rng.uniform(-1, 1) + (i % 2) * 1.9, -14 + i * 1.7
+        bales.append(part(f"Bale {i + 1}", "cylinder", [round(x, 2), 0.6, round(z, 2)], [1.2, 1.5, 1.2], "#e2c26a", rotation=[0, 0, 90]))
+    return {"name": "HayBales", "children": bales}
+
+
+def vehicle_targets(n, task, arches):
+    targets = arches + {"field": ["Field/FieldMarker"], "harvest": ["Field/FieldMarker"],
+                        "load": ["Farm/Silo/Crop Loading Point"], "sell": ["Market/EndPoint"]}[task]
+    implement = LEVELS[n][1]
+    return ([f"Farm/{IMPLEMENTS[implement]}/Hitch"] if implement else []) + targets
+
+
+def farm(n, task, implement, targets, rng):
+    # One tractor stands at the start until the HUD swaps in the chosen one; on a harvester level
+    # the combine stands there instead.
+    harvest = task == "harvest"
+    drive = {"DriveScript": {"percentagebar": "Ui/Hud/Progress/Fill"} | ({"hand": "Field/hand"} if n == 1 else {})}
+    pointer = {"Marker": {"FollowTarget": {"Targets": targets}}}
+    tractors = [{"prefab": f"Tractor{k}", "position": START, "active": k == 1 and not harvest,
+                 "overrides": {".": drive, **pointer}} for k in (1, 2, 3)]
+    harvester = {"prefab": "Harvester", "active": harvest, "position": [0, 1.05, 0] if harvest else [10, 1.05, -16]}
+    if harvest:
+        harvester["overrides"] = {".": drive, **pointer}
+    # The silo must be the farm's child 5 (the crop loader); the implement comes after it, so that
+    # hitching it, which takes it out of the farm, leaves the silo in place.
+    children = tractors + [harvester, hay_bales(rng)] + ([silo()] if task == "load" else [])
+    if implement:
+        obj = {"prefab": implement, "position": [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
+        if task == "load":
+            obj["overrides"] = {"Load": {"scale": [1, 0.05, 1]}}
+        children.append(obj)
+    return {"name": "Farm", "children": children}
+
+
+def hud(n, task, caption):
+    progress = {"field": "Field work", "harvest": "Harvest", "load": "Trolley load", "sell": "Load to sell"}[task]
+    return {"name": "Hud", "components": [fill()], "children": [
+        {"name": "Steering", "components": [{"type": "SteeringController", "Harvester": "Farm/Harvester", "vehicles": TRACTORS,
+                                             "touchRectTexture": "steering_wheel"}]},
+        {"name": "Cash", "components": [rect([0, 0], [0, 0], [0, 0], [14, 12], [150, 44]), image("#1d2733d0", 14)], "children": [
+            {"name": "Coin", "components": [rect([0, 0.5], [0, 0.5], [0, 0.5], [8, 0], [30, 30]), image("#f2c230", 0, "icon_coin")]},
+            {"name": "Amount", "components": [rect([0, 0], [1, 1], [0, 0.5], [44, 0], [-50, 0]), text("0", 24, align="left")]}]},
+        {"name": "Progress", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 14], [260, 26]), image("#1d2733d0", 13)], "children": [
+            {"name": "Fill", "scale": [1 if task == "sell" else 0, 1.2, 1],
+             "components": [rect([0, 0.5], [0, 0.5], [0, 0.5], [4, 0], [252, 15]), image("#5fd068", 8)]},
+            label("Label", progress, 14, outline=2)]},
+        {"name": "Fuel", "components": [rect([1, 0], [1, 0], [1, 0], [-16, 74], [40, 170]), image("#1d2733d0", 14)], "children": [
+            {"name": "Icon", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 6], [28, 28]), image("#ffffff", 0, "icon_fuel")]},
+            {"name": "Gauge", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [28, 124]), image("#ffa235", 8)]}]},
+        button("Pause", rect([1, 0], [1, 0], [1, 0], [-14, 12], [50, 50]), "#ffffffee", click=["HudCamera.pauseFunction"],
+               shortcut="escape", children=[icon("Icon", "icon_pause")]),
+        button("Camera", rect([1, 0], [1, 0], [1, 0], [-72, 12], [50, 50]), "#ffffffee", click=["HudCamera.switchCameraFunction"],
+               shortcut="c", children=[icon("Icon", "icon_camera")]),
+        button("Skip", rect([1, 0], [1, 0], [1, 0], [-130, 12], [86, 50]), "#ffffffee", click=["Skip.skipLevelButton"], shortcut="k",
+               children=[label("Label", "Skip", 18, color="#2b3440")]),
+        machine("Machine", "#3f9e4e", "HudCamera.MachineActivation", "START"),
+        machine("MachineOn", "#d0652b", "HudCamera.MachineDeactivation", "STOP"),
+        {"name": "Caption", "components": [rect([0, 0], [0, 0], [0, 0], [18, 62], [290, 60]),
+                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]},
+        button("BrakeButton", rect([1, 1], [1, 1], [1, 1], [-110, -20], [70, 96]), "#ffffff00", down=["HudCamera.onPointerDownBrakeButton"],
+               up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12,
+               children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_brake", False)]}]),
+        button("RaceButton", rect([1, 1], [1, 1], [1, 1], [-20, -20], [80, 130]), "#ffffff00", down=["HudCamera.onPointerDownRaceButton"],
+               up=["HudCamera.onPointerUpRaceButton"], shortcut="up", radius=12,
+               children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_accelerator", False)]}]),
+    ]}
+
+
+def ui(n, task, caption):
+    return {"name": "Ui", "components": [fill()], "children": [
+        hud(n, task, caption),
+        dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
+            dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -120, "#3f8f3a"),
+            dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
+            dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 120, "#5a6b7d")]),
+        dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
+            dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
+            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a")]),
+        dialog("NoCash", "Not enough cash", "A tank costs 50 and you have too little.", [
+            dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d")]),
+        dialog("SkipDialog", "Skip this level?", "It opens the next level but pays nothing.", [
+            dialog_button("Yes", "Skip", "Skip.skipLevelDialogYesButton", "y", -85, "#d0912b"),
+            dialog_button("No", "Keep playing", "Skip.skipLevelDialogNoButton", "n", 85, "#3f8f3a")]),
+        {"name": "Loading", "active": False, "components": [fill(), image("#0b121ae0", 0)], "children": [label("Label", "Loading...", 32)]},
+    ]}
+
+
+def scenery(n, rng):
+    barn_x = -16 if n % 2 else 16
+    seed = 3 if n == 1 else rng.randrange(1000)
+    return {"name": "Farmyard", "children": [
+        {"prefab": "Barn", "position": [barn_x, 0, -10], "rotation": [0, 90 if barn_x < 0 else -90, 0]},
+        {"repeat": {"count": 6, "step": [0, 0, 9], "jitter": [1.5, 0, 2], "spin": 180, "seed": seed}, "object": {"prefab": "Tree", "name": "Tree {n}", "position": [-26, 0, 8]}},
+        {"repeat": {"count": 7, "step": [0, 0, 11], "jitter": [2, 0, 3], "spin": 180, "seed": seed + 2}, "object": {"prefab": "Pine", "name": "Pine {n}", "position": [30, 0, -6]}},
+        {"repeat": {"count": [3, 8], "step": [[7, 0, 0], [0, 0, 10]], "jitter": [3, 0, 3], "spin": 180, "seed": seed + 6},
+         "object": {"prefab": "Tree" if n % 3 else "Pine", "name": "Grove {n}", "position": [-60, 0, 60]}},
+        {"repeat": {"count": [2, 9], "step": [[8, 0, 0], [0, 0, 12]], "jitter": [3, 0, 4], "spin": 180, "seed": seed + 9},
+         "object": {"prefab": "Pine" if n % 3 else "Tree", "name": "Wood {n}", "position": [48, 0, 40]}},
+    ]}
+
+
+fence_segment = {"prefab": "Fence", "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 0.2]}]}
+
+
+def level(n):
+    task, implement, caption = LEVELS[n]
+    rng = random.Random(n)
+    arch_x = [0, 0] if n == 1 else [round(rng.uniform(-1.2, 1.2), 2) for _ in range(2)]
+    arch_z = [42, 62] if n == 1 else [rng.randrange(40, 47), rng.randrange(58, 66)]
+    arches = ["Route/Arch1", "Route/Arch2"]
+    targets = vehicle_targets(n, task, arches)
+    objects = [
+        {"name": "Sun", "components": [{"type": "Environment", **MOODS[(n - 1) // 7]}]},
+        {"name": "Ground", "components": [{"type": "GroundCollider"}], "children": [
+            part("Grass", "plane", [0, 0, 60], [600, 1, 600], {"color": "#7fb24a", "texture": "grass", "tiling": [90, 90]}, castShadows=False),
+            part("Yard", "plane", [-4, 0.003, -8], [26, 1, 22], {"color": "#b9a27a", "texture": "gravel", "tiling": [8, 7]}, castShadows=False)]},
+        {"name": "Road", "children": [{"repeat": {"count": 4, "step": [0, 0, 20]}, "object": {"prefab": "Road", "name": "Road {n}", "position": [0, 0, 12]}}]},
+        scenery(n, rng),
+        {"name": "Fences", "children": [
+            {"repeat": {"count": 18, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
+            {"repeat": {"count": 18, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[4.5, 0, 25])}]},
+        {"prefab": "Gate", "name": "Gate", "tag": "Gate", "position": [0, 0, 25],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0], "size": [8, 3, 14]}],
+         "overrides": {"Left": {"components": [swing(("gateOpen", "gateClose"), 0, -95)]},
+                       "Right": {"components": [swing(("GateOpen2", "GateClose2"), 180, 275)]}}},
+        {"name": "Route", "children": [arch("Arch1", arch_x[0], arch_z[0]), arch("Arch2", arch_x[1], arch_z[1])]},
+    ]
+    if task in ("field", "harvest"):
+        objects.append({"name": "Field", "children": Field(n).objects(n)})
+    if task == "sell":
+        objects.append(market())
+    objects += [
+        farm(n, task, implement, targets, rng),
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -12], "components": [
+            {"type": "Camera", "fieldOfView": 55},
+            {"type": "SmoothFollow2", "CameraTargets": [t + "/CameraTarget" for t in TRACTORS], "harvesterTarget": "Farm/Harvester/CameraTarget"}]},
+        {"name": "HudCamera", "components": [
+            {"type": "HudCameraScript", "hudObj": "Ui/Hud", "pauseMenu": "Ui/PauseMenu", "vehicles": TRACTORS, "Harvester": "Farm/Harvester",
+             "steering": "Ui/Hud/Steering", "OutSideCamera": "Main Camera", "machineControl": "Ui/Hud/Machine",
+             "machineControlPressed": "Ui/Hud/MachineOn", "fuel": "Ui/Hud/Fuel/Gauge", "fuelDialogue": "Ui/FuelDialog",
+             "insufficientCash": "Ui/NoCash", "TotalEarnig": "Ui/Hud/Cash/Amount", "Loading": "Ui/Loading"},
+            {"type": "TouchRace", "Harvester": "Farm/Harvester", "vehicles": TRACTORS}]},
+        {"name": "Skip", "components": [{"type": "SkipLevelController", "skipLevelDialog": "Ui/SkipDialog"}]},
+        ui(n, task, caption),
+    ]
+    return {"_": f"Level {n} ({task}{', ' + implement if implement else ''}). Written by tools/make_levels.py; edit that, not this.",
+            "objects": objects}
+
+
+def main():
+    for n in LEVELS:
+        with open(os.path.join(SCENES, f"Level{n}.json"), "w") as f:
+            f.write(dumps(level(n)) + "\n")
+    print(f"wrote {len(LEVELS)} levels to {os.path.normpath(SCENES)}")
+
+
+if __name__ == "__main__":
+    main()
