@@ -4,7 +4,8 @@
 // wheels at 60 frames a second). Each run reports the median and 95th percentile frame in
 // milliseconds; the farm reports its ratio to the empty scene, the marks their cost as a share
 // of the farm's frame. Start-up (building the client and drawing its first frame) and the
-// process's peak memory are reported too. Run it where there is a display (Xvfb in CI).
+// process's peak memory are reported too. The largest game level (level 8: 1,056 plants, the
+// whole HUD, physics) is timed as the player drives through it. Run it where there is a display (Xvfb in CI).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -23,6 +24,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,7 +42,9 @@ constexpr float kStep = 1.0f / 60.0f;
 // The client as the game builds it, over a scenes folder, started in `scene`.
 class Client {
 public:
-    Client(const fs::path& scenes, const std::string& scene) : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
+    Client(const fs::path& scenes, const std::string& scene, int level = 1)
+        : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
+        fs::remove_all(folder_);
         fs::create_directories(folder_);
         furrow::registerAllComponents(registry_);
         furrow::Options options;
@@ -49,6 +53,8 @@ public:
         auto& store = services_.make<furrow::PreferenceStore>(options.prefs, nullptr);
         engine_ = std::make_unique<Engine>(registry_, furrow::Platform{}, scenes);
         engine_->provide(store);
+        store.setInt("Level", level);
+        store.setInt("Vehicle", 1);
         engine_->screen().width = 1280;
         engine_->screen().height = 720;
         furrow::installInput(services_, *engine_, options);
@@ -210,6 +216,17 @@ void BM_FarmWithMarks(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_FarmWithMarks)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A real level through the game's own loop: the tractor driven by the keyboard axis down the
+// road and through the wheat, with physics, the HUD and the follow camera.
+void BM_Level8Driving(benchmark::State& state) {
+    Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "Level8", 8);
+    client.engine().get<furrow::Input>().holdAxis("Vertical", 1.0f);
+    const double median = timeFrames(state, client, nullptr);
+    if (emptyMedian > 0.0) state.counters["x_empty"] = median / emptyMedian;
+    state.counters["draw_calls"] = client.engine().get<furrow::Renderer>().stats().drawCalls;
+}
+BENCHMARK(BM_Level8Driving)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From nothing to the farm's first frame on screen: window, renderer, fonts, scene, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
