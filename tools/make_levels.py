@@ -194,7 +194,7 @@ class Field:
 
 def silo():
     """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
-    the grain stream shown while loading; child 7 is the loading point under it."""
+    the grain stream shown while loading; child 7 is the loading point."""
     grain = {"color": "#e8c25a", "unlit": True}
     return {"name": "Silo", "position": [6.5, 0, 92], "children": [
         part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
@@ -208,8 +208,11 @@ def silo():
              {"rotation": [[0, [0, 0, 0]], [0.3, [4, 0, 0]], [0.6, [0, 0, 0]]]}]}}}],
          "children": [part("Stream", "cylinder", [0, -1.6, 0], [0.45, 3.2, 0.45], grain, active=False),
                       part("Pipe", "cylinder", [0, 0.2, 0], [0.5, 0.8, 0.5], "#6b7480")]},
-        {"name": "Crop Loading Point", "position": [-6.5, 1.5, -1.6],
+        # The tractor stops as its nose enters this volume, which leaves the trolley behind it
+        # under the spout; the white line on the road marks where to stop.
+        {"name": "Crop Loading Point", "position": [-6.5, 1.5, 8.0],
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 1.5]}]},
+        part("StopLine", "plane", [-6.5, 0.012, 7.4], [3.6, 1, 0.35], {"color": "#f4f1e8", "unlit": True}, castShadows=False),
     ]}
 
 
