@@ -8,34 +8,22 @@
 #include "engine/ui/UiText.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/play/GameOverController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/play/ResultScreenFixture.h"
 
 namespace furrow::test {
 namespace {
 
 // The game's own result scene, read from a copy of the scenes folder in which every level the
 // screen can lead to exists (as an empty scene), so that next and restart have somewhere to go.
-class GameOverControllerTest : public GameFixture {
+class GameOverControllerTest : public ResultScreenFixture {
 protected:
     void SetUp() override {
         const auto scenes = sourceDir() / "scenes";
         std::filesystem::copy(scenes / "Game Over.json", dir / "Game Over.json");
         std::filesystem::copy(scenes / "prefabs", dir / "prefabs", std::filesystem::copy_options::recursive);
-        scene("Main Menu", R"({"objects": []})");
-        for (int level = 1; level <= 16; ++level) scene("Level" + std::to_string(level), R"({"objects": []})");
-    }
-    void arrive(const std::string& outcome, int level = 3, int earning = 0, int time = 0) {
-        store->setString("GameOver", outcome);
-        store->setInt("Level", level);
-        store->setInt("Earning", earning);
-        store->setInt("Time", time);
-        load("Game Over");
-        frames(1);
+        emptyLevels(16);
     }
     GameOverController& screen() { return component<GameOverController>("GameOver"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
-    const std::string& text(const std::string& p) { return component<UiText>(p).text; }
-    const std::string& current() { return engine->scenes().current(); }
     void click(const std::string& p) { component<Button>(p).fire(Button::Event::Click); }
     void tapKey(const std::string& key) {
         input().pressKey(key);

@@ -3,7 +3,7 @@
 #include "engine/core/LinkOpener.h"
 #include "engine/ui/UiText.h"
 #include "game/play/GameOver.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/play/ResultScreenFixture.h"
 
 namespace furrow::test {
 namespace {
@@ -23,26 +23,13 @@ const char* const kResult = R"({"objects": [
         {"name": "Dialog", "active": false, "children": [{"name": "Yes"}, {"name": "No"}]}]}
 ]})";
 
-class GameOverTest : public GameFixture {
+class GameOverTest : public ResultScreenFixture {
 protected:
     void SetUp() override {
         scene("Game Over", kResult);
-        scene("Main Menu", R"({"objects": []})");
-        for (int level = 1; level <= 22; ++level) scene("Level" + std::to_string(level), R"({"objects": []})");
-    }
-    // The hand-over a level leaves in the store, then the screen's first frame.
-    void arrive(const std::string& outcome, int level = 3, int earning = 0, int time = 0) {
-        store->setString("GameOver", outcome);
-        store->setInt("Level", level);
-        store->setInt("Earning", earning);
-        store->setInt("Time", time);
-        load("Game Over");
-        frames(1);
+        emptyLevels(22);
     }
     GameOver& screen() { return component<GameOver>("Screen"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
-    const std::string& text(const std::string& p) { return component<UiText>(p).text; }
-    const std::string& current() { return engine->scenes().current(); }
 };
 
 TEST_F(GameOverTest, EachOutcomeShowsItsPanelAndEveryOutcomePaysItsEarnings) {
