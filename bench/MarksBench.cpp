@@ -1,6 +1,10 @@
 // A headless frame of a driving tractor with no marks and with ten minutes of marks on two
-// wheels (72,000 mark objects): the marks must leave the frame's cost flat.
+// wheels (72,000 mark objects): the marks must leave the frame's cost flat. Also reports the
+// process's resident memory with the marks laid.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "app/ComponentCatalog.h"
 #include "app/FrameDriver.h"
@@ -17,6 +21,12 @@
 namespace {
 
 using namespace furrow;
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 void BM_FrameWithMarks(benchmark::State& state) {
     ComponentRegistry registry;
@@ -43,6 +53,7 @@ void BM_FrameWithMarks(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine->frame(1.0f / 60.0f);
     for (auto _ : state) engine->frame(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine->world().objectCount());
+    state.counters["resident_MB"] = residentMegabytes();
     engine.reset();
 }
 
