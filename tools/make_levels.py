@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level scenes scenes/Level1.json ... scenes/Level21.json.
+"""Writes the level scenes scenes/Level1.json ... scenes/Level21.json, and each level's task on its
+card in the level selection scene.
 
 The levels share one farm: a yard with the vehicles and the implement, a road through a gate and
 two way-point arches, and at its end the level's task: a wheat field to work, a silo that loads
@@ -380,11 +381,37 @@ def level(n):
             "objects": objects}
 
 
+TASK_WORDS = {"Cultivator": "Cultivate", "SeedDrill": "Sow", "Sprayer": "Spray", "WaterTanker": "Water",
+              "harvest": "Harvest", "load": "Load", "sell": "Sell"}
+
+
+def task_word(n):
+    task, implement, _ = LEVELS[n]
+    return TASK_WORDS[implement if task == "field" else task]
+
+
+def label_cards():
+    """Names each level's task at the head of its card, where it shows over the lock too."""
+    path = os.path.join(SCENES, "Level Selection.json")
+    with open(path) as f:
+        scene = json.load(f)
+    row = next(o for o in scene["objects"] if o.get("name") == "Ui")
+    content = next(c for c in row["children"] if c["name"] == "Row")["children"][0]
+    for card in content["children"]:
+        n = int(card["name"].removeprefix("Level"))
+        caption = next(c for c in card["children"] if c["name"] == "Caption")
+        label = next(c for c in caption["components"] if c["type"] == "UiText")
+        label.update(text=task_word(n).upper(), color="#3f8f3a")
+    with open(path, "w") as f:
+        f.write(dumps(scene) + "\n")
+
+
 def main():
     for n in LEVELS:
         with open(os.path.join(SCENES, f"Level{n}.json"), "w") as f:
             f.write(dumps(level(n)) + "\n")
-    print(f"wrote {len(LEVELS)} levels to {os.path.normpath(SCENES)}")
+    label_cards()
+    print(f"wrote {len(LEVELS)} levels and their cards to {os.path.normpath(SCENES)}")
 
 
 if __name__ == "__main__":
