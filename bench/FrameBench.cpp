@@ -170,8 +170,12 @@ void BM_FarmStartView(benchmark::State& state) {
 BENCHMARK(BM_FarmStartView)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Marks as two marking wheels lay them over ten minutes: one quad a frame each, joined edge to
-// edge, along a path that sweeps to and fro across the field at 6 m/s.
-void layMarks(Engine& engine, int count) {
+// edge, along a path that sweeps to and fro across the field at 6 m/s. A frame is drawn after
+// every slice of marks, so that they bake as they come, as in play, rather than all streaming
+// through one frame.
+void layMarks(Client& client, int count) {
+    Engine& engine = client.engine();
+    constexpr int kMarksPerFrame = 400;
     furrow::Material skid;
     skid.texture.name = "skid_mark";
     skid.transparent = true;
@@ -197,6 +201,7 @@ void layMarks(Engine& engine, int count) {
                 furrow::GameObject& mark = engine.world().createObject("Mark is here");
                 mark.addComponent<furrow::MeshFilter>().setMesh(std::move(mesh));
                 mark.addComponent<furrow::MeshRenderer>().material = skid;
+                if (i % kMarksPerFrame == 0) client.frame();
             }
             left = newLeft;
             right = newRight;
@@ -206,7 +211,7 @@ void layMarks(Engine& engine, int count) {
 
 void BM_FarmWithMarks(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
-    layMarks(client.engine(), 72000);
+    layMarks(client, 72000);
     Drive drive(client.engine());
     const double median = timeFrames(state, client, &drive);
     if (farmMedian > 0.0) state.counters["extra_percent"] = 100.0 * (median - farmMedian) / farmMedian;
