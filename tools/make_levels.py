@@ -9,6 +9,7 @@ light from the table LEVELS below. Run it after changing it and commit the scene
   python3 tools/make_levels.py
 """
 import json
+import math
 import os
 import random
 
@@ -95,8 +96,8 @@ def arrow(name, height, scale, color):
             "components": [{"type": "MeshFilter", "mesh": "arrow"}, {"type": "MeshRenderer", "material": {"color": color, "unlit": True}}]}]}
 
 
-def arch(name, x, z):
-    return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z],
+def arch(name, x, z, heading=0):
+    return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z], "rotation": [0, heading, 0],
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [6, 4, 1.5]}],
             "children": [
                 part("PostL", "post", [-3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
@@ -193,11 +194,11 @@ class Field:
         ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if n == 1 else [])
 
 
-def silo():
+def silo(x):
     """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
     the grain stream shown while loading; child 7 is the loading point."""
     grain = {"color": "#e8c25a", "unlit": True}
-    return {"name": "Silo", "position": [6.5, 0, 92], "children": [
+    return {"name": "Silo", "position": [x + 6.5, 0, 92], "children": [
         part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
         part("Cap", "cone", [0, 10.9, 0], [4.8, 1.8, 4.8], "#8c939c"),
         part("Band", "cylinder", [0, 3, 0], [4.5, 0.25, 4.5], "#8c939c"),
@@ -217,9 +218,9 @@ def silo():
     ]}
 
 
-def market():
+def market(x):
     """The market at the road's end that buys the trolley's load."""
-    return {"name": "Market", "children": [
+    return {"name": "Market", "position": [x, 0, 0], "children": [
         {"prefab": "Barn", "position": [13, 0, 96], "rotation": [0, -90, 0]},
         part("Pad", "plane", [0, 0.006, 94], [7, 1, 8], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
         part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
@@ -244,7 +245,7 @@ def vehicle_targets(n, task, arches):
     return ([f"Farm/{IMPLEMENTS[implement]}/Hitch"] if implement else []) + targets
 
 
-def farm(n, task, implement, targets, rng):
+def farm(n, task, implement, targets, rng, end_x):
     # One tractor stands at the start until the HUD swaps in the chosen one; on a harvester level
     # the combine stands there instead.
     harvest = task == "harvest"
@@ -257,7 +258,7 @@ def farm(n, task, implement, targets, rng):
         harvester["overrides"] = {".": drive, **pointer}
     # The silo must be the farm's child 5 (the crop loader); the implement comes after it, so that
     # hitching it, which takes it out of the farm, leaves the silo in place.
-    children = tractors + [harvester, hay_bales(rng)] + ([silo()] if task == "load" else [])
+    children = tractors + [harvester, hay_bales(rng)] + ([silo(end_x)] if task == "load" else [])
     if implement:
         obj = {"prefab": implement, "position": [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
         if task == "load":
@@ -333,14 +334,53 @@ def scenery(n, rng):
     ]}
 
 
+def heading(a, b):
+    """The turn about the vertical, in degrees, that faces +z from a towards b."""
+    return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 2)
+
+
+class Route:
+    """Where the road runs: from the yard through the gate (always at x 0, z 25) and the two arches
+    to the end of the route, where the field, the silo or the market stand `end_x` to the side.
+    The first seven levels run nearly straight; from level 8 on the road bends off to one side
+    after the first arch and back into the field, so the player steers by the pointer."""
+
+    def __init__(self, n, rng):
+        if n == 1:
+            self.arches, self.end_x = [(0, 42), (0, 62)], 0
+        elif n < 8:
+            xs = [round(rng.uniform(-1.2, 1.2), 2) for _ in range(2)]
+            self.arches, self.end_x = [(xs[0], rng.randrange(40, 47)), (xs[1], rng.randrange(58, 66))], 0
+        else:
+            # Straight through the gate to the first arch, then off to one side.
+            side = 1 if n % 2 else -1
+            first, second = round(rng.uniform(-0.8, 0.8), 1), round(side * rng.uniform(7, 13), 1)
+            self.arches = [(first, rng.randrange(38, 43)), (second, rng.randrange(62, 67))]
+            self.end_x = second
+        self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, 82)]
+
+    def arch_objects(self):
+        headings = [heading(self.points[1], self.arches[0]), heading(self.arches[0], self.arches[1])]
+        return [arch(f"Arch{i + 1}", x, z, h) for i, ((x, z), h) in enumerate(zip(self.arches, headings))]
+
+    def road(self):
+        # One gravel strip per leg, each a little longer than its leg so the corners close.
+        legs = []
+        for i, (a, b) in enumerate(zip(self.points, self.points[1:])):
+            length = round(math.dist(a, b) + 1.5, 2)
+            gravel = {"color": "#cbb89a", "texture": "gravel", "tiling": [2, max(1, round(length * 0.3))]}
+            legs.append(part(f"Road {i + 1}", "box", [round((a[0] + b[0]) / 2, 2), 0.02 + 0.002 * i, round((a[1] + b[1]) / 2, 2)],
+                             [6, 0.04, length], gravel, castShadows=False, rotation=[0, heading(a, b), 0]))
+        return {"name": "Road", "children": legs}
+
+
 fence_segment = {"prefab": "Fence", "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 0.2]}]}
 
 
 def level(n):
     task, implement, caption = LEVELS[n]
     rng = random.Random(n)
-    arch_x = [0, 0] if n == 1 else [round(rng.uniform(-1.2, 1.2), 2) for _ in range(2)]
-    arch_z = [42, 62] if n == 1 else [rng.randrange(40, 47), rng.randrange(58, 66)]
+    route = Route(n, rng)
     arches = ["Route/Arch1", "Route/Arch2"]
     targets = vehicle_targets(n, task, arches)
     objects = [
@@ -348,7 +388,7 @@ def level(n):
         {"name": "Ground", "components": [{"type": "GroundCollider"}], "children": [
             part("Grass", "plane", [0, 0, 60], [600, 1, 600], {"color": "#7fb24a", "texture": "grass", "tiling": [90, 90]}, castShadows=False),
             part("Yard", "plane", [-4, 0.003, -8], [26, 1, 22], {"color": "#b9a27a", "texture": "gravel", "tiling": [8, 7]}, castShadows=False)]},
-        {"name": "Road", "children": [{"repeat": {"count": 4, "step": [0, 0, 20]}, "object": {"prefab": "Road", "name": "Road {n}", "position": [0, 0, 12]}}]},
+        route.road(),
         scenery(n, rng),
         {"name": "Fences", "children": [
             {"repeat": {"count": 18, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
@@ -357,14 +397,14 @@ def level(n):
          "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0], "size": [8, 3, 14]}],
          "overrides": {"Left": {"components": [swing(("gateOpen", "gateClose"), 0, -95)]},
                        "Right": {"components": [swing(("GateOpen2", "GateClose2"), 180, 275)]}}},
-        {"name": "Route", "children": [arch("Arch1", arch_x[0], arch_z[0]), arch("Arch2", arch_x[1], arch_z[1])]},
+        {"name": "Route", "children": route.arch_objects()},
     ]
     if task in ("field", "harvest"):
-        objects.append({"name": "Field", "children": Field(n).objects(n)})
+        objects.append({"name": "Field", "position": [route.end_x, 0, 0], "children": Field(n).objects(n)})
     if task == "sell":
-        objects.append(market())
+        objects.append(market(route.end_x))
     objects += [
-        farm(n, task, implement, targets, rng),
+        farm(n, task, implement, targets, rng, route.end_x),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -12], "components": [
             {"type": "Camera", "fieldOfView": 55},
             {"type": "SmoothFollow2", "CameraTargets": [t + "/CameraTarget" for t in TRACTORS], "harvesterTarget": "Farm/Harvester/CameraTarget"}]},

@@ -1,17 +1,23 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/ui/Button.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
+#include "game/tasks/FollowTarget.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
 namespace {
 
 // Every level scene, played through the player's controls on the real loader, physics and store:
-// hitch the implement behind the start (a short reverse), drive the road, switch the machine on
-// when its button shows, and wait for the result screen.
+// hitch the implement behind the start (a short reverse), drive the road steering by the route
+// pointer as a player does, switch the machine on when its button shows, and wait for the
+// result screen.
 struct LevelCase {
     int level;
     const char* machine;  // the implement's object name; empty on the harvester levels
@@ -21,6 +27,17 @@ class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<L
 protected:
     AllLevelsTest() : GameFixture(true) {}
     bool shown(const std::string& p) { return path(p).activeInHierarchy(); }
+    // The steering a player gives to head for the pointer's target: full lock past 15 degrees
+    // off, none once the target is close or behind (then the road runs on straight).
+    float steerTowards(const Transform& vehicle, const FollowTarget& pointer) {
+        if (!pointer.target) return 0.0f;
+        glm::vec3 to = pointer.target->position() - vehicle.position();
+        glm::vec3 ahead = vehicle.forward();
+        to.y = ahead.y = 0.0f;
+        if (glm::length(to) < 8.0f || glm::dot(to, ahead) <= 0.0f) return 0.0f;
+        const float off = glm::degrees(std::atan2(glm::cross(ahead, to).y, glm::dot(ahead, to)));
+        return std::clamp(off / 15.0f, -1.0f, 1.0f);
+    }
 };
 
 TEST_P(AllLevelsTest, TheLevelCanBeFinishedWithTheChosenVehicle) {
@@ -48,7 +65,10 @@ TEST_P(AllLevelsTest, TheLevelCanBeFinishedWithTheChosenVehicle) {
     }
     input().holdAxis("Vertical", 1.0f);
     int framesLeft = static_cast<int>(*LevelRules::timeLimit(c.level) * 60.0f);
+    const FollowTarget& pointer = component<FollowTarget>(driven + "/Marker");
+    const Transform& body = path(driven).transform();
     while (engine->scenes().current() == scene && framesLeft-- > 0) {
+        input().holdAxis("Horizontal", steerTowards(body, pointer));
         if (shown("Ui/Hud/Machine")) component<Button>("Ui/Hud/Machine").fire(Button::Event::Click);
         frames(1);
     }
