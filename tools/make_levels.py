@@ -194,11 +194,11 @@ class Field:
         ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if n == 1 else [])
 
 
-def silo(x):
+def silo(x, dz):
     """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
     the grain stream shown while loading; child 7 is the loading point."""
     grain = {"color": "#e8c25a", "unlit": True}
-    return {"name": "Silo", "position": [x + 6.5, 0, 92], "children": [
+    return {"name": "Silo", "position": [x + 6.5, 0, 92 + dz], "children": [
         part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
         part("Cap", "cone", [0, 10.9, 0], [4.8, 1.8, 4.8], "#8c939c"),
         part("Band", "cylinder", [0, 3, 0], [4.5, 0.25, 4.5], "#8c939c"),
@@ -218,9 +218,9 @@ def silo(x):
     ]}
 
 
-def market(x):
+def market(x, dz):
     """The market at the road's end that buys the trolley's load."""
-    return {"name": "Market", "position": [x, 0, 0], "children": [
+    return {"name": "Market", "position": [x, 0, dz], "children": [
         {"prefab": "Barn", "position": [13, 0, 96], "rotation": [0, -90, 0]},
         part("Pad", "plane", [0, 0.006, 94], [7, 1, 8], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
         part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
@@ -245,7 +245,7 @@ def vehicle_targets(n, task, arches):
     return ([f"Farm/{IMPLEMENTS[implement]}/Hitch"] if implement else []) + targets
 
 
-def farm(n, task, implement, targets, rng, end_x):
+def farm(n, task, implement, targets, rng, route):
     # One tractor stands at the start until the HUD swaps in the chosen one; on a harvester level
     # the combine stands there instead.
     harvest = task == "harvest"
@@ -258,7 +258,7 @@ def farm(n, task, implement, targets, rng, end_x):
         harvester["overrides"] = {".": drive, **pointer}
     # The silo must be the farm's child 5 (the crop loader); the implement comes after it, so that
     # hitching it, which takes it out of the farm, leaves the silo in place.
-    children = tractors + [harvester, hay_bales(rng)] + ([silo(end_x)] if task == "load" else [])
+    children = tractors + [harvester, hay_bales(rng)] + ([silo(route.end_x, route.end_dz)] if task == "load" else [])
     if implement:
         obj = {"prefab": implement, "position": [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
         if task == "load":
@@ -340,28 +340,35 @@ def heading(a, b):
 
 
 class Route:
-    """Where the road runs: from the yard through the gate (always at x 0, z 25) and the two arches
-    to the end of the route, where the field, the silo or the market stand `end_x` to the side.
-    The first seven levels run nearly straight; from level 8 on the road bends off to one side
-    after the first arch and back into the field, so the player steers by the pointer."""
+    """Where the road runs: from the yard through the gate (always at x 0, z 25) and the arches to
+    the end of the route, where the field, the silo or the market stand, moved `end_x` to the side
+    and `end_dz` further on than on level 1. The first seven levels run nearly straight; from
+    level 8 the road bends off to one side after the first arch; from level 15 it swings back
+    through a third arch to a farther field, so the player steers by the pointer."""
 
     def __init__(self, n, rng):
+        self.end_dz = 0
         if n == 1:
-            self.arches, self.end_x = [(0, 42), (0, 62)], 0
+            self.arches = [(0, 42), (0, 62)]
         elif n < 8:
             xs = [round(rng.uniform(-1.2, 1.2), 2) for _ in range(2)]
-            self.arches, self.end_x = [(xs[0], rng.randrange(40, 47)), (xs[1], rng.randrange(58, 66))], 0
+            self.arches = [(xs[0], rng.randrange(40, 47)), (xs[1], rng.randrange(58, 66))]
         else:
             # Straight through the gate to the first arch, then off to one side.
             side = 1 if n % 2 else -1
-            first, second = round(rng.uniform(-0.8, 0.8), 1), round(side * rng.uniform(7, 13), 1)
-            self.arches = [(first, rng.randrange(38, 43)), (second, rng.randrange(62, 67))]
-            self.end_x = second
-        self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, 82)]
+            self.arches = [(round(rng.uniform(-0.8, 0.8), 1), rng.randrange(38, 43)),
+                           (round(side * rng.uniform(7, 13), 1), rng.randrange(62, 67))]
+            if n >= 15:
+                self.arches.append((round(-side * rng.uniform(0, 4), 1), rng.randrange(88, 93)))
+                self.end_dz = 26
+        self.end_x = self.arches[-1][0] if n >= 8 else 0
+        self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, 82 + self.end_dz)]
+
+    def names(self):
+        return [f"Route/Arch{i + 1}" for i in range(len(self.arches))]
 
     def arch_objects(self):
-        headings = [heading(self.points[1], self.arches[0]), heading(self.arches[0], self.arches[1])]
-        return [arch(f"Arch{i + 1}", x, z, h) for i, ((x, z), h) in enumerate(zip(self.arches, headings))]
+        return [arch(f"Arch{i + 1}", x, z, heading(self.points[i + 1], (x, z))) for i, (x, z) in enumerate(self.arches)]
 
     def road(self):
         # One gravel strip per leg, each a little longer than its leg so the corners close.
@@ -381,7 +388,7 @@ def level(n):
     task, implement, caption = LEVELS[n]
     rng = random.Random(n)
     route = Route(n, rng)
-    arches = ["Route/Arch1", "Route/Arch2"]
+    arches = route.names()
     targets = vehicle_targets(n, task, arches)
     objects = [
         {"name": "Sun", "components": [{"type": "Environment", **MOODS[(n - 1) // 7]}]},
@@ -400,11 +407,11 @@ def level(n):
         {"name": "Route", "children": route.arch_objects()},
     ]
     if task in ("field", "harvest"):
-        objects.append({"name": "Field", "position": [route.end_x, 0, 0], "children": Field(n).objects(n)})
+        objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects(n)})
     if task == "sell":
-        objects.append(market(route.end_x))
+        objects.append(market(route.end_x, route.end_dz))
     objects += [
-        farm(n, task, implement, targets, rng, route.end_x),
+        farm(n, task, implement, targets, rng, route),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -12], "components": [
             {"type": "Camera", "fieldOfView": 55},
             {"type": "SmoothFollow2", "CameraTargets": [t + "/CameraTarget" for t in TRACTORS], "harvesterTarget": "Farm/Harvester/CameraTarget"}]},
