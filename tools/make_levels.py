@@ -263,6 +263,9 @@ def farm(n, task, implement, targets, rng, route):
         obj = {"prefab": implement, "position": [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
         if task == "load":
             obj["overrides"] = {"Load": {"scale": [1, 0.05, 1]}}
+        if task == "sell":
+            # The load rides in the tipping body, which empties it at the market.
+            obj["overrides"] = {"Load": {"active": False}, "Lift/Grain": {"active": True}}
         children.append(obj)
     return {"name": "Farm", "children": children}
 
