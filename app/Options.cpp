@@ -63,6 +63,7 @@ Options Options::parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--prefs") {
             o.prefs = value();
+            o.prefsGiven = true;
         } else if (a == "--log") {
             o.log = value();
         } else if (a == "--scene") {
@@ -82,6 +83,7 @@ Options Options::parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + a + "\"");
         }
     }
+    if (o.demo && o.script) throw UsageError("--demo plays the levels itself; it cannot run a --script too");
     if (o.prefs.empty() && !o.help) o.prefs = defaultPrefsFile();
     return o;
 }

@@ -20,6 +20,7 @@ struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
     std::filesystem::path prefs;
+    bool prefsGiven = false;  // --prefs named it; else it is the player's own store
     std::optional<std::filesystem::path> log;
     std::string scene;
     std::filesystem::path scenesDir;

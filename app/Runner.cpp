@@ -1,10 +1,15 @@
 #include "app/Runner.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/ComponentCatalog.h"
+#include "app/Demo.h"
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
@@ -20,17 +25,37 @@ namespace furrow {
 
 namespace {
 
-int loop(Engine& engine, FrameDriver& driver, ScriptRunner* script) {
+void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     for (;;) {
-        if (script && !script->wantsFrame()) return 0;
+        if (hook && !hook->wantsFrame()) return;
         float dt = 0.0f;
-        if (!driver.beginFrame(dt)) return 0;
+        if (!driver.beginFrame(dt)) return;
         engine.frame(dt);
         driver.endFrame();
-        if (script) script->frameDone();
-        if (engine.quitRequested()) return 0;
+        if (hook) hook->frameDone();
+        if (engine.quitRequested()) return;
     }
 }
+
+// The demo plays in a store of its own unless one is named, so the player's progress stays as
+// it was.
+class DemoStoreFile {
+public:
+    explicit DemoStoreFile(const Options& options) {
+        if (!options.demo || options.prefsGiven) return;
+        path_ = std::filesystem::temp_directory_path() / ("furrow-demo-" + std::to_string(getpid()) + ".sqlite");
+        removeAll();
+    }
+    ~DemoStoreFile() { removeAll(); }
+    std::filesystem::path operator()(const Options& options) const { return path_.empty() ? options.prefs : path_; }
+
+private:
+    void removeAll() const {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_.string() + suffix, ignored);
+    }
+    std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -50,12 +75,13 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     registerAllComponents(registry);
     // Services are declared before the engine: its objects go first, while the services their
     // components use still stand.
+    const DemoStoreFile demoStore(options);
     ServiceSet services;
     auto engine = std::make_unique<Engine>(registry, Platform{options.platform}, options.scenesDir);
     PreferenceStore* store = nullptr;
     try {
         if (options.log) engine->log().openFile(*options.log);
-        store = &services.make<PreferenceStore>(options.prefs, [&engine](const std::string& line) { engine->log().write(line); });
+        store = &services.make<PreferenceStore>(demoStore(options), [&engine](const std::string& line) { engine->log().write(line); });
     } catch (const std::exception& e) {
         err << "error: " << e.what() << '\n';
         return 2;
@@ -78,10 +104,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     int status = 0;
     try {
         std::unique_ptr<ScriptRunner> runner;
+        std::unique_ptr<Demo> demo;
         if (script)
             runner = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
-        engine->scenes().loadNow(options.scene);
-        status = loop(*engine, *driver, runner.get());
+        if (options.demo) {
+            demo = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out);
+        } else {
+            engine->scenes().loadNow(options.scene);
+        }
+        loop(*engine, *driver, demo ? static_cast<FrameHook*>(demo.get()) : runner.get());
+        if (demo) status = demo->status();
     } catch (const ScriptFailure& e) {
         err << e.what() << '\n';
         status = e.status();

@@ -1,8 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include "app/Controls.h"
+
 #include <charconv>
 #include <cmath>
-#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +89,8 @@ glm::vec2 point(const std::string& x, const std::string& y) {
 
 ScriptRunner::ScriptRunner(Script script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out,
                            bool headless)
-    : script_(std::move(script)), engine_(engine), store_(store), input_(input), out_(out), headless_(headless) {
+    : script_(std::move(script)), engine_(engine), store_(store), input_(input), out_(out), headless_(headless),
+      autopilot_(engine, input) {
     defineCommands();
     checkAll();
 }
@@ -107,6 +109,12 @@ void ScriptRunner::checkAll() const {
 }
 
 bool ScriptRunner::wantsFrame() {
+    if (!nextWait()) return false;
+    autopilot_.drive();
+    return true;
+}
+
+bool ScriptRunner::nextWait() {
     for (;;) {
         switch (wait_) {
             case Wait::Frames:
@@ -134,24 +142,6 @@ void ScriptRunner::frameDone() {
 }
 
 void ScriptRunner::run(const ScriptCommand& c) { handlers_.at(c.words[0]).run(c); }
-
-Button* ScriptRunner::findControl(const std::string& target) const {
-    const size_t at = target.find('@');
-    const std::string handler = target.substr(0, at);
-    const std::string object = at == std::string::npos ? std::string() : target.substr(at + 1);
-    std::function<Button*(GameObject&)> search = [&](GameObject& o) -> Button* {
-        if (!o.activeInHierarchy()) return nullptr;
-        if (object.empty() || o.name() == object)
-            for (const auto& comp : o.components())
-                if (auto* b = dynamic_cast<Button*>(comp.get()); b && b->usable() && b->binds(handler)) return b;
-        for (Transform* child : o.transform().children())
-            if (Button* b = search(child->gameObject())) return b;
-        return nullptr;
-    };
-    for (GameObject* root : engine_.world().roots())
-        if (Button* b = search(*root)) return b;
-    return nullptr;
-}
 
 void ScriptRunner::defineCommands() {
     handlers_["scene"] = {[](const Words& w) { return arity(w, 1, 1, "scene NAME"); },
@@ -194,11 +184,8 @@ void ScriptRunner::defineCommands() {
                                 }};
     handlers_["press"] = {[](const Words& w) { return arity(w, 1, 1, "press HANDLER[@OBJECT]"); },
                           [this](const ScriptCommand& c) {
-                              Button* b = findControl(c.words[1]);
-                              if (!b) fail(c, "expected an active control bound to " + c.words[1] + ", got none", 1);
-                              Button::Event event = Button::Event::Click;
-                              b->binds(c.words[1].substr(0, c.words[1].find('@')), &event);
-                              b->fire(event);
+                              if (!pressControl(engine_.world(), c.words[1]))
+                                  fail(c, "expected an active control bound to " + c.words[1] + ", got none", 1);
                           }};
     handlers_["key"] = {[](const Words& w) {
                             if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) return std::string("expected: key down|up NAME");
@@ -313,7 +300,7 @@ void ScriptRunner::defineCommands() {
                                   return w.size() == 2 && (w[1] == "on" || w[1] == "off") ? std::string()
                                                                                            : std::string("expected: autopilot on|off");
                               },
-                              [this](const ScriptCommand& c) { fail(c, "the autopilot is not available in this build", 2); }};
+                              [this](const ScriptCommand& c) { autopilot_.setEnabled(c.words[1] == "on"); }};
     handlers_["dump"] = {[](const Words& w) {
                              return w.size() == 2 && w[1] == "prefs" ? std::string() : std::string("expected: dump prefs");
                          },
@@ -351,7 +338,7 @@ void ScriptRunner::expect(const ScriptCommand& c) {
         const std::string& got = engine_.scenes().current();
         if ((got == w[3]) != (w[2] == "==")) fail(c, "expected scene " + w[2] + " " + w[3] + ", got " + got, 1);
     } else if (kind == "control" || kind == "no-control") {
-        Button* b = findControl(w[2]);
+        Button* b = findControl(engine_.world(), w[2]);
         if (kind == "control" && !b) fail(c, "expected an active control bound to " + w[2] + ", got none", 1);
         if (kind == "no-control" && b) fail(c, "expected no active control bound to " + w[2] + ", got one on " + b->gameObject().path(), 1);
     } else if (kind == "timescale") {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Autopilot.h"
+#include "app/FrameHook.h"
 #include "app/Script.h"
 
 namespace furrow {
 
-class Button;
 class Engine;
 class Input;
 class PreferenceStore;
@@ -17,13 +18,13 @@ class PreferenceStore;
 // Runs an automation script between frames. The loop asks `wantsFrame()` before each frame
 // (it runs every command up to the next one that needs frames) and calls `frameDone()` after.
 // Every line is checked before the first runs, so a bad command stops the run at once.
-class ScriptRunner {
+class ScriptRunner : public FrameHook {
 public:
     ScriptRunner(Script script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, bool headless);
 
-    // Throws ScriptFailure when a command fails.
-    bool wantsFrame();
-    void frameDone();
+    // Throws ScriptFailure when a command fails. With the autopilot on, it sets the controls too.
+    bool wantsFrame() override;
+    void frameDone() override;
 
 private:
     struct Handler {
@@ -31,11 +32,12 @@ private:
         std::function<std::string(const std::vector<std::string>&)> check;
         std::function<void(const ScriptCommand&)> run;
     };
+    // Runs commands up to the next one that needs frames; false at the script's end.
+    bool nextWait();
     void defineCommands();
     void checkAll() const;
     void run(const ScriptCommand& c);
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& message, int status) const;
-    Button* findControl(const std::string& target) const;
     void expect(const ScriptCommand& c);
 
     Script script_;
@@ -44,6 +46,7 @@ private:
     Input& input_;
     std::ostream& out_;
     bool headless_;
+    Autopilot autopilot_;
     std::map<std::string, Handler> handlers_;
     size_t next_ = 0;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <sstream>
 
 #include "engine/store/PreferenceStore.h"
 #include "tests/app/BinaryRun.h"
@@ -92,11 +94,38 @@ TEST(Runner, ExitStatusesFollowTheScript) {
 TEST(Runner, UsageErrorsExitWithStatusTwo) {
     TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"}}) {
+             {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"},
+             {"--demo", "--script", "run.furrow"}}) {
         const RunResult r = runFurrow(dir, args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
     }
+}
+
+TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
+    TempDir dir;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+    const RunResult r = runFurrow(dir, {"--headless", "--demo", "--log", (dir / "log.txt").string()});
+    if (before) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    int lines = 0, completed = 0;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+        if (line.rfind("Level ", 0) != 0) continue;
+        ++lines;
+        completed += line.find(": LevelComplete, ") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 21);
+    EXPECT_EQ(completed, 21) << r.out;
+    EXPECT_NE(r.out.find("Level 5 with the harvester: LevelComplete"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Demo: 21 of 21 levels completed\n"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "furrow" / "prefs.sqlite")) << "the player's own store is left alone";
 }
 
 TEST(Runner, AHeadlessRunIsDeterministic) {

@@ -1,23 +1,17 @@
-#include <algorithm>
-#include <cmath>
 #include <string>
 
-#include <glm/glm.hpp>
-
-#include "engine/ui/Button.h"
+#include "app/Autopilot.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
-#include "game/tasks/FollowTarget.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
 namespace {
 
-// Every level scene, played through the player's controls on the real loader, physics and store:
-// hitch the implement behind the start (a short reverse), drive the road steering by the route
-// pointer as a player does, switch the machine on when its button shows, and wait for the
-// result screen.
+// Every level scene, played by the autopilot through the player's controls on the real loader,
+// physics and store: it hitches the level's implement, follows the route pointer, works the
+// field with the machine on or drives to the loading or end point, within the level's clock.
 struct LevelCase {
     int level;
     const char* machine;  // the implement's object name; empty on the harvester levels
@@ -26,21 +20,9 @@ struct LevelCase {
 class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelCase> {
 protected:
     AllLevelsTest() : GameFixture(true) {}
-    bool shown(const std::string& p) { return path(p).activeInHierarchy(); }
-    // The steering a player gives to head for the pointer's target: full lock past 15 degrees
-    // off, none once the target is close or behind (then the road runs on straight).
-    float steerTowards(const Transform& vehicle, const FollowTarget& pointer) {
-        if (!pointer.target) return 0.0f;
-        glm::vec3 to = pointer.target->position() - vehicle.position();
-        glm::vec3 ahead = vehicle.forward();
-        to.y = ahead.y = 0.0f;
-        if (glm::length(to) < 8.0f || glm::dot(to, ahead) <= 0.0f) return 0.0f;
-        const float off = glm::degrees(std::atan2(glm::cross(ahead, to).y, glm::dot(ahead, to)));
-        return std::clamp(off / 15.0f, -1.0f, 1.0f);
-    }
 };
 
-TEST_P(AllLevelsTest, TheLevelCanBeFinishedWithTheChosenVehicle) {
+TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     const LevelCase c = GetParam();
     const int vehicle = c.level % 3 + 1;
     const std::string scene = "Level" + std::to_string(c.level);
@@ -49,30 +31,21 @@ TEST_P(AllLevelsTest, TheLevelCanBeFinishedWithTheChosenVehicle) {
     load(scene);
     frames(2);
     const std::string driven = LevelRules::isHarvesterLevel(c.level) ? "Farm/Harvester" : "Farm/Tractor" + std::to_string(vehicle);
-    DriveScript& drive = component<DriveScript>(driven);
+    const DriveScript& drive = component<DriveScript>(driven);
     ASSERT_EQ(component<HudCameraScript>("HudCamera").driveScript, &drive);
     ASSERT_FLOAT_EQ(component<HudCameraScript>("HudCamera").totalTime, *LevelRules::timeLimit(c.level));
 
-    if (*c.machine) {
-        seconds(1.0f);
-        input().holdAxis("Vertical", -0.4f);
-        seconds(1.2f);
-        input().holdAxis("Vertical", 0.0f);
-        seconds(1.0f);
-        EXPECT_EQ(drive.Machine, c.machine);
-        EXPECT_EQ(drive.machineActive, 1);
-        EXPECT_EQ(store->getInt("NextTarget"), 1);
-    }
-    input().holdAxis("Vertical", 1.0f);
+    Autopilot autopilot(*engine, input());
+    autopilot.setEnabled(true);
+    std::string hitched;
     int framesLeft = static_cast<int>(*LevelRules::timeLimit(c.level) * 60.0f);
-    const FollowTarget& pointer = component<FollowTarget>(driven + "/Marker");
-    const Transform& body = path(driven).transform();
     while (engine->scenes().current() == scene && framesLeft-- > 0) {
-        input().holdAxis("Horizontal", steerTowards(body, pointer));
-        if (shown("Ui/Hud/Machine")) component<Button>("Ui/Hud/Machine").fire(Button::Event::Click);
+        if (drive.machineActive == 1) hitched = drive.Machine;
+        autopilot.drive();
         frames(1);
     }
-    ASSERT_EQ(engine->scenes().current(), "Game Over") << "NextTarget " << store->getInt("NextTarget") << ", count " << drive.count;
+    ASSERT_EQ(engine->scenes().current(), "Game Over") << "NextTarget " << store->getInt("NextTarget");
+    EXPECT_EQ(hitched, c.machine);
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
     EXPECT_EQ(store->getInt("Earning"), 100);
     EXPECT_GT(store->getInt("Time"), 0);

@@ -1,0 +1,120 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/Controls.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/driving/DriveScript.h"
+#include "game/play/HudCameraScript.h"
+#include "game/tasks/FollowTarget.h"
+#include "game/tasks/MakeAJoint.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr const char* kHud = "HudCamera";
+constexpr const char* kPlantTag = "plants";
+// A plant this far aside costs as much as one this many times as far ahead.
+constexpr float kLateralWeight = 4.0f;
+// Plants closer ahead than this are already under the vehicle or its implement.
+constexpr float kPlantAheadMetres = 1.5f;
+
+glm::vec3 flat(glm::vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+// The route pointer rides on the vehicle; its target is the route's current step.
+const Transform* pointerTarget(const GameObject& vehicle) {
+    for (Transform* child : vehicle.transform().children())
+        if (const auto* pointer = child->gameObject().getComponent<FollowTarget>()) return pointer->target;
+    return nullptr;
+}
+
+bool isHitch(const Transform& target) { return target.gameObject().getComponent<MakeAJoint>() != nullptr; }
+
+}  // namespace
+
+Autopilot::Autopilot(Engine& engine, Input& input) : engine_(engine), input_(input) {}
+
+void Autopilot::setEnabled(bool on) {
+    enabled_ = on;
+    if (!on) {
+        input_.holdAxis("Vertical", std::nullopt);
+        input_.holdAxis("Horizontal", std::nullopt);
+    }
+}
+
+float Autopilot::steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near) {
+    const glm::vec3 to = flat(aim - from), ahead = flat(heading);
+    if (glm::length(to) < near || glm::dot(to, ahead) <= 0.0f) return 0.0f;
+    // Positive turns take +z towards +x: clockwise seen from above, a right turn.
+    const float off = glm::degrees(std::atan2(glm::cross(ahead, to).y, glm::dot(ahead, to)));
+    return std::clamp(off / kFullLockDegrees, -1.0f, 1.0f);
+}
+
+void Autopilot::hold(float throttle, float steer) {
+    input_.holdAxis("Vertical", throttle);
+    input_.holdAxis("Horizontal", steer);
+}
+
+void Autopilot::noteScene() {
+    if (engine_.scenes().loadCount() == sceneSeen_) return;
+    sceneSeen_ = engine_.scenes().loadCount();
+    sceneStart_ = engine_.time().unscaledTime;
+    // Plants are only ever hidden during a level, never created or destroyed.
+    plants_ = engine_.world().findAllWithTag(kPlantTag);
+}
+
+const GameObject* Autopilot::nextPlant(const Transform& body) const {
+    const glm::vec3 at = body.position(), ahead = flat(body.forward());
+    const GameObject *best = nullptr, *nearest = nullptr;
+    float bestCost = std::numeric_limits<float>::max(), nearestDistance = bestCost;
+    for (const GameObject* plant : plants_) {
+        if (!plant->activeInHierarchy()) continue;
+        const glm::vec3 to = flat(plant->transform().position() - at);
+        const float along = glm::dot(to, glm::normalize(ahead)), lateral = std::fabs(glm::cross(glm::normalize(ahead), to).y);
+        if (along > kPlantAheadMetres && along + kLateralWeight * lateral < bestCost) {
+            bestCost = along + kLateralWeight * lateral;
+            best = plant;
+        }
+        if (glm::length(to) < nearestDistance) {
+            nearestDistance = glm::length(to);
+            nearest = plant;
+        }
+    }
+    return best ? best : nearest;
+}
+
+void Autopilot::drive() {
+    if (!enabled_) return;
+    World& world = engine_.world();
+    GameObject* hudObject = world.find(kHud);
+    const auto* hud = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
+    if (!hud || !hud->Vehicle || !hud->driveScript) return;
+    noteScene();
+    if (hud->fuelDialogue && hud->fuelDialogue->activeInHierarchy()) {
+        pressControl(world, "FuelNoButton");
+        return;
+    }
+    if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold(0.0f, 0.0f);
+    pressControl(world, "MachineActivation");  // whenever its button shows
+
+    const Transform& body = hud->Vehicle->transform();
+    if (hud->driveScript->controlBtnPressed == 1) {
+        const GameObject* plant = nextPlant(body);
+        return hold(1.0f, plant ? steerTowards(body.position(), body.forward(), plant->transform().position(), 0.0f) : 0.0f);
+    }
+    const Transform* target = pointerTarget(*hud->Vehicle);
+    if (target && isHitch(*target))
+        // Backing up, the steering swings the tail the other way.
+        return hold(-kReverseThrottle, -steerTowards(body.position(), -body.forward(), target->position(), 0.0f));
+    hold(1.0f, target ? steerTowards(body.position(), body.forward(), target->position(), kNearMetres) : 0.0f);
+}
+
+}  // namespace furrow

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace furrow {
+
+class Engine;
+class GameObject;
+class Input;
+class Transform;
+
+// Plays the current level the way a player does, through the same controls: it holds the
+// throttle and steers for the route pointer's target, reverses onto an implement whose hitch is
+// the target, presses the HUD's machine button when it shows, sweeps the field's plants while
+// the machine works, and drives into the loading and end points. Out of fuel, it gives up.
+class Autopilot {
+public:
+    // Past this many degrees off its aim the wheel is at full lock.
+    static constexpr float kFullLockDegrees = 15.0f;
+    // Closer than this, a target no longer steers: the vehicle runs on straight through it.
+    static constexpr float kNearMetres = 8.0f;
+    static constexpr float kReverseThrottle = 0.4f;
+    // The vehicles settle on their wheels before the autopilot moves them.
+    static constexpr double kSettleSeconds = 1.0;
+
+    Autopilot(Engine& engine, Input& input);
+
+    // Switching off lets go of the controls.
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    // Sets the controls for the coming frame; does nothing outside a level.
+    void drive();
+
+    // The steering (-1 to 1) that turns `heading` towards `aim`, on the ground plane; 0 when the
+    // aim is nearer than `near` or behind.
+    static float steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near);
+
+private:
+    void hold(float throttle, float steer);
+    void noteScene();
+    // The plant to head for while working: the nearest ahead, weighing lateral distance more;
+    // with none ahead, the nearest of all, which turns the vehicle round.
+    const GameObject* nextPlant(const Transform& body) const;
+
+    Engine& engine_;
+    Input& input_;
+    bool enabled_ = false;
+    std::uint64_t sceneSeen_ = 0;
+    double sceneStart_ = 0.0;
+    std::vector<GameObject*> plants_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,45 @@
+#include "app/Controls.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+
+namespace furrow {
+
+namespace {
+
+Button* search(GameObject& o, const std::string& handler, std::string_view object) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (object.empty() || o.name() == object)
+        for (const auto& comp : o.components())
+            if (auto* b = dynamic_cast<Button*>(comp.get()); b && b->usable() && b->binds(handler)) return b;
+    for (Transform* child : o.transform().children())
+        if (Button* b = search(child->gameObject(), handler, object)) return b;
+    return nullptr;
+}
+
+std::string handlerOf(std::string_view target) { return std::string(target.substr(0, target.find('@'))); }
+
+}  // namespace
+
+Button* findControl(const World& world, std::string_view target) {
+    const size_t at = target.find('@');
+    const std::string_view object = at == std::string_view::npos ? std::string_view() : target.substr(at + 1);
+    const std::string handler = handlerOf(target);
+    for (GameObject* root : world.roots())
+        if (Button* b = search(*root, handler, object)) return b;
+    return nullptr;
+}
+
+bool pressControl(const World& world, std::string_view target) {
+    Button* b = findControl(world, target);
+    if (!b) return false;
+    Button::Event event = Button::Event::Click;
+    b->binds(handlerOf(target), &event);
+    b->fire(event);
+    return true;
+}
+
+}  // namespace furrow

@@ -1,0 +1,72 @@
+#include "app/Demo.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/state/LevelRules.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+namespace {
+
+int vehicleFor(int level) { return (level - 1) % 3 + 1; }
+
+std::string driver(int level) {
+    return LevelRules::isHarvesterLevel(level) ? "the harvester" : "tractor " + std::to_string(vehicleFor(level));
+}
+
+}  // namespace
+
+Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out)
+    : engine_(engine), store_(store), autopilot_(engine, input), out_(out) {
+    autopilot_.setEnabled(true);
+}
+
+void Demo::start(int level) {
+    level_ = level;
+    playing_ = false;
+    store_.setInt(keys::Level, level);
+    store_.setInt(keys::Vehicle, vehicleFor(level));
+    engine_.time().timeScale = 1.0f;
+    engine_.scenes().load(scenes::level(level));
+}
+
+void Demo::report(bool ended) {
+    ++played_;
+    out_ << "Level " << level_ << " with " << driver(level_) << ": ";
+    if (!ended) {
+        out_ << "not finished" << std::endl;
+        return;
+    }
+    const std::string outcome = store_.getString(keys::GameOver);
+    completed_ += outcome == outcomes::LevelComplete;
+    out_ << outcome << ", " << store_.getInt(keys::Time) << " s left, " << store_.getInt(keys::Earning) << " earned" << std::endl;
+}
+
+bool Demo::wantsFrame() {
+    const std::string& current = engine_.scenes().current();
+    const double now = engine_.time().unscaledTime;
+    if (level_ == 0) {
+        start(LevelRules::kFirstLevel);
+    } else if (!playing_) {
+        if (current == scenes::level(level_)) {
+            playing_ = true;
+            startedAt_ = now;
+        }
+    } else if (current == scenes::GameOver || now - startedAt_ > *LevelRules::timeLimit(level_) + kGraceSeconds) {
+        report(current == scenes::GameOver);
+        if (level_ == LevelRules::kLastLevel) {
+            out_ << "Demo: " << completed_ << " of " << played_ << " levels completed" << std::endl;
+            return false;
+        }
+        start(level_ + 1);
+    }
+    autopilot_.drive();
+    return true;
+}
+
+}  // namespace furrow

@@ -1,0 +1,39 @@
+#pragma once
+#include <ostream>
+
+#include "app/Autopilot.h"
+#include "app/FrameHook.h"
+
+namespace furrow {
+
+class Engine;
+class Input;
+class PreferenceStore;
+
+// `--demo`: the autopilot plays levels 1 to 21 in turn, the tractors taking turns, and one line
+// a level tells how it went. A level that has not ended by its clock plus a minute is left.
+class Demo : public FrameHook {
+public:
+    static constexpr double kGraceSeconds = 60.0;
+
+    Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out);
+    bool wantsFrame() override;
+    // 0 when every level was completed, else 1.
+    int status() const { return completed_ == played_ ? 0 : 1; }
+
+private:
+    void start(int level);
+    void report(bool ended);
+
+    Engine& engine_;
+    PreferenceStore& store_;
+    Autopilot autopilot_;
+    std::ostream& out_;
+    int level_ = 0;
+    bool playing_ = false;  // the level's scene has loaded
+    double startedAt_ = 0.0;
+    int played_ = 0;
+    int completed_ = 0;
+};
+
+}  // namespace furrow
