@@ -52,7 +52,7 @@ void Autopilot::setEnabled(bool on) {
 
 float Autopilot::steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near) {
     const glm::vec3 to = flat(aim - from), ahead = flat(heading);
-    if (glm::length(to) < near || glm::dot(to, ahead) <= 0.0f) return 0.0f;
+    if (glm::length(to) < near) return 0.0f;
     // Positive turns take +z towards +x: clockwise seen from above, a right turn.
     const float off = glm::degrees(std::atan2(glm::cross(ahead, to).y, glm::dot(ahead, to)));
     return std::clamp(off / kFullLockDegrees, -1.0f, 1.0f);
@@ -108,12 +108,12 @@ void Autopilot::drive() {
     const Transform& body = hud->Vehicle->transform();
     if (hud->driveScript->controlBtnPressed == 1) {
         const GameObject* plant = nextPlant(body);
-        return hold(1.0f, plant ? steerTowards(body.position(), body.forward(), plant->transform().position(), 0.0f) : 0.0f);
+        return hold(1.0f, plant ? steerTowards(body.position(), body.forward(), plant->transform().position()) : 0.0f);
     }
     const Transform* target = pointerTarget(*hud->Vehicle);
     if (target && isHitch(*target))
         // Backing up, the steering swings the tail the other way.
-        return hold(-kReverseThrottle, -steerTowards(body.position(), -body.forward(), target->position(), 0.0f));
+        return hold(-kReverseThrottle, -steerTowards(body.position(), -body.forward(), target->position()));
     hold(1.0f, target ? steerTowards(body.position(), body.forward(), target->position(), kNearMetres) : 0.0f);
 }
 

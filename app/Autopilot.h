@@ -33,9 +33,9 @@ public:
     // Sets the controls for the coming frame; does nothing outside a level.
     void drive();
 
-    // The steering (-1 to 1) that turns `heading` towards `aim`, on the ground plane; 0 when the
-    // aim is nearer than `near` or behind.
-    static float steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near);
+    // The steering (-1 to 1) that turns `heading` towards `aim`, on the ground plane: full lock
+    // for an aim behind. None for an aim nearer than `near`, which the vehicle is passing.
+    static float steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near = 0.0f);
 
 private:
     void hold(float throttle, float steer);
