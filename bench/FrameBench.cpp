@@ -4,8 +4,8 @@
 // wheels at 60 frames a second). Each run reports the median and 95th percentile frame in
 // milliseconds; the farm reports its ratio to the empty scene, the marks their cost as a share
 // of the farm's frame. Start-up (building the client and drawing its first frame) and the
-// process's peak memory are reported too. The largest game level (level 8: 1,056 plants, the
-// whole HUD, physics) is timed as the player drives through it. Run it where there is a display (Xvfb in CI).
+// process's peak memory are reported too. A large game level (level 8: 1,056 plants, the whole
+// HUD, physics) is timed as the autopilot plays it. Run it where there is a display (Xvfb in CI).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,9 +13,11 @@
 #include <chrono>
 #include <fstream>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/ComponentCatalog.h"
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
@@ -114,11 +116,11 @@ double percentile95(std::vector<double> v) {
 }
 
 // Times frames, one iteration each; reports the median and 95th percentile in milliseconds.
-double timeFrames(benchmark::State& state, Client& client, Drive* drive) {
+double timeFrames(benchmark::State& state, Client& client, const std::function<void()>& beforeFrame = {}) {
     for (int i = 0; i < 30; ++i) client.frame();  // warm caches, bake static marks
     std::vector<double> ms;
     for (auto _ : state) {
-        if (drive) drive->step();
+        if (beforeFrame) beforeFrame();
         const auto start = std::chrono::steady_clock::now();
         client.frame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -143,14 +145,14 @@ double farmMedian = 0.0;
 
 void BM_EmptyScene(benchmark::State& state) {
     Client client(emptyScenes(), "Empty");
-    emptyMedian = timeFrames(state, client, nullptr);
+    emptyMedian = timeFrames(state, client);
 }
 BENCHMARK(BM_EmptyScene)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FarmDriving(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
     Drive drive(client.engine());
-    farmMedian = timeFrames(state, client, &drive);
+    farmMedian = timeFrames(state, client, [&drive] { drive.step(); });
     const furrow::Renderer::Stats& stats = client.engine().get<furrow::Renderer>().stats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
@@ -165,7 +167,7 @@ BENCHMARK(BM_FarmDriving)->Iterations(kFrames)->UseManualTime()->Unit(benchmark:
 // with the most wheat near the camera.
 void BM_FarmStartView(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
-    timeFrames(state, client, nullptr);
+    timeFrames(state, client);
 }
 BENCHMARK(BM_FarmStartView)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -213,7 +215,7 @@ void BM_FarmWithMarks(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
     layMarks(client, 72000);
     Drive drive(client.engine());
-    const double median = timeFrames(state, client, &drive);
+    const double median = timeFrames(state, client, [&drive] { drive.step(); });
     if (farmMedian > 0.0) state.counters["extra_percent"] = 100.0 * (median - farmMedian) / farmMedian;
     state.counters["mark_triangles"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().bakedTriangles);
     rusage usage{};
@@ -222,16 +224,18 @@ void BM_FarmWithMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmWithMarks)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A real level through the game's own loop: the tractor driven by the keyboard axis down the
-// road and through the wheat, with physics, the HUD and the follow camera.
-void BM_Level8Driving(benchmark::State& state) {
+// A real level through the game's own loop, played by the autopilot for half a minute: it backs
+// onto the cultivator, drives the road and works the wheat with the machine on, so physics, the
+// HUD, the follow camera, the plants going and the marks all take their share.
+void BM_Level8Played(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "Level8", 8);
-    client.engine().get<furrow::Input>().holdAxis("Vertical", 1.0f);
-    const double median = timeFrames(state, client, nullptr);
+    furrow::Autopilot autopilot(client.engine(), client.engine().get<furrow::Input>());
+    autopilot.setEnabled(true);
+    const double median = timeFrames(state, client, [&autopilot] { autopilot.drive(); });
     if (emptyMedian > 0.0) state.counters["x_empty"] = median / emptyMedian;
     state.counters["draw_calls"] = client.engine().get<furrow::Renderer>().stats().drawCalls;
 }
-BENCHMARK(BM_Level8Driving)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level8Played)->Iterations(30 * 60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From nothing to the farm's first frame on screen: window, renderer, fonts, scene, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
