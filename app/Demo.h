@@ -19,7 +19,7 @@ public:
     Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out);
     bool wantsFrame() override;
     // 0 when every level was completed, else 1.
-    int status() const { return completed_ == played_ ? 0 : 1; }
+    int exitStatus() const override { return completed_ == played_ ? 0 : 1; }
 
 private:
     void start(int level);

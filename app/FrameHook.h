@@ -10,6 +10,8 @@ public:
     virtual ~FrameHook() = default;
     virtual bool wantsFrame() = 0;
     virtual void frameDone() {}
+    // The program's exit status once the hook has ended the loop.
+    virtual int exitStatus() const { return 0; }
 };
 
 }  // namespace furrow

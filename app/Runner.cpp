@@ -103,17 +103,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
 
     int status = 0;
     try {
-        std::unique_ptr<ScriptRunner> runner;
-        std::unique_ptr<Demo> demo;
+        std::unique_ptr<FrameHook> hook;
         if (script)
-            runner = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
+            hook = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
         if (options.demo) {
-            demo = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out);
+            hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out);
         } else {
             engine->scenes().loadNow(options.scene);
         }
-        loop(*engine, *driver, demo ? static_cast<FrameHook*>(demo.get()) : runner.get());
-        if (demo) status = demo->status();
+        loop(*engine, *driver, hook.get());
+        if (hook) status = hook->exitStatus();
     } catch (const ScriptFailure& e) {
         err << e.what() << '\n';
         status = e.status();
