@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
@@ -26,13 +27,24 @@ Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& o
     autopilot_.setEnabled(true);
 }
 
-void Demo::start(int level) {
-    level_ = level;
+bool Demo::start(int level) {
+    for (level_ = level; level_ <= LevelRules::kLastLevel; ++level_) {
+        if (engine_.scenes().loader().hasScene(scenes::level(level_))) break;
+        ++played_;
+        out_ << "Level " << level_ << ": there is no scene " << scenes::level(level_) << std::endl;
+    }
+    if (level_ > LevelRules::kLastLevel) return false;
     playing_ = false;
-    store_.setInt(keys::Level, level);
-    store_.setInt(keys::Vehicle, vehicleFor(level));
+    store_.setInt(keys::Level, level_);
+    store_.setInt(keys::Vehicle, vehicleFor(level_));
     engine_.time().timeScale = 1.0f;
-    engine_.scenes().load(scenes::level(level));
+    engine_.scenes().load(scenes::level(level_));
+    return true;
+}
+
+bool Demo::finish() {
+    out_ << "Demo: " << completed_ << " of " << played_ << " levels completed" << std::endl;
+    return false;
 }
 
 void Demo::report(bool ended) {
@@ -51,7 +63,7 @@ bool Demo::wantsFrame() {
     const std::string& current = engine_.scenes().current();
     const double now = engine_.time().unscaledTime;
     if (level_ == 0) {
-        start(LevelRules::kFirstLevel);
+        if (!start(LevelRules::kFirstLevel)) return finish();
     } else if (!playing_) {
         if (current == scenes::level(level_)) {
             playing_ = true;
@@ -59,11 +71,7 @@ bool Demo::wantsFrame() {
         }
     } else if (current == scenes::GameOver || now - startedAt_ > *LevelRules::timeLimit(level_) + kGraceSeconds) {
         report(current == scenes::GameOver);
-        if (level_ == LevelRules::kLastLevel) {
-            out_ << "Demo: " << completed_ << " of " << played_ << " levels completed" << std::endl;
-            return false;
-        }
-        start(level_ + 1);
+        if (!start(level_ + 1)) return finish();
     }
     autopilot_.drive();
     return true;

@@ -11,7 +11,8 @@ class Input;
 class PreferenceStore;
 
 // `--demo`: the autopilot plays levels 1 to 21 in turn, the tractors taking turns, and one line
-// a level tells how it went. A level that has not ended by its clock plus a minute is left.
+// a level tells how it went. A level that has not ended by its clock plus a minute is left, and
+// one without a scene is passed over.
 class Demo : public FrameHook {
 public:
     static constexpr double kGraceSeconds = 60.0;
@@ -22,8 +23,11 @@ public:
     int exitStatus() const override { return completed_ == played_ ? 0 : 1; }
 
 private:
-    void start(int level);
+    // Loads the first of the levels from `level` on that has a scene; false when none is left.
+    bool start(int level);
     void report(bool ended);
+    // Prints the summary; false, so the loop ends.
+    bool finish();
 
     Engine& engine_;
     PreferenceStore& store_;

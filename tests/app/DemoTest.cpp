@@ -1,0 +1,41 @@
+#include <sstream>
+
+#include "app/Demo.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+// The demo over a scenes folder that lacks most levels: level 1 never ends (it has no HUD for the
+// autopilot to play), level 3 ends in a crash, the others have no scene. Every level gets its
+// line, and a demo that did not complete them all exits with status 1.
+class DemoTest : public GameFixture {};
+
+TEST_F(DemoTest, EachLevelGetsItsLineAndMissingOrUnfinishedOnesFailTheRun) {
+    scene("Level1", R"({"objects": []})");
+    scene("Level3", R"({"objects": []})");
+    scene("Game Over", R"({"objects": []})");
+    std::ostringstream out;
+    Demo demo(*engine, *store, input(), out);
+    for (int frame = 0; frame < 60 * 60 * 10 && demo.wantsFrame(); ++frame) {
+        if (engine->scenes().current() == "Level3" && !engine->scenes().loadPending()) {
+            store->setString("GameOver", "Crash");
+            store->setInt("Time", 0);
+            store->setInt("Earning", 0);
+            engine->scenes().load("Game Over");
+        }
+        frames(1);
+    }
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("Level 1 with tractor 1: not finished\nLevel 2: there is no scene Level2\n"
+                         "Level 3 with tractor 3: Crash, 0 s left, 0 earned\nLevel 4: there is no scene Level4\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("Level 21: there is no scene Level21\nDemo: 0 of 21 levels completed\n"), std::string::npos) << text;
+    EXPECT_EQ(demo.exitStatus(), 1);
+    EXPECT_EQ(store->getInt("Vehicle"), 3) << "the tractors take turns";
+}
+
+}  // namespace
+}  // namespace furrow::test
