@@ -165,6 +165,7 @@ class Field:
     tutorial needs; 0.01-step levels need about 102 counted plants, the others about 335."""
 
     def __init__(self, n):
+        self.tutorial = n == 1
         if n == 1:
             self.cols, self.rows, self.dx, self.dz = 9, 44, 1.2, 1.25
         elif n <= 3:
@@ -175,7 +176,7 @@ class Field:
         self.z_end = self.z0 + (self.rows - 1) * self.dz
         self.seed = 11 if n == 1 else 100 + n
 
-    def objects(self, n):
+    def objects(self):
         x0 = -(self.cols - 1) * self.dx / 2
         wheat_from, wheat_to = 79, self.z_end + 5.25
         soil_from, soil_to = self.z0 - 4, self.z_end + 2.25
@@ -191,7 +192,7 @@ class Field:
                 "object": {"prefab": "WheatPlant", "name": "Plant {n}", "tag": "plants", "position": [round(x0, 3), 0, self.z0],
                            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [0.5, 1.2, 0.5]}]}}]},
             {"name": "FieldMarker", "position": [0, 2, 100]},
-        ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if n == 1 else [])
+        ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if self.tutorial else [])
 
 
 def silo(x, dz):
@@ -410,7 +411,7 @@ def level(n):
         {"name": "Route", "children": route.arch_objects()},
     ]
     if task in ("field", "harvest"):
-        objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects(n)})
+        objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects()})
     if task == "sell":
         objects.append(market(route.end_x, route.end_dz))
     objects += [
