@@ -67,8 +67,10 @@ const Font::Glyph& Font::glyph(char32_t codepoint) {
 }
 
 float Font::kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) *
-           scale_;
+    const std::uint64_t pair = (static_cast<std::uint64_t>(left) << 32) | right;
+    if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
+    return kerning_[pair] =
+               static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) * scale_;
 }
 
 }  // namespace furrow

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -44,6 +45,9 @@ private:
     std::unique_ptr<Face> face_;
     GlyphAtlas& atlas_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // Kerning per pair of code points: the face's tables are slow to search, and every label is
+    // laid out again each frame.
+    mutable std::unordered_map<std::uint64_t, float> kerning_;
     float scale_ = 1.0f;
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
 };

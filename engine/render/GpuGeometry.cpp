@@ -34,7 +34,7 @@ void GpuGeometry::upload(const SceneGeometry& g) {
     glBufferData(GL_ARRAY_BUFFER, bytes<SceneVertex>(g.vertices.size()), g.vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes<std::uint32_t>(g.indices.size()), g.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    setCounts(g.vertices.size(), g.indices.size());
+    setIndexCount(g.indices.size());
 }
 
 void GpuGeometry::reserve(size_t vertices, size_t indices) {
@@ -43,7 +43,7 @@ void GpuGeometry::reserve(size_t vertices, size_t indices) {
     glBufferData(GL_ARRAY_BUFFER, bytes<SceneVertex>(vertices), nullptr, GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes<std::uint32_t>(indices), nullptr, GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
-    setCounts(0, 0);
+    setIndexCount(0);
 }
 
 void GpuGeometry::writeVertices(size_t first, const SceneVertex* vertices, size_t count) {
@@ -57,10 +57,7 @@ void GpuGeometry::writeIndices(size_t first, const std::uint32_t* indices, size_
     glBindVertexArray(0);
 }
 
-void GpuGeometry::setCounts(size_t vertices, size_t indices) {
-    vertexCount_ = vertices;
-    indexCount_ = indices;
-}
+void GpuGeometry::setIndexCount(size_t indices) { indexCount_ = indices; }
 
 void GpuGeometry::bindInstances(GLuint buffer, size_t offset) const {
     glBindVertexArray(vao_.get());

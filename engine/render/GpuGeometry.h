@@ -18,11 +18,10 @@ public:
     void upload(const SceneGeometry& geometry);
     // Makes room for this many vertices and indices, empty.
     void reserve(size_t vertices, size_t indices);
-    // Writes into the room, from the given places on; setCounts says how much is in use.
+    // Writes into the room, from the given places on; setIndexCount says how much is in use.
     void writeVertices(size_t first, const SceneVertex* vertices, size_t count);
     void writeIndices(size_t first, const std::uint32_t* indices, size_t count);
-    void setCounts(size_t vertices, size_t indices);
-    size_t vertexCount() const { return vertexCount_; }
+    void setIndexCount(size_t indices);
     size_t indexCount() const { return indexCount_; }
 
     // Model matrices come from `buffer` at `offset` bytes, one per instance.
@@ -35,7 +34,7 @@ private:
     GlVertexArray vao_;
     GlBuffer vertices_;
     GlBuffer indices_;
-    size_t vertexCount_ = 0, indexCount_ = 0;
+    size_t indexCount_ = 0;
 };
 
 }  // namespace furrow

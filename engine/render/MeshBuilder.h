@@ -26,7 +26,6 @@ public:
                   glm::vec2 uc = {1, 1});
     // Two triangles (a, b, c) and (c, d, a).
     void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d);
-    size_t triangleCount() const { return triangles_.size() / 3; }
 
     std::shared_ptr<Mesh> finish();
 

@@ -44,7 +44,6 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      fonts_(fonts),
       scene_("scene", shaders::sceneVertex, shaders::sceneFragment(false).c_str()),
       cutout_("cutout", shaders::sceneVertex, shaders::sceneFragment(true).c_str()),
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
@@ -124,12 +123,12 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
         slot->radius = 0.5f * glm::length(mesh.boundsMax() - mesh.boundsMin());
         slot->twoSided = MeshLibrary::twoSided(name);
         if (const MeshLibrary::Lod* lod = MeshLibrary::lod(name)) {
-            LibraryMesh& far = library(*lod->mesh, name + "_far");
-            libraryMeshes_[&mesh]->far = &far;
-            libraryMeshes_[&mesh]->farDistance = lod->distance;
+            // The map keeps `slot` where it is while the far mesh joins it.
+            slot->far = &library(*lod->mesh, name + "_far");
+            slot->farDistance = lod->distance;
         }
     }
-    return *libraryMeshes_[&mesh];
+    return *slot;
 }
 
 void Renderer::collect() {
@@ -314,7 +313,7 @@ void Renderer::drawGeometry(bool transparent) {
 
 bool Renderer::cutsOut(int materialId) const {
     const Material& m = materials_.at(materialId);
-    return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough();
+    return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough;
 }
 
 void Renderer::bindMaterial(GlProgram& program, int materialId) {

@@ -103,7 +103,6 @@ private:
     Engine& engine_;
     Window& window_;
     RenderRegistry& registry_;
-    Fonts* fonts_;
     TextureCache textures_;
     MaterialTable materials_;
     GlProgram scene_;

@@ -97,7 +97,7 @@ void StaticChunk::clear() {
     dirtyTo_ = 0;
     low_ = glm::vec3(1e30f);
     high_ = glm::vec3(-1e30f);
-    gpu_.setCounts(0, 0);
+    gpu_.setIndexCount(0);
 }
 
 void StaticChunk::upload() {
@@ -111,7 +111,7 @@ void StaticChunk::upload() {
     uploadedIndices_ = cpu_.indices.size();
     dirtyFrom_ = SIZE_MAX;
     dirtyTo_ = 0;
-    gpu_.setCounts(uploadedVertices_, uploadedIndices_);
+    gpu_.setIndexCount(uploadedIndices_);
 }
 
 }  // namespace furrow

@@ -10,12 +10,6 @@ glm::vec4 TextureImage::at(int x, int y) const {
     return glm::vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
 }
 
-bool TextureImage::seeThrough() const {
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] < 255) return true;
-    return false;
-}
-
 TextureImage TextureImage::paint(int width, int height, int samples, const std::function<glm::vec4(glm::vec2)>& shade) {
     TextureImage image;
     image.width = width;
@@ -39,6 +33,7 @@ TextureImage TextureImage::paint(int width, int height, int samples, const std::
             const size_t i = 4 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
             for (int k = 0; k < 3; ++k) image.rgba[i + static_cast<size_t>(k)] = static_cast<std::uint8_t>(std::lround(colour[k] * 255.0f));
             image.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(sum.a * 255.0f));
+            image.seeThrough = image.seeThrough || image.rgba[i + 3] < 255;
         }
     }
     return image;

@@ -13,10 +13,11 @@ struct TextureImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     bool tiles = false;
+    // Whether any pixel is less than fully opaque (so a solid surface must cut it out); found
+    // once when painted, as the renderer asks for every draw.
+    bool seeThrough = false;
 
     glm::vec4 at(int x, int y) const;
-    // Whether any pixel is less than fully opaque (so a solid surface must cut it out).
-    bool seeThrough() const;
 
     // Paints every pixel from `shade` (u, v in 0..1 from the top left; straight-alpha colour),
     // averaging `samples` x `samples` points a pixel so that edges come out smooth.

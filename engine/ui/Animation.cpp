@@ -39,11 +39,6 @@ float Animation::speed(const std::string& name) const {
     return it == states_.end() ? 1.0f : it->second.speed;
 }
 
-float Animation::time(const std::string& name) const {
-    auto it = states_.find(name);
-    return it == states_.end() ? 0.0f : it->second.time;
-}
-
 void Animation::start() {
     if (!playAutomatically.empty()) play(playAutomatically);
 }

@@ -22,7 +22,6 @@ public:
     bool isPlaying(const std::string& name) const;
     void setSpeed(const std::string& name, float speed);
     float speed(const std::string& name) const;
-    float time(const std::string& name) const;
 
     void start() override;
     void update() override;
