@@ -95,4 +95,9 @@ private:
     bool live_ = false;
 };
 
+// Shows or hides an object that a scene may have left unset.
+inline void setActive(GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
 }  // namespace furrow

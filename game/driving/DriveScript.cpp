@@ -55,10 +55,6 @@ GameObject* parentOf(GameObject& o) {
     return p ? &p->gameObject() : nullptr;
 }
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 Animation* animationOf(GameObject* o) { return o ? o->getComponent<Animation>() : nullptr; }
 
 void play(GameObject* o, const char* clip) {
@@ -140,7 +136,7 @@ void DriveScript::reachLoadingPoint(GameObject& point) {
     raiseRoute();
     holdInPlace();
     point.setActive(false);
-    show(childOf(parentOf(point), 1), true);
+    setActive(childOf(parentOf(point), 1), true);
     if (hudScript) hudScript->switchCameraFunction();
 }
 
@@ -193,10 +189,8 @@ void DriveScript::switchWork(bool on) {
         for (SkidSound* m : marks)
             if (m) m->setSkid(on);
     }
-    if (Machine == "water_tanker" || Machine == "Sprayer")
-        if (GameObject* effect = childOf(childOf(&gameObject(), kImplementChild), 0)) effect->setActive(on);
-    if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level)))
-        if (GameObject* zero = childOf(&gameObject(), 0)) zero->setActive(on);
+    if (Machine == "water_tanker" || Machine == "Sprayer") setActive(childOf(childOf(&gameObject(), kImplementChild), 0), on);
+    if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level))) setActive(childOf(&gameObject(), 0), on);
 }
 
 void DriveScript::onTriggerEnter(Collider& other) {
@@ -245,7 +239,7 @@ void DriveScript::beginCropLoading() {
     holdInPlace();
     GameObject* loader = cropLoader();
     play(loader, "Crop");
-    show(childOf(loader, 0), true);
+    setActive(childOf(loader, 0), true);
     if (Animation* filling = animationOf(trolley(8))) {
         filling->play(kFillingWheat);
         filling->setSpeed(kFillingWheat, 1.0f);
@@ -256,7 +250,7 @@ void DriveScript::beginCropLoading() {
 void DriveScript::cropStep() {
     showProgress();
     if (count >= 1.0f) {
-        show(childOf(cropLoader(), 0), false);
+        setActive(childOf(cropLoader(), 0), false);
         completeLevel();
         stopSequence(kCropCount);
         return;
@@ -269,7 +263,7 @@ void DriveScript::cropStep() {
 void DriveScript::endCropLoading() {
     GameObject* loader = cropLoader();
     if (Animation* crop = animationOf(loader)) crop->stop("Crop");
-    show(childOf(loader, 0), false);
+    setActive(childOf(loader, 0), false);
     if (Animation* filling = animationOf(trolley(8))) filling->setSpeed(kFillingWheat, 0.0f);
     stopSequence(kCropCount);
 }
@@ -301,16 +295,16 @@ void DriveScript::endSale() {
 void DriveScript::enterField() {
     const bool hitched = machineActive == 1;
     if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
-    show(childOf(&gameObject(), kFieldHiddenChild), false);
-    if (hudScript) show(hudScript->machineControl, true);
-    if (hitched && LevelRules::showsHint(level())) show(hand, true);
+    setActive(childOf(&gameObject(), kFieldHiddenChild), false);
+    if (hudScript) setActive(hudScript->machineControl, true);
+    if (hitched && LevelRules::showsHint(level())) setActive(hand, true);
 }
 
 void DriveScript::leaveField() {
-    if (LevelRules::showsHint(level())) show(hand, false);
+    if (LevelRules::showsHint(level())) setActive(hand, false);
     if (hudScript) {
-        show(hudScript->machineControl, false);
-        show(hudScript->machineControlPressed, false);
+        setActive(hudScript->machineControl, false);
+        setActive(hudScript->machineControlPressed, false);
     }
     LeaveAction();
     controlBtnPressed = 0;

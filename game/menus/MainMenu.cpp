@@ -15,10 +15,6 @@ namespace furrow {
 namespace {
 
 // Missing scene content ends the step quietly.
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
 }  // namespace
 
 void MainMenu::start() {

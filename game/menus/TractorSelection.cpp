@@ -18,12 +18,12 @@ void TractorSelection::NextButton() { engine().scenes().load(scenes::LevelSelect
 
 void TractorSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
 
-void TractorSelection::BuyButton() { showroom::setActive(unlockDialogue, true); }
+void TractorSelection::BuyButton() { setActive(unlockDialogue, true); }
 
 void TractorSelection::Set() {
     if (prefs(*this).getInt(keys::Tractor) != 0) return;
-    showroom::setActive(leftBtn, false);
-    if (!Tractors.empty()) showroom::setActive(Tractors.front(), true);
+    setActive(leftBtn, false);
+    if (!Tractors.empty()) setActive(Tractors.front(), true);
 }
 
 }  // namespace furrow

@@ -15,10 +15,6 @@ namespace furrow {
 
 namespace showroom {
 
-void setActive(GameObject* object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void setLeftRightButtons(GameObject* left, GameObject* right, int number, int min, int max) {
     if (number != min && number != max) {
         setActive(left, true);
@@ -106,33 +102,33 @@ void VehicleSelection::NextButton() {
 
 void VehicleSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
 
-void VehicleSelection::BuyButton() { showroom::setActive(unlockDialog, true); }
+void VehicleSelection::BuyButton() { setActive(unlockDialog, true); }
 
 void VehicleSelection::yesButton() {
     unlockFunction();
-    showroom::setActive(unlockDialog, false);
+    setActive(unlockDialog, false);
 }
 
-void VehicleSelection::noButton() { showroom::setActive(unlockDialog, false); }
+void VehicleSelection::noButton() { setActive(unlockDialog, false); }
 
-void VehicleSelection::OKButton() { showroom::setActive(insuficientCash, false); }
+void VehicleSelection::OKButton() { setActive(insuficientCash, false); }
 
 void VehicleSelection::setLeftRightButtons(int number, int min, int max) {
     showroom::setLeftRightButtons(leftButton, rightButton, number, min, max);
 }
 
 void VehicleSelection::setLocks() {
-    showroom::setActive(buyBtn, false);
+    setActive(buyBtn, false);
     isLocked = false;
     const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
     if (!key) return;
     const int owned = prefs(*this).getInt(key);
     if (owned == 0) {
-        showroom::setActive(buyBtn, true);
-        showroom::setActive(selectButton, false);
+        setActive(buyBtn, true);
+        setActive(selectButton, false);
         isLocked = true;
     } else if (owned == 1) {
-        showroom::setActive(selectButton, true);
+        setActive(selectButton, true);
     }
 }
 
@@ -149,7 +145,7 @@ void VehicleSelection::unlockFunction() {
     const std::optional<int> price = priceOf(selectedVehicle);
     if (!price) return;
     if (!showroom::buy(prefs(*this), *price, showroom::ownershipKey(selectedVehicle, kVehicles)))
-        showroom::setActive(insuficientCash, true);
+        setActive(insuficientCash, true);
 }
 
 void VehicleSelection::hideAll() {
@@ -166,7 +162,7 @@ void VehicleSelection::show(int index) {
     if (index < 0) return;
     const auto i = static_cast<size_t>(index);
     if (i < Car_Specs.size() && Car_Specs[i]) Car_Specs[i]->gameObject().setActive(true);
-    if (i < List.size()) showroom::setActive(List[i], true);
+    if (i < List.size()) setActive(List[i], true);
 }
 
 void VehicleSelection::showCash() {

@@ -17,8 +17,6 @@ class UiText;
 // What the vehicle selection screens have in common.
 namespace showroom {
 
-// Shows or hides an object the scene may have left unset.
-void setActive(GameObject* object, bool active);
 // The arrows for index `number` of min..max. The rules run in this order, so with a single
 // vehicle the left arrow ends up shown and the right one hidden.
 void setLeftRightButtons(GameObject* left, GameObject* right, int number, int min, int max);

@@ -45,7 +45,7 @@ void VehicleSelectionController::SelectBUtton() {
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::Vehicle, selectedVehicle + 1);
     engine().log().write("Vehicle = " + std::to_string(store.getInt(keys::Vehicle)));
-    showroom::setActive(loading, true);
+    setActive(loading, true);
     engine().scenes().load(scenes::LevelSelection);
 }
 
@@ -62,11 +62,11 @@ void VehicleSelectionController::setLeftRightButtons(int number, int min, int ma
 }
 
 void VehicleSelectionController::setLocks() {
-    showroom::setActive(lockedImage, false);
+    setActive(lockedImage, false);
     isLocked = false;
     const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
     if (key && prefs(*this).getInt(key) == 0) {
-        showroom::setActive(lockedImage, true);
+        setActive(lockedImage, true);
         isLocked = true;
     }
 }
@@ -92,12 +92,12 @@ void VehicleSelectionController::unlockFunction() {
 }
 
 void VehicleSelectionController::hideAll() {
-    for (GameObject* model : List) showroom::setActive(model, false);
+    for (GameObject* model : List) setActive(model, false);
 }
 
 void VehicleSelectionController::show(int index) {
     if (index < 0 || index >= static_cast<int>(List.size())) return;
-    showroom::setActive(List[static_cast<size_t>(index)], true);
+    setActive(List[static_cast<size_t>(index)], true);
 }
 
 void VehicleSelectionController::showCash() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
+#include "game/state/LevelRules.h"
 #include "game/platform/Prefs.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
@@ -18,22 +19,18 @@ namespace furrow {
 
 namespace {
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 }  // namespace
 
 void GameOver::start() {
     AddControllerScript::GameOverAds(engine());
     PreferenceStore& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
-    if (outcome == outcomes::TimeUp) show(timeUp, true);
-    if (outcome == outcomes::Crash) show(crash, true);
+    if (outcome == outcomes::TimeUp) setActive(timeUp, true);
+    if (outcome == outcomes::Crash) setActive(crash, true);
     if (outcome == outcomes::LevelComplete) {
         unlockNextLevel(store);
-        if (store.getInt(keys::RateUs) == 0) show(dialog, true);
-        showCompletion(store.getInt(keys::Level), kLastLevel, levelComplete, nextButton);
+        if (store.getInt(keys::RateUs) == 0) setActive(dialog, true);
+        showCompletion(store.getInt(keys::Level), LevelRules::kLastLevel, levelComplete, nextButton);
     }
     totalEarning = payOut(store);
     showTexts(store, timeTxt, earningTxt);
@@ -53,7 +50,7 @@ void GameOver::MenuButton() {
 
 void GameOver::NextButton() {
     if (!leave()) return;
-    show(loading, true);
+    setActive(loading, true);
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::Level, store.getInt(keys::Level) + 1);
     loadLevel();
@@ -67,10 +64,10 @@ void GameOver::RestartButton() {
 void GameOver::RateusYesBtn() {
     prefs(*this).setInt(keys::RateUs, 1);
     engine().get<LinkOpener>().open("market://details?id=" + AdsIDScript::CurrentGamebundleId);
-    show(dialog, false);
+    setActive(dialog, false);
 }
 
-void GameOver::RateusNoBtn() { show(dialog, false); }
+void GameOver::RateusNoBtn() { setActive(dialog, false); }
 
 void GameOver::loadLevel() { AddControllerScript::LoadLevelAds(scenes::level(prefs(*this).getInt(keys::Level))); }
 
@@ -81,8 +78,8 @@ void GameOver::unlockNextLevel(PreferenceStore& store) {
 
 void GameOver::showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton) {
     if (level > lastLevel) return;
-    show(levelComplete, true);
-    show(nextButton, level < lastLevel);
+    setActive(levelComplete, true);
+    setActive(nextButton, level < lastLevel);
 }
 
 int GameOver::payOut(PreferenceStore& store) {

@@ -17,8 +17,6 @@ class UiText;
 // static members below.
 class GameOver : public Component {
 public:
-    static constexpr int kLastLevel = 21;
-
     GameObject* crash = nullptr;
     GameObject* timeUp = nullptr;
     GameObject* levelComplete = nullptr;

@@ -22,10 +22,6 @@ namespace {
 constexpr const char* kDialogDown = "Dialog Down";
 constexpr const char* kDialogUp = "Dialog Up";
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 }  // namespace
 
 void GameOverController::start() {
@@ -33,11 +29,11 @@ void GameOverController::start() {
     PreferenceStore& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) {
-        show(timeUp, true);
+        setActive(timeUp, true);
         mAudioSource1 = playOnce(gameOverClip);
     }
     if (outcome == outcomes::Crash) {
-        show(crash, true);
+        setActive(crash, true);
         mAudioSource1 = playOnce(gameOverClip);
     }
     if (outcome == outcomes::LevelSkipped) {
@@ -56,8 +52,8 @@ void GameOverController::start() {
 
 void GameOverController::showSkippedLevel(int level) {
     if (skippedLevelText) skippedLevelText->text = "You Have Skip Level No " + std::to_string(level);
-    show(levelSkippedDialog, true);
-    show(NextButtonSkip, true);
+    setActive(levelSkippedDialog, true);
+    setActive(NextButtonSkip, true);
 }
 
 AudioSource* GameOverController::playOnce(const AudioClip& clip) {
@@ -75,7 +71,7 @@ bool GameOverController::leave() {
     if (leaving_) return false;
     leaving_ = true;
     engine().time().timeScale = 1.0f;
-    show(loading, true);
+    setActive(loading, true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
+#include "game/driving/VehicleChoice.h"
 #include "game/play/SmoothFollow2.h"
 #include "game/platform/Prefs.h"
 #include "game/state/LevelRules.h"
@@ -18,10 +19,6 @@ namespace furrow {
 
 namespace {
 
-void show(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 constexpr float kPitchStep = 0.01f;
 constexpr float kPitchTop = 2.0f;
 constexpr float kPitchRest = 1.0f;
@@ -31,7 +28,7 @@ constexpr float kPitchRest = 1.0f;
 void HudCameraScript::start() {
     PreferenceStore& store = prefs(*this);
     earning = kLevelEarning;
-    if (store.getInt(keys::Tilt) == 1) show(steering, false);
+    if (store.getInt(keys::Tilt) == 1) setActive(steering, false);
     if (LevelRules::isHarvesterLevel(store.getInt(keys::Level))) {
         Vehicle = Harvester;
     } else {
@@ -48,12 +45,11 @@ void HudCameraScript::start() {
 
 void HudCameraScript::checkVehicles() {
     PreferenceStore& store = prefs(*this);
-    for (int k = 1; k <= 3; ++k) {
-        if (store.getInt(keys::Vehicle) != k) continue;
-        for (int slot = 0; slot < 3 && slot < static_cast<int>(vehicles.size()); ++slot)
-            show(vehicles[static_cast<size_t>(slot)], slot == k - 1);
-        if (k - 1 < static_cast<int>(vehicles.size())) Vehicle = vehicles[static_cast<size_t>(k - 1)];
-    }
+    const int chosen = store.getInt(keys::Vehicle);
+    if (chosen < 1 || chosen > 3) return;
+    for (int slot = 0; slot < 3 && slot < static_cast<int>(vehicles.size()); ++slot)
+        setActive(vehicles[static_cast<size_t>(slot)], slot == chosen - 1);
+    Vehicle = VehicleChoice::bySlot(store, vehicles, Vehicle);
 }
 
 void HudCameraScript::setLevelValues() {
@@ -80,8 +76,8 @@ void HudCameraScript::gameCalculation() {
         engine().scenes().load(scenes::GameOver);
     }
     if (timeBarValue <= 0.0f) {
-        show(fuelDialogue, true);
-        show(hudObj, false);
+        setActive(fuelDialogue, true);
+        setActive(hudObj, false);
         engine().time().timeScale = 0.0f;
     }
     rampEnginePitch();
@@ -97,13 +93,13 @@ void HudCameraScript::rampEnginePitch() {
 void HudCameraScript::FuelYesButton() {
     PreferenceStore& store = prefs(*this);
     if (store.getInt(keys::TotalEarning) <= kFuelPrice) {
-        show(insufficientCash, true);
+        setActive(insufficientCash, true);
         return;
     }
     store.setInt(keys::TotalEarning, store.getInt(keys::TotalEarning) - kFuelPrice);
-    show(fuelDialogue, false);
+    setActive(fuelDialogue, false);
     resumeFunction();
-    show(hudObj, true);
+    setActive(hudObj, true);
     setLevelValues();
     engine().time().timeScale = 1.0f;
 }
@@ -119,37 +115,37 @@ void HudCameraScript::FuelNoButton() {
 void HudCameraScript::pauseFunction() {
     isPause = true;
     if (driveScript) driveScript->applyBreak();
-    show(hudObj, false);
-    show(pauseMenu, true);
+    setActive(hudObj, false);
+    setActive(pauseMenu, true);
 }
 
 void HudCameraScript::resumeFunction() {
     isPause = false;
     if (driveScript) driveScript->releaseBreak();
-    show(hudObj, true);
-    show(pauseMenu, false);
+    setActive(hudObj, true);
+    setActive(pauseMenu, false);
 }
 
 void HudCameraScript::MenuFunction() { engine().scenes().load(scenes::MainMenu); }
 
 void HudCameraScript::RestartFunction() {
-    show(Loading, true);
+    setActive(Loading, true);
     engine().scenes().load(scenes::level(prefs(*this).getInt(keys::Level)));
 }
 
 void HudCameraScript::MachineActivation() {
-    show(machineControlPressed, true);
-    show(machineControl, false);
+    setActive(machineControlPressed, true);
+    setActive(machineControl, false);
     if (driveScript) {
         driveScript->PerformAction();
         driveScript->controlBtnPressed = 1;
     }
-    if (prefs(*this).getInt(keys::Level) == 1) show(engine().world().find("hand"), false);
+    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(engine().world().find("hand"), false);
 }
 
 void HudCameraScript::MachineDeactivation() {
-    show(machineControlPressed, false);
-    show(machineControl, true);
+    setActive(machineControlPressed, false);
+    setActive(machineControl, true);
     if (driveScript) {
         driveScript->LeaveAction();
         driveScript->controlBtnPressed = 0;
@@ -191,7 +187,7 @@ void HudCameraScript::applyView(int view) {
         smoothFollowScript->distance = v.distance;
         smoothFollowScript->height = v.height;
     }
-    if (view == 1) show(OutSideCamera, true);
+    if (view == 1) setActive(OutSideCamera, true);
 }
 
 }  // namespace furrow

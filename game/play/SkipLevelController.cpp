@@ -11,12 +11,12 @@ namespace furrow {
 
 void SkipLevelController::skipLevelButton() {
     engine().time().timeScale = 0.0f;
-    if (skipLevelDialog) skipLevelDialog->setActive(true);
+    setActive(skipLevelDialog, true);
 }
 
 void SkipLevelController::skipLevelDialogNoButton() {
     engine().time().timeScale = 1.0f;
-    if (skipLevelDialog) skipLevelDialog->setActive(false);
+    setActive(skipLevelDialog, false);
 }
 
 void SkipLevelController::skipLevelDialogYesButton() {

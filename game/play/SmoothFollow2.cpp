@@ -4,6 +4,7 @@
 
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
+#include "game/driving/VehicleChoice.h"
 #include "game/platform/Prefs.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
@@ -11,12 +12,7 @@
 namespace furrow {
 
 void SmoothFollow2::checkVehicles() {
-    PreferenceStore& store = prefs(*this);
-    for (int slot = 0; slot < 3; ++slot) {
-        if (store.getInt(keys::Vehicle) != slot + 1) continue;
-        if (slot < static_cast<int>(CameraTargets.size()) && CameraTargets[static_cast<size_t>(slot)])
-            target = &CameraTargets[static_cast<size_t>(slot)]->transform();
-    }
+    if (GameObject* chosen = VehicleChoice::bySlot(prefs(*this), CameraTargets, nullptr)) target = &chosen->transform();
 }
 
 void SmoothFollow2::start() {

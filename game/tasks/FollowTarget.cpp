@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/platform/Prefs.h"
 #include "game/state/Route.h"
-#include "game/state/PrefKeys.h"
 
 namespace furrow {
 

@@ -8,7 +8,6 @@
 #include "game/driving/DriveScript.h"
 #include "game/platform/Prefs.h"
 #include "game/state/Route.h"
-#include "game/state/PrefKeys.h"
 #include "game/tasks/rotate_me.h"
 
 namespace furrow {

@@ -7,7 +7,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/platform/Prefs.h"
 #include "game/state/Route.h"
-#include "game/state/PrefKeys.h"
 
 namespace furrow {
 
