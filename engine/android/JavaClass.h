@@ -20,7 +20,6 @@ public:
 
     bool open() const { return bridge_ != nullptr; }
     const std::string& name() const { return name_; }
-    JavaBridge* bridge() const { return bridge_; }
     void release();
 
 private:

@@ -15,7 +15,11 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend) 
 }
 
 AudioSystem::~AudioSystem() {
-    for (AudioSource* s : voiced_) s->voice_ = -1;
+    // Voices go before the backend frees the clips they may still hold.
+    for (AudioSource* s : voiced_) {
+        backend_->destroyVoice(static_cast<AudioBackend::Voice>(s->voice_));
+        s->voice_ = -1;
+    }
 }
 
 std::unique_ptr<AudioBackend> AudioSystem::openDevice(Log& log) {

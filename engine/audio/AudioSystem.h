@@ -26,7 +26,6 @@ public:
     float globalVolume() const { return globalVolume_; }
     // Clamped to 0..1; applies to every sound at once.
     void setGlobalVolume(float volume);
-    AudioBackend& backend() { return *backend_; }
 
     void play(AudioSource& source);
     void stop(AudioSource& source);

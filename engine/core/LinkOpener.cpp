@@ -6,15 +6,13 @@ namespace furrow {
 
 namespace {
 
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
 // Letters, digits and the punctuation links use; no spaces, quotes or control characters.
 bool plainLinkText(const std::string& s) {
-    static const std::string allowed = "-._~:/?#[]@!$&'()*+,;=%";
+    static const std::string allowed = "-._~:/?#[]@!$&()*+,;=%";
     return std::all_of(s.begin(), s.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || allowed.find(c) != std::string::npos;
-    }) && s.find('\'') == std::string::npos;
+    });
 }
 
 }  // namespace
@@ -22,9 +20,9 @@ bool plainLinkText(const std::string& s) {
 std::string LinkOpener::normalise(const std::string& link) {
     if (!plainLinkText(link)) return {};
     const std::string market = "market://details?id=";
-    if (startsWith(link, market) && link.size() > market.size())
+    if (link.starts_with(market) && link.size() > market.size())
         return "https://play.google.com/store/apps/details?id=" + link.substr(market.size());
-    if (startsWith(link, "https://") && link.size() > 8) return link;
+    if (link.starts_with("https://") && link.size() > 8) return link;
     return {};
 }
 

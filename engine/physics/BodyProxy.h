@@ -25,7 +25,6 @@ public:
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
 
-    RigidBody& owner() const { return owner_; }
     btRigidBody& body() const { return *body_; }
     bool inWorld() const { return inWorld_; }
     bool isKinematic() const { return applied_.kinematic; }

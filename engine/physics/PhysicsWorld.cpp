@@ -57,7 +57,6 @@ void PhysicsWorld::add(RigidBody& body) {
     renewIfEmpty();
     used_ = true;
     body.world_ = this;
-    body.serial_ = ++nextSerial_;
     body.proxy_ = std::make_unique<BodyProxy>(body, bullet_->dynamics(), engine_.log());
     bodies_.push_back(&body);
     hierarchyDirty_ = true;
@@ -97,7 +96,6 @@ void PhysicsWorld::add(WheelCollider& wheel) {
     renewIfEmpty();
     used_ = true;
     wheel.world_ = this;
-    wheel.serial_ = ++nextSerial_;
     wheels_.push_back(&wheel);
     hierarchyDirty_ = true;
 }

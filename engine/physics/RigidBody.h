@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -48,7 +47,6 @@ public:
 
     // Engine side: the body's state in the physics world, null while outside it.
     BodyProxy* proxy() const { return proxy_.get(); }
-    std::uint64_t serial() const { return serial_; }
 
 private:
     friend class PhysicsWorld;
@@ -57,7 +55,6 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<BodyProxy> proxy_;
-    std::uint64_t serial_ = 0;
 };
 
 }  // namespace furrow

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -41,13 +40,10 @@ public:
     void onDisable() override;
     void onTransformParentChanged() override;
 
-    std::uint64_t serial() const { return serial_; }
-
 private:
     friend class PhysicsWorld;
     friend class VehicleRig;
     PhysicsWorld* world_ = nullptr;
-    std::uint64_t serial_ = 0;
     WheelHit hit_;
     bool grounded_ = false;
     float rpm_ = 0.0f;
