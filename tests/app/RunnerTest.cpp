@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -104,15 +103,10 @@ TEST(Runner, UsageErrorsExitWithStatusTwo) {
 
 TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     TempDir dir;
-    const char* before = std::getenv("XDG_DATA_HOME");
-    const std::string saved = before ? before : "";
-    setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    const RunResult r = runFurrow(dir, {"--headless", "--demo", "--log", (dir / "log.txt").string()});
-    if (before) {
-        setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_DATA_HOME");
-    }
+    const RunResult r = [&] {
+        const ScopedEnv playersHome("XDG_DATA_HOME", dir.path().string());
+        return runFurrow(dir, {"--headless", "--demo", "--log", (dir / "log.txt").string()});
+    }();
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     int lines = 0, completed = 0;
     std::istringstream out(r.out);

@@ -70,9 +70,10 @@ TEST_F(RenderTestSceneTest, ACaptureIntoAMissingFolderIsAScriptError) {
 }
 
 TEST_F(RenderTestSceneTest, WithoutSoundHardwareTheGameSaysSoundIsOffAndGoesOn) {
-    setenv("ALSOFT_DRIVERS", "none-such", 1);
-    const auto r = run({}, "frames 2\n");
-    unsetenv("ALSOFT_DRIVERS");
+    const auto r = [&] {
+        const test::ScopedEnv noSound("ALSOFT_DRIVERS", "none-such");
+        return run({}, "frames 2\n");
+    }();
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = test::readFile(dir / "log.txt");
     EXPECT_NE(log.find("Sound is off: no audio device could be opened\n"), std::string::npos) << log;
@@ -81,18 +82,20 @@ TEST_F(RenderTestSceneTest, WithoutSoundHardwareTheGameSaysSoundIsOffAndGoesOn) 
 }
 
 TEST_F(RenderTestSceneTest, WithoutADisplayTheWindowedRunStopsWithStatus2) {
-    setenv("SDL_VIDEODRIVER", "none-such", 1);
-    const auto r = run({}, "frames 1\n");
-    unsetenv("SDL_VIDEODRIVER");
+    const auto r = [&] {
+        const test::ScopedEnv noVideo("SDL_VIDEODRIVER", "none-such");
+        return run({}, "frames 1\n");
+    }();
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("cannot start the video system"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << "the message says what to do instead";
 }
 
 TEST_F(RenderTestSceneTest, HeadlessRunsMakeNoWindowAndRefuseScreenshots) {
-    setenv("SDL_VIDEODRIVER", "none-such", 1);
-    const auto r = run({"--headless"}, "frames 2\nscreenshot " + (dir / "shot.png").string() + "\n");
-    unsetenv("SDL_VIDEODRIVER");
+    const auto r = [&] {
+        const test::ScopedEnv noVideo("SDL_VIDEODRIVER", "none-such");
+        return run({"--headless"}, "frames 2\nscreenshot " + (dir / "shot.png").string() + "\n");
+    }();
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("screenshot needs a window"), std::string::npos) << r.err;
     const auto ok = run({"--headless"}, "frames 30\n");

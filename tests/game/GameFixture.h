@@ -55,6 +55,14 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     GameObject& path(const std::string& p) { return objectAt(engine->world(), p); }
+    bool active(const std::string& p) { return path(p).activeSelf(); }
+    const std::string& current() { return engine->scenes().current(); }
+    // The skid-mark objects laid so far (each is a root named as the marks name themselves).
+    int marks() {
+        int n = 0;
+        for (GameObject* r : engine->world().roots()) n += r->name() == "Mark is here";
+        return n;
+    }
     template <class T>
     T& component(const std::string& p) {
         return componentAt<T>(engine->world(), p);

@@ -21,11 +21,6 @@ protected:
         seconds(1.0f);
     }
     SkidSound& left() { return component<SkidSound>("Farm/Tractor1/MarkWheelL"); }
-    int marks() {
-        int n = 0;
-        for (GameObject* r : engine->world().roots()) n += r->name() == "Mark is here";
-        return n;
-    }
     const Mesh& lastMark() { return *left().filter->current(); }
     void drive(float throttle) { input().holdAxis("Vertical", throttle); }
 };

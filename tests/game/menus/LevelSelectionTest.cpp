@@ -26,7 +26,6 @@ protected:
         frames(1);
     }
     LevelSelection& screen() { return component<LevelSelection>("Main Camera"); }
-    std::string current() { return engine->scenes().current(); }
 };
 
 TEST_F(LevelSelectionTest, AFirstRunOpensLevelOneOnlyAndChoosingItLoadsItsScene) {
@@ -145,7 +144,6 @@ protected:
         const glm::vec4 clip = c.projectionMatrix(1280.0f / 720.0f) * c.viewMatrix() * glm::vec4(path(object).transform().position(), 1);
         return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(1280, 720);
     }
-    std::string current() { return engine->scenes().current(); }
 };
 
 TEST_F(LevelPointerTest, LettingGoOverAButtonsColliderChoosesItsLevel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Controls.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/LinkOpener.h"
 #include "engine/ui/Button.h"
@@ -23,19 +24,11 @@ protected:
     bool selfShown(GameObject* o) { return o && o->activeSelf(); }
     // Clicks the active button of the scene bound to `handler`, as a tap would.
     void press(const std::string& handler) {
-        Button* found = nullptr;
-        for (GameObject* root : engine->world().roots()) find(*root, handler, found);
+        Button* found = findControl(engine->world(), handler);
         ASSERT_NE(found, nullptr) << "no active button bound to " << handler;
         found->fire(Button::Event::Click);
     }
     float volume() { return engine->get<AudioSystem>().globalVolume(); }
-
-private:
-    void find(GameObject& o, const std::string& handler, Button*& found) {
-        if (found || !o.activeInHierarchy()) return;
-        if (Button* b = o.getComponent<Button>(); b && b->usable() && b->binds(handler)) found = b;
-        for (Transform* c : o.transform().children()) find(c->gameObject(), handler, found);
-    }
 };
 
 TEST_F(MainMenuTest, TheFirstVisitOpensTheSettingsOnceAndLaterVisitsLeaveThemClosed) {

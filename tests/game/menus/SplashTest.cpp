@@ -10,7 +10,6 @@ namespace {
 class SplashTest : public GameFixture {
 protected:
     SplashTest() : GameFixture(true) {}
-    std::string current() { return engine->scenes().current(); }
 };
 
 TEST_F(SplashTest, TheSplashKeepsTheScreenAwakeAndGivesWayToTheMenuAfterTenSeconds) {

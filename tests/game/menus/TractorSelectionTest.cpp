@@ -19,7 +19,6 @@ protected:
         scene("Main Menu", R"({"objects": []})");
     }
     TractorSelection& screen() { return component<TractorSelection>("Screen"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
 };
 
 TEST_F(TractorSelectionTest, EnteringResetsTheChoiceAndShowsTheFirstModel) {

@@ -47,7 +47,6 @@ protected:
         frames(1);
     }
     VehicleSelectionController& screen() { return component<VehicleSelectionController>("Screen"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
     bool down(const std::string& dialog) { return component<Animator>(dialog).getBool("IsDialogDown"); }
     void showVehicle(int index) {
         while (screen().selectedVehicle < index) screen().RightButton();

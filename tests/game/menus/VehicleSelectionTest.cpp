@@ -41,7 +41,6 @@ protected:
         frames(1);
     }
     VehicleSelection& screen() { return component<VehicleSelection>("Screen"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
     // Cycles to `index` the way the arrows do, and lets a frame recompute the locks.
     void showVehicle(int index) {
         while (screen().selectedVehicle < index) screen().RightButton();
@@ -49,7 +48,6 @@ protected:
         frames(1);
     }
     float volume() { return engine->get<AudioSystem>().globalVolume(); }
-    const std::string& current() { return engine->scenes().current(); }
 };
 
 TEST_F(VehicleSelectionTest, AFirstRunOwnsVehicleOneAndSelectChoosesIt) {

@@ -50,7 +50,6 @@ protected:
         frames(1);
     }
     HudCameraScript& hud() { return component<HudCameraScript>("HudCamera"); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
 };
 
 TEST_F(HudTest, TheLevelSetsTheClockAndTheBarStartsFull) {

@@ -31,11 +31,6 @@ protected:
         seconds(1.0f);
     }
     HudCameraScript& hud() { return component<HudCameraScript>("HudCamera"); }
-    int marks() {
-        int n = 0;
-        for (GameObject* r : engine->world().roots()) n += r->name() == "Mark is here";
-        return n;
-    }
 };
 
 TEST_F(Level1Test, TheChosenTractorIsTheOnlyVehicleAndTheHudStartsTheLevel) {

@@ -23,9 +23,7 @@ protected:
         load("Game Over");
         frames(1);
     }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
     const std::string& text(const std::string& p) { return component<UiText>(p).text; }
-    const std::string& current() { return engine->scenes().current(); }
 };
 
 }  // namespace furrow::test

@@ -109,7 +109,6 @@ protected:
     RigidBody& body() { return component<RigidBody>("Farm/Tractor"); }
     HudCameraScript& hud() { return component<HudCameraScript>("HudCamera"); }
     Animation& animation(const std::string& p) { return component<Animation>(p); }
-    bool active(const std::string& p) { return path(p).activeSelf(); }
     bool handedOver() { return engine->scenes().current() == "Game Over"; }
     // Puts the tractor at `at` and runs frames enough for a physics step to see it there.
     void driveTo(glm::vec3 at) {
