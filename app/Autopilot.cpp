@@ -29,11 +29,10 @@ glm::vec3 flat(glm::vec3 v) {
     return v;
 }
 
-// The route pointer rides on the vehicle; its target is the route's current step.
+// The route pointer rides on the vehicle (hidden in the field); its target is the route's current step.
 const Transform* pointerTarget(const GameObject& vehicle) {
-    for (Transform* child : vehicle.transform().children())
-        if (const auto* pointer = child->gameObject().getComponent<FollowTarget>()) return pointer->target;
-    return nullptr;
+    const auto* pointer = vehicle.getComponentInChildren<FollowTarget>(true);
+    return pointer ? pointer->target : nullptr;
 }
 
 bool isHitch(const Transform& target) { return target.gameObject().getComponent<MakeAJoint>() != nullptr; }
@@ -72,19 +71,19 @@ void Autopilot::noteScene() {
 }
 
 const GameObject* Autopilot::nextPlant(const Transform& body) const {
-    const glm::vec3 at = body.position(), ahead = flat(body.forward());
+    const glm::vec3 at = body.position(), ahead = glm::normalize(flat(body.forward()));
     const GameObject *best = nullptr, *nearest = nullptr;
     float bestCost = std::numeric_limits<float>::max(), nearestDistance = bestCost;
     for (const GameObject* plant : plants_) {
         if (!plant->activeInHierarchy()) continue;
         const glm::vec3 to = flat(plant->transform().position() - at);
-        const float along = glm::dot(to, glm::normalize(ahead)), lateral = std::fabs(glm::cross(glm::normalize(ahead), to).y);
-        if (along > kPlantAheadMetres && along + kLateralWeight * lateral < bestCost) {
-            bestCost = along + kLateralWeight * lateral;
+        const float along = glm::dot(to, ahead), cost = along + kLateralWeight * std::fabs(glm::cross(ahead, to).y);
+        if (along > kPlantAheadMetres && cost < bestCost) {
+            bestCost = cost;
             best = plant;
         }
-        if (glm::length(to) < nearestDistance) {
-            nearestDistance = glm::length(to);
+        if (const float distance = glm::length(to); distance < nearestDistance) {
+            nearestDistance = distance;
             nearest = plant;
         }
     }

@@ -1,6 +1,5 @@
 #include "app/Demo.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"

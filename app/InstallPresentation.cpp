@@ -26,18 +26,6 @@ namespace furrow {
 
 namespace {
 
-// Makes a service the windowed run cannot do without. When it cannot be made (no display, no
-// OpenGL 3.3, no fonts) there is nothing to show: the error says why, with a hint, and the
-// runner ends the run before the first scene is built.
-template <class T, class... Args>
-T& makeOrFail(ServiceSet& services, const char* hint, Args&&... args) {
-    try {
-        return services.make<T>(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) + hint);
-    }
-}
-
 // The Java bridge stand-in with the player class and the immersive-mode plug-in; on a window,
 // immersive mode is borderless full screen.
 void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
@@ -50,41 +38,48 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
     engine.addSystem(bridge);
 }
 
+// The window and everything that draws in it; the renderer draws before the UI pass. Without a
+// window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
+// runner ends the run before the first scene is built.
+Window& installWindow(ServiceSet& services, Engine& engine) {
+    engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
+    Window::Settings settings;
+    settings.width = engine.screen().width;
+    settings.height = engine.screen().height;
+    Window* window = nullptr;
+    try {
+        window = &services.make<Window>(settings);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) +
+                                 "\nfurrow: there is no display to open a window on; use --headless to run without one");
+    }
+    Fonts& fonts = services.make<Fonts>();
+    engine.provide(fonts);
+    RenderRegistry& registry = services.make<RenderRegistry>();
+    engine.provide(registry);
+    Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
+    engine.provide(renderer);
+    engine.provide<ScreenCapture>(renderer);
+    engine.provide<Overlay>(renderer);
+    engine.addSystem(renderer);
+    return *window;
+}
+
 }  // namespace
 
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options) {
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
-    if (options.headless) {
-        engine.provide<LinkOpener>(services.make<LinkOpener>());
-        AudioSystem& audio = services.make<AudioSystem>(engine, std::make_unique<NullAudioBackend>());
-        engine.provide(audio);
-        engine.addSystem(ui);
-        engine.addSystem(audio);
-        installJavaBridge(services, engine, nullptr);
-        return std::make_unique<HeadlessDriver>(options.fps);
-    }
-    engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
-    Window::Settings settings;
-    settings.width = engine.screen().width;
-    settings.height = engine.screen().height;
-    Window& window =
-        makeOrFail<Window>(services, "\nfurrow: there is no display to open a window on; use --headless to run without one", settings);
-    Fonts& fonts = makeOrFail<Fonts>(services, "");
-    engine.provide(fonts);
-    RenderRegistry& registry = services.make<RenderRegistry>();
-    engine.provide(registry);
-    Renderer& renderer = makeOrFail<Renderer>(services, "", engine, window, registry, &fonts);
-    engine.provide(renderer);
-    engine.provide<ScreenCapture>(renderer);
-    engine.provide<Overlay>(renderer);
-    AudioSystem& audio = services.make<AudioSystem>(engine, AudioSystem::openDevice(engine.log()));
+    Window* window = options.headless ? nullptr : &installWindow(services, engine);
+    if (!window) engine.provide<LinkOpener>(services.make<LinkOpener>());
+    std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
+    AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
     engine.provide(audio);
-    engine.addSystem(renderer);
     engine.addSystem(ui);
     engine.addSystem(audio);
-    installJavaBridge(services, engine, &window);
-    return std::make_unique<WindowDriver>(engine, window, engine.get<Input>());
+    installJavaBridge(services, engine, window);
+    if (!window) return std::make_unique<HeadlessDriver>(options.fps);
+    return std::make_unique<WindowDriver>(engine, *window, engine.get<Input>());
 }
 
 }  // namespace furrow

@@ -1,8 +1,5 @@
 #include "app/Runner.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -10,6 +7,7 @@
 
 #include "app/ComponentCatalog.h"
 #include "app/Demo.h"
+#include "app/DemoStoreFile.h"
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
@@ -37,26 +35,6 @@ void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     }
 }
 
-// The demo plays in a store of its own unless one is named, so the player's progress stays as
-// it was.
-class DemoStoreFile {
-public:
-    explicit DemoStoreFile(const Options& options) {
-        if (!options.demo || options.prefsGiven) return;
-        path_ = std::filesystem::temp_directory_path() / ("furrow-demo-" + std::to_string(getpid()) + ".sqlite");
-        removeAll();
-    }
-    ~DemoStoreFile() { removeAll(); }
-    std::filesystem::path operator()(const Options& options) const { return path_.empty() ? options.prefs : path_; }
-
-private:
-    void removeAll() const {
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_.string() + suffix, ignored);
-    }
-    std::filesystem::path path_;
-};
-
 }  // namespace
 
 int runGame(const Options& options, std::ostream& out, std::ostream& err) {
@@ -81,7 +59,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     PreferenceStore* store = nullptr;
     try {
         if (options.log) engine->log().openFile(*options.log);
-        store = &services.make<PreferenceStore>(demoStore(options), [&engine](const std::string& line) { engine->log().write(line); });
+        store = &services.make<PreferenceStore>(demoStore.path(), [&engine](const std::string& line) { engine->log().write(line); });
     } catch (const std::exception& e) {
         err << "error: " << e.what() << '\n';
         return 2;

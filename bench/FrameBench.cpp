@@ -32,6 +32,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/state/PrefKeys.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ public:
         auto& store = services_.make<furrow::PreferenceStore>(options.prefs, nullptr);
         engine_ = std::make_unique<Engine>(registry_, furrow::Platform{}, scenes);
         engine_->provide(store);
-        store.setInt("Level", level);
-        store.setInt("Vehicle", 1);
+        store.setInt(furrow::keys::Level, level);
+        store.setInt(furrow::keys::Vehicle, 1);
         engine_->screen().width = 1280;
         engine_->screen().height = 720;
         furrow::installInput(services_, *engine_, options);

@@ -239,10 +239,9 @@ def hay_bales(rng):
     return {"name": "HayBales", "children": bales}
 
 
-def vehicle_targets(n, task, arches):
+def vehicle_targets(task, implement, arches):
     targets = arches + {"field": ["Field/FieldMarker"], "harvest": ["Field/FieldMarker"],
                         "load": ["Farm/Silo/Crop Loading Point"], "sell": ["Market/EndPoint"]}[task]
-    implement = LEVELS[n][1]
     return ([f"Farm/{IMPLEMENTS[implement]}/Hitch"] if implement else []) + targets
 
 
@@ -393,7 +392,7 @@ def level(n):
     rng = random.Random(n)
     route = Route(n, rng)
     arches = route.names()
-    targets = vehicle_targets(n, task, arches)
+    targets = vehicle_targets(task, implement, arches)
     objects = [
         {"name": "Sun", "components": [{"type": "Environment", **MOODS[(n - 1) // 7]}]},
         {"name": "Ground", "components": [{"type": "GroundCollider"}], "children": [
