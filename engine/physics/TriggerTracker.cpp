@@ -46,17 +46,17 @@ void TriggerTracker::partnersOf(ColliderProxy& collider, std::vector<Pair>& foun
     BoundsQuery query(candidates_);
     world_.getBroadphase()->aabbTest(low, high, query);
     std::sort(candidates_.begin(), candidates_.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial() < b->serial(); });
-    for (ColliderProxy* other : candidates_) consider(collider, *other, found);
+    for (ColliderProxy* other : candidates_) consider(collider, low, high, *other, found);
 }
 
-void TriggerTracker::consider(ColliderProxy& a, ColliderProxy& b, std::vector<Pair>& found) {
+void TriggerTracker::consider(ColliderProxy& a, const btVector3& lowA, const btVector3& highA, ColliderProxy& b,
+                              std::vector<Pair>& found) {
     if (&a == &b || (a.body() && a.body() == b.body())) return;
     if (!a.isTrigger() && !b.isTrigger()) return;
     if (!a.collider().pairsWith(b.collider())) return;
     const Pair pair = a.serial() < b.serial() ? Pair{&a, &b} : Pair{&b, &a};
     if (contains(found, pair)) return;
-    btVector3 lowA, highA, lowB, highB;
-    a.shape().getAabb(a.object().getWorldTransform(), lowA, highA);
+    btVector3 lowB, highB;
     b.shape().getAabb(b.object().getWorldTransform(), lowB, highB);
     if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB)) return;
     if (touching(a, b)) found.push_back(pair);

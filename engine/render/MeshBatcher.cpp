@@ -9,11 +9,16 @@
 namespace furrow {
 
 void MeshBatcher::Part::add(const Part& part) {
-    const auto base = static_cast<std::uint32_t>(geometry.vertices.size());
-    geometry.vertices.insert(geometry.vertices.end(), part.geometry.vertices.begin(), part.geometry.vertices.end());
-    for (std::uint32_t i : part.geometry.indices) geometry.indices.push_back(base + i);
+    geometry.append(part.geometry);
     low = glm::min(low, part.low);
     high = glm::max(high, part.high);
+}
+
+void MeshBatcher::Part::clear() {
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    low = glm::vec3(1e30f);
+    high = glm::vec3(-1e30f);
 }
 
 bool MeshBatcher::changed(const RenderRegistry::Entry& e, const Material* material) {
@@ -72,7 +77,7 @@ void MeshBatcher::beginFrame(RenderRegistry& registry, const MaterialTable& mate
         }
     }
     for (int chunk : registry.takeDirtyBatches()) rebuild(registry, chunk);
-    for (auto& [key, stream] : streams_) stream = Part{};
+    for (auto& [key, stream] : streams_) stream.clear();
 }
 
 int MeshBatcher::offer(RenderRegistry& registry, size_t index, const glm::mat4& model, bool weld) {

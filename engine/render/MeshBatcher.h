@@ -50,6 +50,8 @@ private:
         SceneGeometry geometry;
         glm::vec3 low{1e30f}, high{-1e30f};
         void add(const Part& part);
+        // Empties it, keeping its room for the next frame.
+        void clear();
     };
     using Key = std::pair<int, bool>;
     // Whether the object differs from what was last seen of it (its material from the table's).

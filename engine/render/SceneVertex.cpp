@@ -44,6 +44,12 @@ SceneGeometry SceneGeometry::of(const Mesh& mesh) {
     return g;
 }
 
+void SceneGeometry::append(const SceneGeometry& other) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (std::uint32_t i : other.indices) indices.push_back(base + i);
+}
+
 void SceneGeometry::appendWorld(const Mesh& mesh, const glm::mat4& model, glm::vec3& low, glm::vec3& high) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (std::uint32_t i = 0; i < mesh.vertices().size(); ++i) {

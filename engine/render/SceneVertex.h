@@ -27,6 +27,8 @@ struct SceneGeometry {
 
     // The mesh with equal vertices merged.
     static SceneGeometry of(const Mesh& mesh);
+    // Appends another geometry, its indices moved past the vertices already here.
+    void append(const SceneGeometry& other);
     // Appends the mesh moved into world space by `model`, and returns its world bounds.
     void appendWorld(const Mesh& mesh, const glm::mat4& model, glm::vec3& low, glm::vec3& high);
 };

@@ -79,8 +79,7 @@ void StaticChunk::add(const SceneGeometry& part, bool weld) {
     const bool quad = isQuad(part);
     if (weld && quad && tryWeld(part)) return;
     const auto base = static_cast<std::uint32_t>(cpu_.vertices.size());
-    cpu_.vertices.insert(cpu_.vertices.end(), part.vertices.begin(), part.vertices.end());
-    for (std::uint32_t i : part.indices) cpu_.indices.push_back(base + i);
+    cpu_.append(part);
     for (const SceneVertex& v : part.vertices) {
         low_ = glm::min(low_, v.position);
         high_ = glm::max(high_, v.position);
