@@ -53,12 +53,12 @@ void GameOver::NextButton() {
     setActive(loading, true);
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::Level, store.getInt(keys::Level) + 1);
-    loadLevel();
+    loadLevel(store);
 }
 
 void GameOver::RestartButton() {
     if (!leave()) return;
-    loadLevel();
+    loadLevel(prefs(*this));
 }
 
 void GameOver::RateusYesBtn() {
@@ -69,7 +69,9 @@ void GameOver::RateusYesBtn() {
 
 void GameOver::RateusNoBtn() { setActive(dialog, false); }
 
-void GameOver::loadLevel() { AddControllerScript::LoadLevelAds(scenes::level(prefs(*this).getInt(keys::Level))); }
+void GameOver::loadLevel(const PreferenceStore& store) {
+    AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
+}
 
 void GameOver::unlockNextLevel(PreferenceStore& store) {
     const int unlocked = store.getInt(keys::UnlockedLevel);

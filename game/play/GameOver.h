@@ -51,13 +51,14 @@ public:
     static std::string timeText(int seconds) { return " " + std::to_string(seconds) + " Sec"; }
     static std::string earningText(int cash) { return " $ " + std::to_string(cash); }
     static void showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt);
+    // Loads the level "Level" names, through the delayed load.
+    static void loadLevel(const PreferenceStore& store);
 
 private:
     // Starts the one way out of the screen; false once a leaving button has been pressed. The
     // delayed load serves the first request only, so a later next would write a "Level" that
     // the scene being loaded does not match.
     bool leave();
-    void loadLevel();
 
     bool leaving_ = false;
 };

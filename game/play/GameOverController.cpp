@@ -77,7 +77,7 @@ bool GameOverController::leave() {
 
 void GameOverController::Restart() {
     if (!leave()) return;
-    AddControllerScript::LoadLevelAds(scenes::level(prefs(*this).getInt(keys::Level)));
+    GameOver::loadLevel(prefs(*this));
 }
 
 void GameOverController::MainMenu() {
@@ -89,7 +89,7 @@ void GameOverController::NextButton() {
     PreferenceStore& store = prefs(*this);
     if (store.getInt(keys::Level) >= AdsIDScript::totalLevel || !leave()) return;
     store.setInt(keys::Level, store.getInt(keys::Level) + 1);
-    AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
+    GameOver::loadLevel(store);
 }
 
 void GameOverController::RatusButtonClick() { followLink(AdsIDScript::RateUSLink); }

@@ -13,16 +13,6 @@ const char* const kScene = R"({"objects": [{"name": "Camera", "tag": "MainCamera
   {"name": "Box", "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": "#c8372d"}]},
   {"name": "Shots", "components": [{"type": "ScreenShotsScript"}]}]})";
 
-// The size a PNG file gives in its header.
-glm::ivec2 pngSize(const std::filesystem::path& file) {
-    const std::string bytes = test::readFile(file);
-    auto word = [&](size_t at) {
-        return static_cast<int>(static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
-                                static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
-    };
-    return bytes.size() > 24 ? glm::ivec2(word(16), word(20)) : glm::ivec2(0);
-}
-
 class ScreenShotsScriptTest : public test::ClientFixture {
 protected:
     ScreenShotsScriptTest() : ClientFixture(false, 160, 96) {}
@@ -41,7 +31,8 @@ TEST_F(ScreenShotsScriptTest, EachHeldFrameSavesTheNextNumberAtFourTimesTheSize)
     for (int n : {2, 3, 4}) {
         const auto file = dir / ("Screenshot" + std::to_string(n) + ".png");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
-        EXPECT_EQ(pngSize(file), glm::ivec2(640, 384));
+        const test::Picture shot = test::Picture::load(file);
+        EXPECT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(640, 384));
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot1.png")) << "the counter is raised before use";
     EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot5.png")) << "released, no more";
