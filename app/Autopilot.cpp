@@ -66,6 +66,8 @@ void Autopilot::noteScene() {
     if (engine_.scenes().loadCount() == sceneSeen_) return;
     sceneSeen_ = engine_.scenes().loadCount();
     sceneStart_ = engine_.time().unscaledTime;
+    GameObject* hudObject = engine_.world().find(kHud);
+    hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
     // Plants are only ever hidden during a level, never created or destroyed.
     plants_ = engine_.world().findAllWithTag(kPlantTag);
 }
@@ -92,17 +94,16 @@ const GameObject* Autopilot::nextPlant(const Transform& body) const {
 
 void Autopilot::drive() {
     if (!enabled_) return;
-    World& world = engine_.world();
-    GameObject* hudObject = world.find(kHud);
-    const auto* hud = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
-    if (!hud || !hud->Vehicle || !hud->driveScript) return;
     noteScene();
+    const HudCameraScript* hud = hud_;
+    if (!hud || !hud->Vehicle || !hud->driveScript) return;
+    World& world = engine_.world();
     if (hud->fuelDialogue && hud->fuelDialogue->activeInHierarchy()) {
         pressControl(world, "FuelNoButton");
         return;
     }
     if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold(0.0f, 0.0f);
-    pressControl(world, "MachineActivation");  // whenever its button shows
+    if (hud->machineControl && hud->machineControl->activeInHierarchy()) pressControl(world, "MachineActivation");
 
     const Transform& body = hud->Vehicle->transform();
     if (hud->driveScript->controlBtnPressed == 1) {

@@ -8,6 +8,7 @@ namespace furrow {
 
 class Engine;
 class GameObject;
+class HudCameraScript;
 class Input;
 class Transform;
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void hold(float throttle, float steer);
+    // Looks the level up again when another scene has loaded.
     void noteScene();
     // The plant to head for while working: the nearest ahead, weighing lateral distance more;
     // with none ahead, the nearest of all, which turns the vehicle round.
@@ -49,6 +51,8 @@ private:
     bool enabled_ = false;
     std::uint64_t sceneSeen_ = 0;
     double sceneStart_ = 0.0;
+    // What the level scene holds, noted once per scene: its HUD and its plants.
+    const HudCameraScript* hud_ = nullptr;
     std::vector<GameObject*> plants_;
 };
 
