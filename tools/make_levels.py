@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the level scenes scenes/Level1.json ... scenes/Level21.json, and each level's task on its
-card in the level selection scene.
+"""Writes the level scenes Level1.json ... Level21.json and the row of level cards of the level
+selection (prefabs/LevelCards.json) from the level table game/state/Levels.json, which the game
+and the tests read too.
 
 The levels share one farm: a yard with the vehicles and the implement, a road through a gate and
 two way-point arches, and at its end the level's task: a wheat field to work, a silo that loads
-the trolley, or a market that buys its load. Each level picks its task, implement, scenery and
-light from the table LEVELS below. Run it after changing it and commit the scenes it writes:
-  python3 tools/make_levels.py
+the trolley, or a market that buys its load. Each level's task, implement and caption come from
+the level table; its scenery and light from the level's number. Run it after changing either
+and commit what it writes:
+  python3 tools/make_levels.py [--out DIR]    (DIR defaults to scenes/)
 """
+import argparse
 import json
 import math
 import os
 import random
 
-SCENES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SCENES = os.path.join(ROOT, "scenes")
 
 
 def dumps(v, indent=0, step=1):
@@ -118,32 +122,16 @@ START = [0, 0.95, 0]
 # Every implement stands with its hitch eye just behind the tractor's hitch point, so that a short
 # reverse from the start hitches it.
 HITCH_Z = -3.05
-IMPLEMENTS = {"Cultivator": "Cultivator", "SeedDrill": "seeddril", "Sprayer": "Sprayer", "WaterTanker": "water_tanker", "Trolley": "Trolley"}
+# The implements' prefabs by the object name the game knows them by.
+PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
-# The level table: task, implement and the caption that tells the player what to do.
-LEVELS = {
-    1: ("field", "Cultivator", "back onto the cultivator to hitch it, follow the arrow to the field and start the machine there"),
-    2: ("field", "SeedDrill", "hitch the seed drill behind you and sow the wheat field with the machine on"),
-    3: ("field", "Sprayer", "hitch the sprayer, follow the arches and spray the field"),
-    4: ("field", "SeedDrill", "hitch the seed drill and sow the big field; drive over rows again as often as you like"),
-    5: ("harvest", None, "drive the combine through the arches into the wheat and start the machine to harvest"),
-    6: ("field", "WaterTanker", "hitch the water tanker and water the whole field"),
-    7: ("sell", "Trolley", "hitch the loaded trolley and take the wheat to the market"),
-    8: ("field", "Cultivator", "hitch the cultivator and work the big field before the fuel runs out"),
-    9: ("field", "Sprayer", "hitch the sprayer and spray the big field"),
-    10: ("load", "Trolley", "hitch the trolley and drive under the silo spout to load it with wheat"),
-    11: ("field", "Cultivator", "hitch the cultivator and work the field; rows count again when you go over them"),
-    12: ("harvest", None, "take the combine into the wheat and harvest it"),
-    13: ("field", "WaterTanker", "hitch the water tanker and water the field"),
-    14: ("sell", "Trolley", "hitch the full trolley and sell the wheat at the market"),
-    15: ("field", "SeedDrill", "hitch the seed drill and sow the field"),
-    16: ("field", "Sprayer", "hitch the sprayer and spray the field"),
-    17: ("load", "Trolley", "hitch the trolley and load it at the silo"),
-    18: ("field", "Sprayer", "hitch the sprayer and spray the field; rows count again when you go over them"),
-    19: ("harvest", None, "harvest the wheat with the combine"),
-    20: ("field", "WaterTanker", "hitch the water tanker and water the field"),
-    21: ("sell", "Trolley", "hitch the full trolley and take it to the market"),
-}
+
+def read_levels():
+    with open(os.path.join(ROOT, "game", "state", "Levels.json")) as f:
+        return {row["level"]: row for row in json.load(f)["levels"]}
+
+
+LEVELS = read_levels()
 
 # The light of the day, one per run of seven levels: noon, morning, evening.
 MOODS = [
@@ -239,10 +227,10 @@ def hay_bales(rng):
     return {"name": "HayBales", "children": bales}
 
 
-def vehicle_targets(task, implement, arches):
+def vehicle_targets(task, machine, arches):
     targets = arches + {"field": ["Field/FieldMarker"], "harvest": ["Field/FieldMarker"],
                         "load": ["Farm/Silo/Crop Loading Point"], "sell": ["Market/EndPoint"]}[task]
-    return ([f"Farm/{IMPLEMENTS[implement]}/Hitch"] if implement else []) + targets
+    return ([f"Farm/{machine}/Hitch"] if machine else []) + targets
 
 
 def farm(n, task, implement, targets, rng, route):
@@ -388,11 +376,13 @@ fence_segment = {"prefab": "Fence", "components": [{"type": "BoxCollider", "cent
 
 
 def level(n):
-    task, implement, caption = LEVELS[n]
+    row = LEVELS[n]
+    task, machine, caption = row["task"], row["machine"], row["caption"]
+    implement = PREFABS[machine] if machine else None
     rng = random.Random(n)
     route = Route(n, rng)
     arches = route.names()
-    targets = vehicle_targets(task, implement, arches)
+    targets = vehicle_targets(task, machine, arches)
     objects = [
         {"name": "Sun", "components": [{"type": "Environment", **MOODS[(n - 1) // 7]}]},
         {"name": "Ground", "components": [{"type": "GroundCollider"}], "children": [
@@ -436,32 +426,42 @@ TASK_WORDS = {"Cultivator": "Cultivate", "SeedDrill": "Sow", "Sprayer": "Spray",
 
 
 def task_word(n):
-    task, implement, _ = LEVELS[n]
-    return TASK_WORDS[implement if task == "field" else task]
+    row = LEVELS[n]
+    return TASK_WORDS[PREFABS[row["machine"]] if row["task"] == "field" else row["task"]]
 
 
-def label_cards():
-    """Names each level's task at the head of its card, where it shows over the lock too."""
-    path = os.path.join(SCENES, "Level Selection.json")
-    with open(path) as f:
-        scene = json.load(f)
-    row = next(o for o in scene["objects"] if o.get("name") == "Ui")
-    content = next(c for c in row["children"] if c["name"] == "Row")["children"][0]
-    for card in content["children"]:
-        n = int(card["name"].removeprefix("Level"))
-        caption = next(c for c in card["children"] if c["name"] == "Caption")
-        label = next(c for c in caption["components"] if c["type"] == "UiText")
-        label.update(text=task_word(n).upper(), color="#3f8f3a")
+def level_cards():
+    """The row of level cards: each card's number, and its task at its head, where it shows over the
+    lock too."""
+    def card(n):
+        number = {"UiText": {"text": str(n)}}
+        return {"prefab": "LevelCard", "name": f"Level{n}", "overrides": {
+            ".": {"UiRect": {"position": [CARD_STEP * (n - (len(LEVELS) + 1) / 2), 0]}} | number,
+            "Lock/Number": number,
+            "Caption": {"UiText": {"text": task_word(n).upper()}}}}
+    width = CARD_STEP * (len(LEVELS) - 1)
+    return {"_": "The level selection's row of cards. Written by tools/make_levels.py from the level table; edit that, not this.",
+            "object": {"name": "Content", "components": [rect([0, 0], [1, 1], [0, 0.5], [0, 0], [width, 0])],
+                       "children": [card(n) for n in LEVELS]}}
+
+
+CARD_STEP = 200
+
+
+def write(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        f.write(dumps(scene) + "\n")
+        f.write(dumps(content) + "\n")
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the level scenes and the level cards from the level table.")
+    parser.add_argument("--out", default=SCENES, help="the scenes folder to write into (default: scenes/)")
+    out = parser.parse_args().out
     for n in LEVELS:
-        with open(os.path.join(SCENES, f"Level{n}.json"), "w") as f:
-            f.write(dumps(level(n)) + "\n")
-    label_cards()
-    print(f"wrote {len(LEVELS)} levels and their cards to {os.path.normpath(SCENES)}")
+        write(os.path.join(out, f"Level{n}.json"), level(n))
+    write(os.path.join(out, "prefabs", "LevelCards.json"), level_cards())
+    print(f"wrote {len(LEVELS)} levels and their cards to {os.path.normpath(out)}")
 
 
 if __name__ == "__main__":

@@ -1,27 +1,61 @@
 #include "game/state/LevelRules.h"
 
+#include <iterator>
+
 namespace furrow {
 
+namespace {
+
+enum class LevelTask { Field, Harvest, Load, Sell };
+
+// One level of the table.
+struct LevelRow {
+    int level;
+    float seconds;
+    LevelTask task;
+    float plantStep;
+    bool plantsStay;
+    bool switchesChildZero;
+    bool tutorial;
+};
+
+#include "game/state/LevelTable.inc"
+
+// A number outside the table has no special rule and steps as most levels do.
+constexpr LevelRow kOutside{0, 0.0f, LevelTask::Field, LevelRules::kHarvesterPlantStep, false, false, false};
+
+constexpr int kCount = static_cast<int>(std::size(kLevelRows));
+
+const LevelRow* find(int level) {
+    return level >= LevelRules::kFirstLevel && level < LevelRules::kFirstLevel + kCount ? &kLevelRows[level - LevelRules::kFirstLevel]
+                                                                                         : nullptr;
+}
+
+const LevelRow& rules(int level) {
+    const LevelRow* r = find(level);
+    return r ? *r : kOutside;
+}
+
+}  // namespace
+
+const int LevelRules::kLastLevel = kFirstLevel + kCount - 1;
+
 std::optional<float> LevelRules::timeLimit(int level) {
-    if (level == 0) return 90.0f;
-    if (level == 1) return 240.0f;
-    if (level >= 2 && level <= 7) return 150.0f;
-    if (level == 8) return 240.0f;
-    if (level >= 9 && level <= 14) return 180.0f;
-    if (level == 15) return 240.0f;
-    if (level >= 16 && level <= 20) return 200.0f;
-    if (level == 21) return 230.0f;
+    if (level == 0) return kSecondsForLevel0;
+    if (const LevelRow* r = find(level)) return r->seconds;
     return std::nullopt;
 }
 
-bool LevelRules::isHarvesterLevel(int level) { return level == 5 || level == 12 || level == 19; }
+bool LevelRules::isHarvesterLevel(int level) { return rules(level).task == LevelTask::Harvest; }
 
-bool LevelRules::plantsStay(int level) { return level == 4 || level == 11 || level == 18; }
+bool LevelRules::plantsStay(int level) { return rules(level).plantsStay; }
 
-bool LevelRules::switchesChildZero(int level) { return level == 6 || level == 13 || level == 20; }
+bool LevelRules::switchesChildZero(int level) { return rules(level).switchesChildZero; }
 
-bool LevelRules::startsFull(int level) { return level == 7 || level == 14 || level == 21; }
+bool LevelRules::startsFull(int level) { return rules(level).task == LevelTask::Sell; }
 
-float LevelRules::plantStep(int level) { return level >= 1 && level <= 3 ? 0.01f : 0.003f; }
+bool LevelRules::showsHint(int level) { return rules(level).tutorial; }
+
+float LevelRules::plantStep(int level) { return rules(level).plantStep; }
 
 }  // namespace furrow

@@ -5,6 +5,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelTable.h"
 
 namespace furrow::test {
 namespace {
@@ -12,18 +13,13 @@ namespace {
 // Every level scene, played by the autopilot through the player's controls on the real loader,
 // physics and store: it hitches the level's implement, follows the route pointer, works the
 // field with the machine on or drives to the loading or end point, within the level's clock.
-struct LevelCase {
-    int level;
-    const char* machine;  // the implement's object name; empty on the harvester levels
-};
-
-class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelCase> {
+class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelEntry> {
 protected:
     AllLevelsTest() : GameFixture(true) {}
 };
 
 TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
-    const LevelCase c = GetParam();
+    const LevelEntry c = GetParam();
     const int vehicle = c.level % 3 + 1;
     const std::string scene = "Level" + std::to_string(c.level);
     store->setInt("Level", c.level);
@@ -51,15 +47,8 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     EXPECT_GT(store->getInt("Time"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest,
-                         ::testing::Values(LevelCase{1, "Cultivator"}, LevelCase{2, "seeddril"}, LevelCase{3, "Sprayer"},
-                                           LevelCase{4, "seeddril"}, LevelCase{5, ""}, LevelCase{6, "water_tanker"},
-                                           LevelCase{7, "Trolley"}, LevelCase{8, "Cultivator"}, LevelCase{9, "Sprayer"},
-                                           LevelCase{10, "Trolley"}, LevelCase{11, "Cultivator"}, LevelCase{12, ""},
-                                           LevelCase{13, "water_tanker"}, LevelCase{14, "Trolley"}, LevelCase{15, "seeddril"},
-                                           LevelCase{16, "Sprayer"}, LevelCase{17, "Trolley"}, LevelCase{18, "Sprayer"},
-                                           LevelCase{19, ""}, LevelCase{20, "water_tanker"}, LevelCase{21, "Trolley"}),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelTable()),
+                         [](const ::testing::TestParamInfo<LevelEntry>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace furrow::test

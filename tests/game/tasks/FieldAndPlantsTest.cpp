@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "game/state/LevelRules.h"
 #include "tests/game/tasks/FarmFixture.h"
 
 namespace furrow::test {
@@ -23,6 +26,8 @@ protected:
     }
 };
 
+// Every level of the level table, with its implement and, where only the combine can work the
+// field, without one.
 TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
     struct Case {
         int level;
@@ -33,23 +38,15 @@ TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
         bool lamp;  // the machine button switches the vehicle's child 0
         float step;
         bool stays;  // a counted plant stays and counts again
-    } cases[] = {
-        {1, true, false, true, true, false, 0.01f, false},     {2, true, false, true, false, false, 0.01f, false},
-        {3, true, false, true, false, false, 0.01f, false},    {4, true, false, true, false, false, 0.003f, true},
-        {5, true, false, true, false, false, 0.003f, false},   {6, true, false, true, false, true, 0.003f, false},
-        {7, true, true, true, false, false, 0.003f, false},    {8, true, false, true, false, false, 0.003f, false},
-        {9, true, false, true, false, false, 0.003f, false},   {10, true, false, true, false, false, 0.003f, false},
-        {11, true, false, true, false, false, 0.003f, true},   {12, true, false, true, false, false, 0.003f, false},
-        {13, true, false, true, false, true, 0.003f, false},   {14, true, true, true, false, false, 0.003f, false},
-        {15, true, false, true, false, false, 0.003f, false},  {16, true, false, true, false, false, 0.003f, false},
-        {17, true, false, true, false, false, 0.003f, false},  {18, true, false, true, false, false, 0.003f, true},
-        {19, true, false, true, false, false, 0.003f, false},  {20, true, false, true, false, true, 0.003f, false},
-        {21, true, true, true, false, false, 0.003f, false},
-        // Without an implement only the harvester works the field.
-        {2, false, false, false, false, false, 0.0f, true},    {8, false, false, false, false, false, 0.0f, true},
-        {5, false, false, true, false, false, 0.003f, false},  {12, false, false, true, false, false, 0.003f, false},
-        {19, false, false, true, false, false, 0.003f, false},
     };
+    std::vector<Case> cases;
+    for (int n = LevelRules::kFirstLevel; n <= LevelRules::kLastLevel; ++n) {
+        cases.push_back({n, true, LevelRules::startsFull(n), true, LevelRules::showsHint(n), LevelRules::switchesChildZero(n),
+                         LevelRules::plantStep(n), LevelRules::plantsStay(n)});
+        const bool harvester = LevelRules::isHarvesterLevel(n);
+        cases.push_back({n, false, LevelRules::startsFull(n), harvester, false, LevelRules::switchesChildZero(n),
+                         harvester ? LevelRules::kHarvesterPlantStep : 0.0f, !harvester});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.implement ? " with an implement" : " without"));
         start("Field", c.level);
