@@ -4,7 +4,10 @@ namespace furrow {
 
 class ComponentRegistry;
 
-// Registers every component type that scenes may name: the engine's and the game's.
+// Every component type that scenes may name, by folder. Each type describes its own fields and
+// operations beside its class (its static `describe`); these lists only name the types.
+void registerEngineComponents(ComponentRegistry& registry);
+// The engine's types and the game's.
 void registerAllComponents(ComponentRegistry& registry);
 
 }  // namespace furrow

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ComponentCatalog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -75,7 +75,7 @@ std::filesystem::path writeScene() {
 // Our layer: the scene as the game builds it, stepped by the physics world.
 void BM_PhysicsWorldStep(benchmark::State& state) {
     ComponentRegistry registry;
-    registerPhysicsComponents(registry);
+    registerEngineComponents(registry);
     Engine engine(registry, Platform{}, writeScene());
     PhysicsWorld physics(engine);
     engine.provide(physics);

@@ -11,6 +11,8 @@ class AudioSystem;
 // changes to volume, pitch and loop take effect by the end of the frame.
 class AudioSource : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     AudioClip clip;
     bool loop = false;
     bool playOnAwake = false;

@@ -5,6 +5,7 @@
 namespace furrow {
 
 class Collider;
+class ComponentRegistry;
 class ComponentType;
 class Engine;
 class GameObject;
@@ -16,6 +17,9 @@ class Transform;
 // enabled or stops being so, start before its first frame, update once per frame, fixedUpdate
 // once per physics step, lateUpdate after every update, the trigger hooks on contacts, onGUI in
 // the GUI pass, and onDestroy when the object goes.
+//
+// A type that scenes may name declares `static void describe(ComponentRegistry&)` and defines
+// it at the top of its own source file: its scene name, its fields and its operations.
 class Component {
 public:
     Component() = default;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -12,9 +13,13 @@
 
 namespace furrow {
 
-// Every component type that scenes may name, registered once at start-up:
-//   registry.add<DriveScript>("DriveScript").field("enginePower", &DriveScript::enginePower)
-//           .operation("PerformAction", &DriveScript::PerformAction);
+// Every component type that scenes may name, registered once at start-up. Each type describes
+// itself beside its class, in a static `describe`:
+//   void DriveScript::describe(ComponentRegistry& registry) {
+//       registry.add<DriveScript>("DriveScript").field("enginePower", &DriveScript::enginePower)
+//               .operation("PerformAction", &DriveScript::PerformAction);
+//   }
+// and one list names them all: registry.describe<DriveScript, TouchRace, ...>().
 class ComponentRegistry {
 public:
     template <class C>
@@ -22,8 +27,10 @@ public:
     public:
         explicit Builder(ComponentType& type) : type_(type) {}
 
-        template <class T>
-        Builder& field(std::string name, T C::*member) {
+        // A field of C or of a base class of C.
+        template <class T, class B>
+            requires std::is_base_of_v<B, C>
+        Builder& field(std::string name, T B::*member) {
             type_.addField(std::move(name), [member](Component& c, const FieldReader& r) {
                 FieldCodec<T>::read(r, static_cast<C&>(c).*member);
             });
@@ -60,6 +67,12 @@ public:
         byIndex_[std::type_index(typeid(C))] = &ref;
         byName_[std::move(name)] = std::move(type);
         return Builder<C>(ref);
+    }
+
+    // Registers each of the types through its own `describe`.
+    template <class... Cs>
+    void describe() {
+        (Cs::describe(*this), ...);
     }
 
     const ComponentType* find(std::string_view name) const;

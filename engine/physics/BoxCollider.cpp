@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderType.h"
 
 namespace furrow {
+
+void BoxCollider::describe(ComponentRegistry& registry) {
+    addColliderType<BoxCollider>(registry, "BoxCollider").field("size", &BoxCollider::size);
+}
 
 namespace {
 constexpr float kMargin = 0.04f;

@@ -6,6 +6,8 @@ namespace furrow {
 // A box of `size` (full edge lengths) about the collider's centre.
 class BoxCollider : public Collider {
 public:
+    static void describe(ComponentRegistry& registry);
+
     glm::vec3 size{1.0f};
 
     std::unique_ptr<btCollisionShape> createShape(const glm::vec3& scale) override;

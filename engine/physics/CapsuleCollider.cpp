@@ -1,10 +1,20 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/ColliderType.h"
+
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
 
 namespace furrow {
+
+void CapsuleCollider::describe(ComponentRegistry& registry) {
+    addColliderType<CapsuleCollider>(registry, "CapsuleCollider")
+        .field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+}
 
 int CapsuleCollider::axis() const { return std::clamp(direction, 0, 2); }
 

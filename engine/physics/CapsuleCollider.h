@@ -7,6 +7,8 @@ namespace furrow {
 // `direction` (0 = x, 1 = y, 2 = z), `radius` across.
 class CapsuleCollider : public Collider {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BodyProxy.h"
@@ -10,6 +11,14 @@
 #include "engine/physics/RigidBody.h"
 
 namespace furrow {
+
+void CharacterJoint::describe(ComponentRegistry& registry) {
+    registry.add<CharacterJoint>("CharacterJoint")
+        .field("connectedBody", &CharacterJoint::connectedBody)
+        .field("anchor", &CharacterJoint::anchor)
+        .field("autoConfigureConnectedAnchor", &CharacterJoint::autoConfigureConnectedAnchor)
+        .field("connectedAnchor", &CharacterJoint::connectedAnchor);
+}
 
 using bullet::toBt;
 using bullet::toGlm;

@@ -22,6 +22,8 @@ class RigidBody;
 // settings re-form the joint at the next physics step.
 class CharacterJoint : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     RigidBody* connectedBody = nullptr;
     glm::vec3 anchor{0.0f};
     bool autoConfigureConnectedAnchor = true;

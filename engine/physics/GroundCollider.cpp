@@ -1,5 +1,8 @@
 #include "engine/physics/GroundCollider.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/ColliderType.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +10,12 @@
 #include <btBulletDynamicsCommon.h>
 
 namespace furrow {
+
+void GroundCollider::describe(ComponentRegistry& registry) {
+    addColliderType<GroundCollider>(registry, "GroundCollider")
+        .field("heights", &GroundCollider::heights)
+        .field("size", &GroundCollider::size);
+}
 
 float GroundCollider::lowest() const { return *std::min_element(heights.samples.begin(), heights.samples.end()); }
 

@@ -13,6 +13,8 @@ namespace furrow {
 // the collider's centre, each height measured up from it. Ground is always static.
 class GroundCollider : public Collider {
 public:
+    static void describe(ComponentRegistry& registry);
+
     HeightGrid heights;
     glm::vec2 size{100.0f, 100.0f};
 

@@ -1,11 +1,23 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace furrow {
+
+void RigidBody::describe(ComponentRegistry& registry) {
+    registry.add<RigidBody>("RigidBody")
+        .field("mass", &RigidBody::mass)
+        .field("drag", &RigidBody::drag)
+        .field("angularDrag", &RigidBody::angularDrag)
+        .field("useGravity", &RigidBody::useGravity)
+        .field("isKinematic", &RigidBody::isKinematic)
+        .field("centerOfMass", &RigidBody::centerOfMass)
+        .field("freezeRotation", &RigidBody::freezeRotation);
+}
 
 using bullet::toBt;
 using bullet::toGlm;

@@ -16,6 +16,8 @@ class PhysicsWorld;
 // following its transform (moving the transform moves it).
 class RigidBody : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float mass = 1.0f;
     float drag = 0.0f;  // linear damping: the share of speed lost per second
     float angularDrag = 0.05f;

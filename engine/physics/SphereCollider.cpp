@@ -1,10 +1,17 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/ColliderType.h"
+
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
 
 namespace furrow {
+
+void SphereCollider::describe(ComponentRegistry& registry) {
+    addColliderType<SphereCollider>(registry, "SphereCollider").field("radius", &SphereCollider::radius);
+}
 
 float SphereCollider::scaledRadius(const glm::vec3& scale) const {
     return std::abs(radius) * std::max({scale.x, scale.y, scale.z});

@@ -6,6 +6,8 @@ namespace furrow {
 // A sphere about the collider's centre; the largest axis of the object's scale sizes it.
 class SphereCollider : public Collider {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float radius = 0.5f;
 
     std::unique_ptr<btCollisionShape> createShape(const glm::vec3& scale) override;

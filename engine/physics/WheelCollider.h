@@ -17,6 +17,8 @@ class VehicleRig;
 // `radius`; the brake holds the wheel still once it is strong enough to stop it.
 class WheelCollider : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float radius = 0.5f;
     float suspensionDistance = 0.3f;
     float spring = 35000.0f;  // N/m

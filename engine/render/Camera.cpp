@@ -2,11 +2,21 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace furrow {
+
+void Camera::describe(ComponentRegistry& registry) {
+    registry.add<Camera>("Camera")
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("drawSky", &Camera::drawSky)
+        .field("backgroundColor", &Camera::backgroundColor);
+}
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& t = transform();

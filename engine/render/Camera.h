@@ -11,6 +11,8 @@ namespace furrow {
 // The renderer draws through the active camera tagged "MainCamera", else the first active one.
 class Camera : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

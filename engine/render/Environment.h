@@ -10,6 +10,8 @@ namespace furrow {
 // gets these defaults. Colours are as seen on screen (sRGB).
 class Environment : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     // Towards the sun, from the ground (normalised when used).
     glm::vec3 sunDirection{0.42f, 0.78f, -0.46f};
     Color sunColor{1.0f, 0.94f, 0.82f, 1.0f};

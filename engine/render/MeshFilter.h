@@ -10,6 +10,8 @@ namespace furrow {
 // run time.
 class MeshFilter : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     MeshRef mesh;
 
     const Mesh* current() const { return mesh.mesh.get(); }

@@ -8,6 +8,8 @@ namespace furrow {
 // Draws the object's MeshFilter mesh with a material.
 class MeshRenderer : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     Material material;
     bool castShadows = true;
 

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace furrow {
+
+void Animation::describe(ComponentRegistry& registry) {
+    registry.add<Animation>("Animation")
+        .field("clips", &Animation::clips)
+        .field("playAutomatically", &Animation::playAutomatically);
+}
 
 void Animation::play(const std::string& name) {
     if (!clips.count(name)) return;

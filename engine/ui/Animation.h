@@ -11,6 +11,8 @@ namespace furrow {
 // keeps its own playing speed (0 freezes it where it stands). Runs on scaled game time.
 class Animation : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     AnimationClips clips;
     std::string playAutomatically;  // a clip started when the object first becomes active
 

@@ -9,6 +9,8 @@ namespace furrow {
 // object's Animation: setting the parameter to a new value plays that value's clip.
 class Animator : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     std::string parameter;
     std::string clipWhenTrue;
     std::string clipWhenFalse;

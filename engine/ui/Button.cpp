@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/OperationCodec.h"
 #include "engine/core/GameObject.h"
 
 namespace furrow {
+
+void Button::describe(ComponentRegistry& registry) {
+    registry.add<Button>("Button")
+        .field("onClick", &Button::onClick)
+        .field("onPointerDown", &Button::onPointerDown)
+        .field("onPointerUp", &Button::onPointerUp)
+        .field("interactable", &Button::interactable)
+        .field("shortcut", &Button::shortcut);
+}
 
 GameObject* Button::current_ = nullptr;
 

@@ -14,6 +14,8 @@ class GameObject;
 // tapped, clicked, reached by its keyboard shortcut or pressed by a script.
 class Button : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     enum class Event { Click, PointerDown, PointerUp };
 
     std::vector<OperationBinding> onClick;

@@ -9,6 +9,8 @@ namespace furrow {
 // (radius in reference units). A raycast target catches pointers: what lies under it gets none.
 class UiImage : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     Color color;
     TextureRef texture;
     float cornerRadius = 0.0f;

@@ -1,9 +1,19 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 
 namespace furrow {
+
+void UiRect::describe(ComponentRegistry& registry) {
+    registry.add<UiRect>("UiRect")
+        .field("anchorMin", &UiRect::anchorMin)
+        .field("anchorMax", &UiRect::anchorMax)
+        .field("pivot", &UiRect::pivot)
+        .field("position", &UiRect::position)
+        .field("size", &UiRect::size);
+}
 
 void UiRect::onEnable() {
     if (auto* ui = engine().find<UiSystem>()) ui->add(*this);

@@ -19,6 +19,8 @@ namespace furrow {
 // shapes at any aspect ratio while its anchors follow the edges.
 class UiRect : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

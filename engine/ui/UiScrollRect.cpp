@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,12 @@
 #include "engine/ui/UiSystem.h"
 
 namespace furrow {
+
+void UiScrollRect::describe(ComponentRegistry& registry) {
+    registry.add<UiScrollRect>("UiScrollRect")
+        .field("content", &UiScrollRect::content)
+        .field("decelerationRate", &UiScrollRect::decelerationRate);
+}
 
 namespace {
 

@@ -18,6 +18,8 @@ class UiRect;
 // takes the press from the button it began on, so a swipe over buttons clicks none of them.
 class UiScrollRect : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr float kDragThreshold = 8.0f;  // reference units
     static constexpr float kWheelStep = 120.0f;    // reference units a wheel notch
     static constexpr float kStopSpeed = 1.0f;      // reference units per second

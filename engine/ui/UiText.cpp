@@ -1,6 +1,21 @@
 #include "engine/ui/UiText.h"
 
+#include "engine/core/ComponentRegistry.h"
+
 namespace furrow {
+
+void UiText::describe(ComponentRegistry& registry) {
+    registry.add<UiText>("UiText")
+        .field("text", &UiText::text)
+        .field("fontSize", &UiText::fontSize)
+        .field("color", &UiText::color)
+        .field("alignment", &UiText::alignment)
+        .field("verticalAlignment", &UiText::verticalAlignment)
+        .field("bold", &UiText::bold)
+        .field("wrap", &UiText::wrap)
+        .field("outlineColor", &UiText::outlineColor)
+        .field("outlineWidth", &UiText::outlineWidth);
+}
 
 void FieldCodec<TextAlign>::read(const FieldReader& r, TextAlign& out) {
     const std::string v = r.string();

@@ -12,6 +12,8 @@ namespace furrow {
 // sets `text`. An outline of `outlineWidth` keeps it readable over the 3D scene.
 class UiText : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     std::string text;
     float fontSize = 24.0f;
     Color color;

@@ -1,10 +1,15 @@
 #include "game/ads/AddControllerScript.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
+
+void AddControllerScript::describe(ComponentRegistry& registry) {
+    registry.add<AddControllerScript>("AddControllerScript").operation("wait", &AddControllerScript::wait);
+}
 
 AddControllerScript* AddControllerScript::instance = nullptr;
 

@@ -11,6 +11,8 @@ class Engine;
 // use. Every scene that asks for a delayed load carries one; the one created last serves.
 class AddControllerScript : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr float kLoadDelaySeconds = 1.0f;
 
     // The placement created most recently (null when its scene has gone).

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,34 @@
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
+
+void DriveScript::describe(ComponentRegistry& registry) {
+    registry.add<DriveScript>("DriveScript")
+        .field("wheels", &DriveScript::wheels)
+        .field("enginePower", &DriveScript::enginePower)
+        .field("engineStart", &DriveScript::engineStart)
+        .field("power", &DriveScript::power)
+        .field("brake", &DriveScript::brake)
+        .field("steer", &DriveScript::steer)
+        .field("maxSteer", &DriveScript::maxSteer)
+        .field("busSpeed", &DriveScript::busSpeed)
+        .field("raceOn", &DriveScript::raceOn)
+        .field("accelerator", &DriveScript::accelerator)
+        .field("divider", &DriveScript::divider)
+        .field("centerOfMass", &DriveScript::centerOfMass)
+        .field("percentagebar", &DriveScript::percentagebar)
+        .field("ignition", &DriveScript::ignition)
+        .field("idle", &DriveScript::idle)
+        .field("Machine", &DriveScript::Machine)
+        .field("machineActive", &DriveScript::machineActive)
+        .field("controlBtnPressed", &DriveScript::controlBtnPressed)
+        .field("count", &DriveScript::count)
+        .field("hand", &DriveScript::hand)
+        .operation("applyBreak", &DriveScript::applyBreak)
+        .operation("releaseBreak", &DriveScript::releaseBreak)
+        .operation("PerformAction", &DriveScript::PerformAction)
+        .operation("LeaveAction", &DriveScript::LeaveAction);
+}
 
 namespace {
 

@@ -35,6 +35,8 @@ class WheelCollider;
 // child 2 (lowers the trolley). Any of them may be missing; the step then skips it.
 class DriveScript : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     std::vector<Transform*> wheels;
     float enginePower = 3000.0f;
     float engineStart = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/WheelCollider.h"
@@ -10,6 +11,13 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace furrow {
+
+void SkidSound::describe(ComponentRegistry& registry) {
+    registry.add<SkidSound>("SkidSound")
+        .field("skidAt", &SkidSound::skidAt)
+        .field("markWidth", &SkidSound::markWidth)
+        .field("skidMaterial", &SkidSound::skidMaterial);
+}
 
 namespace {
 

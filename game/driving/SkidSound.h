@@ -18,6 +18,8 @@ class MeshFilter;
 // current one, as a new object "Mark is here".
 class SkidSound : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float skidAt = 0.0001f;
     float markWidth = 0.15f;
     int skidding = 0;

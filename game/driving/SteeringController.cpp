@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,14 @@
 #include "game/platform/Prefs.h"
 
 namespace furrow {
+
+void SteeringController::describe(ComponentRegistry& registry) {
+    registry.add<SteeringController>("SteeringController")
+        .field("Harvester", &SteeringController::Harvester)
+        .field("vehicles", &SteeringController::vehicles)
+        .field("touchRectTexture", &SteeringController::touchRectTexture)
+        .operation("checkVehicles", &SteeringController::checkVehicles);
+}
 
 namespace {
 

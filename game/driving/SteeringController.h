@@ -18,6 +18,8 @@ class GameObject;
 // Pointer positions are in pointer space (origin bottom left), the rectangles in GUI space.
 class SteeringController : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     GameObject* Harvester = nullptr;
     std::vector<GameObject*> vehicles;
     TextureRef touchRectTexture;

@@ -1,11 +1,25 @@
 #include "game/driving/TouchRace.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/VehicleChoice.h"
 #include "game/platform/Prefs.h"
 
 namespace furrow {
+
+void TouchRace::describe(ComponentRegistry& registry) {
+    registry.add<TouchRace>("TouchRace")
+        .field("isRacePressed", &TouchRace::isRacePressed)
+        .field("isbrakePressed", &TouchRace::isbrakePressed)
+        .field("Harvester", &TouchRace::Harvester)
+        .field("vehicles", &TouchRace::vehicles)
+        .operation("onPointerDownRaceButton", &TouchRace::onPointerDownRaceButton)
+        .operation("onPointerUpRaceButton", &TouchRace::onPointerUpRaceButton)
+        .operation("onPointerDownBrakeButton", &TouchRace::onPointerDownBrakeButton)
+        .operation("onPointerUpBrakeButton", &TouchRace::onPointerUpBrakeButton)
+        .operation("checkVehicles", &TouchRace::checkVehicles);
+}
 
 void TouchRace::checkVehicles() { Vehicle = VehicleChoice::bySlot(prefs(*this), vehicles, Vehicle); }
 

@@ -13,6 +13,8 @@ class GameObject;
 // accelerator it wins.
 class TouchRace : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     bool isRacePressed = false;
     bool isbrakePressed = false;
     GameObject* Harvester = nullptr;

@@ -2,10 +2,18 @@
 
 #include "engine/android/JavaBridge.h"
 #include "engine/android/PlayerClass.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace furrow {
+
+void ImmersiveModeEnabler::describe(ComponentRegistry& registry) {
+    registry.add<ImmersiveModeEnabler>("ImmersiveModeEnabler")
+        .operation("PinThisApp", &ImmersiveModeEnabler::PinThisApp)
+        .operation("UnPinThisApp", &ImmersiveModeEnabler::UnPinThisApp)
+        .field("paused", &ImmersiveModeEnabler::paused);
+}
 
 bool ImmersiveModeEnabler::created = false;
 

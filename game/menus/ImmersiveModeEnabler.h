@@ -14,6 +14,8 @@ class JavaBridge;
 // for the whole run; a later copy asks for immersive mode once more and removes itself.
 class ImmersiveModeEnabler : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr const char* kPluginClass = "com.vantrel.androidimmersivemode.Main";
 
     JavaObjectRef ovantActivity;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,13 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void LevelSelection::describe(ComponentRegistry& registry) {
+    registry.add<LevelSelection>("LevelSelection")
+        .field("levelButton", &LevelSelection::levelButton)
+        .operation("LoadLevel", &LevelSelection::LoadLevel)
+        .operation("BackButton", &LevelSelection::BackButton);
+}
 
 namespace {
 

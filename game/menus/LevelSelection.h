@@ -18,6 +18,8 @@ class Input;
 // scene loads at once, a locked one is only remembered under "Level".
 class LevelSelection : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     std::vector<Button*> levelButton;
     std::optional<RaycastHit> hit;
     Ray myRay;

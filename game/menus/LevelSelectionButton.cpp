@@ -1,9 +1,16 @@
 #include "game/menus/LevelSelectionButton.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/LevelSelection.h"
 
 namespace furrow {
+
+void LevelSelectionButton::describe(ComponentRegistry& registry) {
+    registry.add<LevelSelectionButton>("LevelSelectionButton")
+        .field("maincamera", &LevelSelectionButton::maincamera)
+        .operation("GetName", &LevelSelectionButton::GetName);
+}
 
 void LevelSelectionButton::start() { levelSelectionObj = maincamera ? maincamera->getComponent<LevelSelection>() : nullptr; }
 

@@ -10,6 +10,8 @@ class LevelSelection;
 // found on `maincamera` when the scene starts.
 class LevelSelectionButton : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     GameObject* maincamera = nullptr;
     LevelSelection* levelSelectionObj = nullptr;
 

@@ -1,6 +1,7 @@
 #include "game/menus/MainMenu.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LinkOpener.h"
@@ -11,6 +12,31 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void MainMenu::describe(ComponentRegistry& registry) {
+    registry.add<MainMenu>("MainMenu")
+        .field("Steering", &MainMenu::Steering)
+        .field("Tilt", &MainMenu::Tilt)
+        .field("soundOn", &MainMenu::soundOn)
+        .field("soundOff", &MainMenu::soundOff)
+        .field("settingUI", &MainMenu::settingUI)
+        .field("loading", &MainMenu::loading)
+        .field("quitpanel", &MainMenu::quitpanel)
+        .operation("Play", &MainMenu::Play)
+        .operation("MoreApps", &MainMenu::MoreApps)
+        .operation("rateus", &MainMenu::rateus)
+        .operation("Quit", &MainMenu::Quit)
+        .operation("yes", &MainMenu::yes)
+        .operation("no", &MainMenu::no)
+        .operation("SoundOn", &MainMenu::SoundOn)
+        .operation("SoundOff", &MainMenu::SoundOff)
+        .operation("steering", &MainMenu::steering)
+        .operation("tilt", &MainMenu::tilt)
+        .operation("SettingsButton", &MainMenu::SettingsButton)
+        .operation("closeBtn", &MainMenu::closeBtn)
+        .operation("facebook", &MainMenu::facebook)
+        .operation("playStore", &MainMenu::playStore);
+}
 
 namespace {
 

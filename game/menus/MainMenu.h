@@ -11,6 +11,8 @@ class GameObject;
 // and the quit confirmation. The settings panel opens by itself on the very first visit.
 class MainMenu : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     // The more-apps link: the store's web search for the developer's apps.
     static inline const std::string kDeveloperName = "Furrow+Games";
     static inline const std::string kMoreAppsLink = "https://play.google.com/store/search?q=" + kDeveloperName + "&c=apps";

@@ -1,9 +1,14 @@
 #include "game/menus/Multires.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace furrow {
+
+void Multires::describe(ComponentRegistry& registry) {
+    registry.add<Multires>("Multires").field("x", &Multires::x).field("y", &Multires::y);
+}
 
 void Multires::start() {
     x = 800.0f;

@@ -7,6 +7,8 @@ namespace furrow {
 // aspect ratio, against the 800 x 480 reference screen.
 class Multires : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     float x = 0.0f;
     float y = 0.0f;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,10 @@
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
+
+void ScreenShotsScript::describe(ComponentRegistry& registry) {
+    registry.add<ScreenShotsScript>("ScreenShotsScript").field("imagenumber", &ScreenShotsScript::imagenumber);
+}
 
 void ScreenShotsScript::start() {
     PreferenceStore& store = prefs(*this);

@@ -9,6 +9,8 @@ namespace furrow {
 // times the screen size, as "Screenshot" + number + ".png" beside the preference store.
 class ScreenShotsScript : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr int kSizeFactor = 4;
     std::int32_t imagenumber = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,15 @@
 #include "engine/ui/UiRect.h"
 
 namespace furrow {
+
+void ScrollRectSnap::describe(ComponentRegistry& registry) {
+    registry.add<ScrollRectSnap>("ScrollRectSnap")
+        .field("btn", &ScrollRectSnap::btn)
+        .field("center", &ScrollRectSnap::center)
+        .field("width", &ScrollRectSnap::width)
+        .field("Height", &ScrollRectSnap::Height)
+        .field("speed", &ScrollRectSnap::speed);
+}
 
 namespace {
 

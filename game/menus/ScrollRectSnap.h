@@ -16,6 +16,8 @@ class UiRect;
 // reference units apart stand 1 apart.
 class ScrollRectSnap : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr float kReferenceUnitsPerWorldUnit = 100.0f;
     // The far buttons' fixed step towards (-1, -1), per second.
     static constexpr float kFarRate = 15.0f;

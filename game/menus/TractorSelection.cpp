@@ -1,5 +1,6 @@
 #include "game/menus/TractorSelection.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/VehicleSelection.h"
@@ -8,6 +9,17 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void TractorSelection::describe(ComponentRegistry& registry) {
+    registry.add<TractorSelection>("TractorSelection")
+        .field("Tractors", &TractorSelection::Tractors)
+        .field("leftBtn", &TractorSelection::leftBtn)
+        .field("unlockDialogue", &TractorSelection::unlockDialogue)
+        .operation("NextButton", &TractorSelection::NextButton)
+        .operation("HomeButton", &TractorSelection::HomeButton)
+        .operation("BuyButton", &TractorSelection::BuyButton)
+        .operation("Set", &TractorSelection::Set);
+}
 
 void TractorSelection::start() {
     prefs(*this).setInt(keys::Tractor, 0);

@@ -11,6 +11,8 @@ class GameObject;
 // home to the main menu, or open the unlock dialog.
 class TractorSelection : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     std::vector<GameObject*> Tractors;
     GameObject* leftBtn = nullptr;
     GameObject* unlockDialogue = nullptr;

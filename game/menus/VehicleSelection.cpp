@@ -1,8 +1,7 @@
 #include "game/menus/VehicleSelection.h"
 
-#include <array>
-
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Tween.h"
@@ -13,42 +12,30 @@
 
 namespace furrow {
 
-namespace showroom {
-
-void setLeftRightButtons(GameObject* left, GameObject* right, int number, int min, int max) {
-    if (number != min && number != max) {
-        setActive(left, true);
-        setActive(right, true);
-    }
-    if (number == min) {
-        setActive(left, false);
-        setActive(right, true);
-    }
-    if (number == max) {
-        setActive(right, false);
-        setActive(left, true);
-    }
+void VehicleSelection::describe(ComponentRegistry& registry) {
+    registry.add<VehicleSelection>("VehicleSelection")
+        .field("leftButton", &VehicleSelection::leftButton)
+        .field("rightButton", &VehicleSelection::rightButton)
+        .field("selectButton", &VehicleSelection::selectButton)
+        .field("totalEarningTxt", &VehicleSelection::totalEarningTxt)
+        .field("unlockDialog", &VehicleSelection::unlockDialog)
+        .field("insuficientCash", &VehicleSelection::insuficientCash)
+        .field("isLocked", &VehicleSelection::isLocked)
+        .field("buyBtn", &VehicleSelection::buyBtn)
+        .field("List", &VehicleSelection::List)
+        .field("Vehicle2Price", &VehicleSelection::Vehicle2Price)
+        .field("Vehicle3Price", &VehicleSelection::Vehicle3Price)
+        .field("selectedVehicle", &VehicleSelection::selectedVehicle)
+        .field("Car_Specs", &VehicleSelection::Car_Specs)
+        .operation("LeftButton", &VehicleSelection::LeftButton)
+        .operation("RightButton", &VehicleSelection::RightButton)
+        .operation("NextButton", &VehicleSelection::NextButton)
+        .operation("HomeButton", &VehicleSelection::HomeButton)
+        .operation("BuyButton", &VehicleSelection::BuyButton)
+        .operation("yesButton", &VehicleSelection::yesButton)
+        .operation("noButton", &VehicleSelection::noButton)
+        .operation("OKButton", &VehicleSelection::OKButton);
 }
-
-std::string cashLabel(int cash) { return " $ " + std::to_string(cash); }
-
-const char* ownershipKey(int index, int count) {
-    static constexpr std::array kKeys{keys::Vehicle1, keys::Vehicle2, keys::Vehicle3, keys::Vehicle4};
-    if (index < 0 || index >= count || index >= static_cast<int>(kKeys.size())) return nullptr;
-    return kKeys[static_cast<size_t>(index)];
-}
-
-bool buy(PreferenceStore& store, int price, const char* key) {
-    // The dialog stays open while the arrow keys change the vehicle shown: an owned one costs nothing.
-    if (store.getInt(key) == 1) return true;
-    const int cash = store.getInt(keys::TotalEarning);
-    if (cash < price) return false;
-    store.setInt(keys::TotalEarning, cash - price);
-    store.setInt(key, 1);
-    return true;
-}
-
-}  // namespace showroom
 
 namespace {
 
@@ -68,27 +55,9 @@ void VehicleSelection::start() {
     }
 }
 
-void VehicleSelection::update() {
-    setLeftRightButtons(selectedVehicle, 0, static_cast<int>(List.size()) - 1);
-    setLocks();
-    showCash();
-}
-
 void VehicleSelection::onDestroy() {
     // Leaving within the mute would otherwise keep the whole game silent.
     if (sequenceRunning(kEntryMute)) setGlobalVolume(1.0f);
-}
-
-void VehicleSelection::LeftButton() {
-    --selectedVehicle;
-    hideAll();
-    show(selectedVehicle);
-}
-
-void VehicleSelection::RightButton() {
-    ++selectedVehicle;
-    hideAll();
-    show(selectedVehicle);
 }
 
 void VehicleSelection::NextButton() {
@@ -113,14 +82,10 @@ void VehicleSelection::noButton() { setActive(unlockDialog, false); }
 
 void VehicleSelection::OKButton() { setActive(insuficientCash, false); }
 
-void VehicleSelection::setLeftRightButtons(int number, int min, int max) {
-    showroom::setLeftRightButtons(leftButton, rightButton, number, min, max);
-}
-
 void VehicleSelection::setLocks() {
     setActive(buyBtn, false);
     isLocked = false;
-    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    const char* key = shownKey();
     if (!key) return;
     const int owned = prefs(*this).getInt(key);
     if (owned == 0) {
@@ -136,7 +101,7 @@ void VehicleSelection::showDialogs() {
     const std::optional<int> price = priceOf(selectedVehicle);
     if (!price || !unlockDialog) return;
     const PreferenceStore& store = prefs(*this);
-    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    const char* key = shownKey();
     if (store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0)
         Tween::moveWorldY(*unlockDialog, kDialogY, kDialogSlideSeconds, Ease::OutBack);
 }
@@ -144,7 +109,7 @@ void VehicleSelection::showDialogs() {
 void VehicleSelection::unlockFunction() {
     const std::optional<int> price = priceOf(selectedVehicle);
     if (!price) return;
-    if (!showroom::buy(prefs(*this), *price, showroom::ownershipKey(selectedVehicle, kVehicles)))
+    if (!buyShown(*price))
         setActive(insuficientCash, true);
 }
 
@@ -163,10 +128,6 @@ void VehicleSelection::show(int index) {
     const auto i = static_cast<size_t>(index);
     if (i < Car_Specs.size() && Car_Specs[i]) Car_Specs[i]->gameObject().setActive(true);
     if (i < List.size()) setActive(List[i], true);
-}
-
-void VehicleSelection::showCash() {
-    if (totalEarningTxt) totalEarningTxt->text = showroom::cashLabel(prefs(*this).getInt(keys::TotalEarning));
 }
 
 std::optional<int> VehicleSelection::priceOf(int index) const {

@@ -2,39 +2,45 @@
 
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiText.h"
-#include "game/menus/VehicleSelection.h"
 #include "game/platform/Prefs.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
 namespace furrow {
 
+void VehicleSelectionController::describe(ComponentRegistry& registry) {
+    registry.add<VehicleSelectionController>("VehicleSelectionController")
+        .field("leftButton", &VehicleSelectionController::leftButton)
+        .field("rightButton", &VehicleSelectionController::rightButton)
+        .field("totalEarningText", &VehicleSelectionController::totalEarningText)
+        .field("lockedImage", &VehicleSelectionController::lockedImage)
+        .field("isLocked", &VehicleSelectionController::isLocked)
+        .field("loading", &VehicleSelectionController::loading)
+        .field("List", &VehicleSelectionController::List)
+        .field("Vehicle2Price", &VehicleSelectionController::Vehicle2Price)
+        .field("Vehicle3Price", &VehicleSelectionController::Vehicle3Price)
+        .field("Vehicle4Price", &VehicleSelectionController::Vehicle4Price)
+        .field("selectedVehicle", &VehicleSelectionController::selectedVehicle)
+        .field("unlockDialogAnimator", &VehicleSelectionController::unlockDialogAnimator)
+        .field("insufficientCashDialogAnimator", &VehicleSelectionController::insufficientCashDialogAnimator)
+        .operation("LeftButton", &VehicleSelectionController::LeftButton)
+        .operation("RightButton", &VehicleSelectionController::RightButton)
+        .operation("SelectBUtton", &VehicleSelectionController::SelectBUtton)
+        .operation("UnLockedDialogYesButton", &VehicleSelectionController::UnLockedDialogYesButton)
+        .operation("UnLockedDialogNoButton", &VehicleSelectionController::UnLockedDialogNoButton)
+        .operation("InSufcientCashDialogOkButton", &VehicleSelectionController::InSufcientCashDialogOkButton)
+        .operation("LoadLevel", &VehicleSelectionController::LoadLevel);
+}
+
 void VehicleSelectionController::start() {
     isLocked = false;
     showCash();
     prefs(*this).setInt(keys::Vehicle1, 1);
-}
-
-void VehicleSelectionController::update() {
-    setLeftRightButtons(selectedVehicle, 0, static_cast<int>(List.size()) - 1);
-    setLocks();
-    showCash();
-}
-
-void VehicleSelectionController::LeftButton() {
-    --selectedVehicle;
-    hideAll();
-    show(selectedVehicle);
-}
-
-void VehicleSelectionController::RightButton() {
-    ++selectedVehicle;
-    hideAll();
-    show(selectedVehicle);
 }
 
 void VehicleSelectionController::SelectBUtton() {
@@ -57,14 +63,10 @@ void VehicleSelectionController::InSufcientCashDialogOkButton() { sendDown(insuf
 
 void VehicleSelectionController::LoadLevel(const std::string& LevelName) { engine().scenes().load(LevelName); }
 
-void VehicleSelectionController::setLeftRightButtons(int number, int min, int max) {
-    showroom::setLeftRightButtons(leftButton, rightButton, number, min, max);
-}
-
 void VehicleSelectionController::setLocks() {
     setActive(lockedImage, false);
     isLocked = false;
-    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    const char* key = shownKey();
     if (key && prefs(*this).getInt(key) == 0) {
         setActive(lockedImage, true);
         isLocked = true;
@@ -74,7 +76,7 @@ void VehicleSelectionController::setLocks() {
 void VehicleSelectionController::showDialogs() {
     const PreferenceStore& store = prefs(*this);
     const std::optional<int> price = priceOf(selectedVehicle);
-    const char* key = showroom::ownershipKey(selectedVehicle, kVehicles);
+    const char* key = shownKey();
     if (price && store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0) {
         // Vehicle index n is the purchase case n.
         engine().log().write("Condition " + std::to_string(selectedVehicle));
@@ -88,7 +90,7 @@ void VehicleSelectionController::showDialogs() {
 void VehicleSelectionController::unlockFunction() {
     sendDown(unlockDialogAnimator);
     if (const std::optional<int> price = priceOf(selectedVehicle))
-        showroom::buy(prefs(*this), *price, showroom::ownershipKey(selectedVehicle, kVehicles));
+        buyShown(*price);
 }
 
 void VehicleSelectionController::hideAll() {
@@ -98,10 +100,6 @@ void VehicleSelectionController::hideAll() {
 void VehicleSelectionController::show(int index) {
     if (index < 0 || index >= static_cast<int>(List.size())) return;
     setActive(List[static_cast<size_t>(index)], true);
-}
-
-void VehicleSelectionController::showCash() {
-    if (totalEarningText) totalEarningText->text = showroom::cashLabel(prefs(*this).getInt(keys::TotalEarning));
 }
 
 std::optional<int> VehicleSelectionController::priceOf(int index) const {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/menus/VehicleShowroom.h"
 
 namespace furrow {
 
@@ -14,31 +14,28 @@ class UiText;
 // The four-vehicle chooser: one Select button that either chooses an owned vehicle or raises
 // the unlock dialog (or, with too little cash, the insufficient-cash dialog); both dialogs move
 // up and down through their animation controllers.
-class VehicleSelectionController : public Component {
+class VehicleSelectionController : public VehicleShowroom {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr int kVehicles = 4;
     // The controllers' parameter: false brings a dialog up into view, true sends it down.
     static constexpr const char* kDialogDown = "IsDialogDown";
 
-    GameObject* leftButton = nullptr;
-    GameObject* rightButton = nullptr;
+    VehicleSelectionController() : VehicleShowroom(kVehicles) {}
+
+    // With the showroom's leftButton, rightButton, isLocked, List and selectedVehicle:
     UiText* totalEarningText = nullptr;
     GameObject* lockedImage = nullptr;
-    bool isLocked = false;
     GameObject* loading = nullptr;
-    std::vector<GameObject*> List;
     int Vehicle2Price = 0;
     int Vehicle3Price = 0;
     int Vehicle4Price = 0;
-    int selectedVehicle = 0;
     Animator* unlockDialogAnimator = nullptr;
     Animator* insufficientCashDialogAnimator = nullptr;
 
     void start() override;
-    void update() override;
 
-    void LeftButton();
-    void RightButton();
     void SelectBUtton();
     void UnLockedDialogYesButton();
     void UnLockedDialogNoButton();
@@ -46,13 +43,12 @@ public:
     void LoadLevel(const std::string& LevelName);
 
 private:
-    void setLeftRightButtons(int number, int min, int max);
-    void setLocks();
+    UiText* cashLabel() const override { return totalEarningText; }
+    void setLocks() override;
+    void hideAll() override;
+    void show(int index) override;
     void showDialogs();
     void unlockFunction();
-    void hideAll();
-    void show(int index);
-    void showCash();
     std::optional<int> priceOf(int index) const;
     static void bringUp(Animator* dialog);
     static void sendDown(Animator* dialog);

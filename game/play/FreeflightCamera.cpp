@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 
 namespace furrow {
+
+void FreeflightCamera::describe(ComponentRegistry& registry) {
+    registry.add<FreeflightCamera>("FreeflightCamera")
+        .field("speedNormal", &FreeflightCamera::speedNormal)
+        .field("speedFast", &FreeflightCamera::speedFast)
+        .field("mouseSensitivityX", &FreeflightCamera::mouseSensitivityX)
+        .field("mouseSensitivityY", &FreeflightCamera::mouseSensitivityY);
+}
 
 namespace {
 constexpr int kSecondaryButton = 1;

@@ -9,6 +9,8 @@ namespace furrow {
 // Shift flies fast.
 class FreeflightCamera : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr float kPitchLimit = 89.5f;
 
     float speedNormal = 10.0f;

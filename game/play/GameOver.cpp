@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LinkOpener.h"
@@ -16,6 +17,27 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void GameOver::describe(ComponentRegistry& registry) {
+    registry.add<GameOver>("GameOver")
+        .field("crash", &GameOver::crash)
+        .field("timeUp", &GameOver::timeUp)
+        .field("levelComplete", &GameOver::levelComplete)
+        .field("restartButton", &GameOver::restartButton)
+        .field("mainMenuButton", &GameOver::mainMenuButton)
+        .field("nextButton", &GameOver::nextButton)
+        .field("loading", &GameOver::loading)
+        .field("earningTxt", &GameOver::earningTxt)
+        .field("timeTxt", &GameOver::timeTxt)
+        .field("dialog", &GameOver::dialog)
+        .field("dialogYesButton", &GameOver::dialogYesButton)
+        .field("dialogNoButton", &GameOver::dialogNoButton)
+        .operation("MenuButton", &GameOver::MenuButton)
+        .operation("NextButton", &GameOver::NextButton)
+        .operation("RestartButton", &GameOver::RestartButton)
+        .operation("RateusYesBtn", &GameOver::RateusYesBtn)
+        .operation("RateusNoBtn", &GameOver::RateusNoBtn);
+}
 
 namespace {
 

@@ -17,6 +17,8 @@ class UiText;
 // static members below.
 class GameOver : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     GameObject* crash = nullptr;
     GameObject* timeUp = nullptr;
     GameObject* levelComplete = nullptr;

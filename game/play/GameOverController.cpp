@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LinkOpener.h"
@@ -16,6 +17,29 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void GameOverController::describe(ComponentRegistry& registry) {
+    registry.add<GameOverController>("GameOverController")
+        .field("crash", &GameOverController::crash)
+        .field("timeUp", &GameOverController::timeUp)
+        .field("levelComplete", &GameOverController::levelComplete)
+        .field("nextButton", &GameOverController::nextButton)
+        .field("loading", &GameOverController::loading)
+        .field("earningTxt", &GameOverController::earningTxt)
+        .field("timeTxt", &GameOverController::timeTxt)
+        .field("levelSkippedDialog", &GameOverController::levelSkippedDialog)
+        .field("skippedLevelText", &GameOverController::skippedLevelText)
+        .field("NextButtonSkip", &GameOverController::NextButtonSkip)
+        .field("levelCompleteClip", &GameOverController::levelCompleteClip)
+        .field("gameOverClip", &GameOverController::gameOverClip)
+        .field("RateUsDialog", &GameOverController::RateUsDialog)
+        .operation("MainMenu", &GameOverController::MainMenu)
+        .operation("NextButton", &GameOverController::NextButton)
+        .operation("Restart", &GameOverController::Restart)
+        .operation("RatusButtonClick", &GameOverController::RatusButtonClick)
+        .operation("FacebookButton", &GameOverController::FacebookButton)
+        .operation("NoButton", &GameOverController::NoButton);
+}
 
 namespace {
 

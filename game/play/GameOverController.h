@@ -17,6 +17,8 @@ class UiText;
 // the placement's delayed load, so the scene carries an AddControllerScript.
 class GameOverController : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     GameObject* crash = nullptr;
     GameObject* timeUp = nullptr;
     GameObject* levelComplete = nullptr;

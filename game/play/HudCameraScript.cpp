@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
@@ -16,6 +17,41 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void HudCameraScript::describe(ComponentRegistry& registry) {
+    registry.add<HudCameraScript>("HudCameraScript")
+        .field("hudObj", &HudCameraScript::hudObj)
+        .field("pauseMenu", &HudCameraScript::pauseMenu)
+        .field("vehicles", &HudCameraScript::vehicles)
+        .field("Harvester", &HudCameraScript::Harvester)
+        .field("steering", &HudCameraScript::steering)
+        .field("OutSideCamera", &HudCameraScript::OutSideCamera)
+        .field("machineControl", &HudCameraScript::machineControl)
+        .field("machineControlPressed", &HudCameraScript::machineControlPressed)
+        .field("fuel", &HudCameraScript::fuel)
+        .field("fuelDialogue", &HudCameraScript::fuelDialogue)
+        .field("insufficientCash", &HudCameraScript::insufficientCash)
+        .field("TotalEarnig", &HudCameraScript::TotalEarnig)
+        .field("Loading", &HudCameraScript::Loading)
+        .field("gameOver", &HudCameraScript::gameOver)
+        .operation("pauseFunction", &HudCameraScript::pauseFunction)
+        .operation("resumeFunction", &HudCameraScript::resumeFunction)
+        .operation("Resume", &HudCameraScript::Resume)
+        .operation("MenuFunction", &HudCameraScript::MenuFunction)
+        .operation("RestartFunction", &HudCameraScript::RestartFunction)
+        .operation("FuelYesButton", &HudCameraScript::FuelYesButton)
+        .operation("FuelNoButton", &HudCameraScript::FuelNoButton)
+        .operation("OkButton", &HudCameraScript::OkButton)
+        .operation("MachineActivation", &HudCameraScript::MachineActivation)
+        .operation("MachineDeactivation", &HudCameraScript::MachineDeactivation)
+        .operation("playBusSound", &HudCameraScript::playBusSound)
+        .operation("stopBusSound", &HudCameraScript::stopBusSound)
+        .operation("BusStopFunction", &HudCameraScript::BusStopFunction)
+        .operation("playCrashSound", &HudCameraScript::playCrashSound)
+        .operation("playParkingSound", &HudCameraScript::playParkingSound)
+        .operation("playBreakSound", &HudCameraScript::playBreakSound)
+        .operation("switchCameraFunction", &HudCameraScript::switchCameraFunction);
+}
 
 namespace {
 

@@ -15,6 +15,8 @@ class UiText;
 // the main-menu exit, the machine button and the camera views.
 class HudCameraScript : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr int kLevelEarning = 100;
     static constexpr int kFuelPrice = 50;
 

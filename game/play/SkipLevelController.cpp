@@ -1,5 +1,6 @@
 #include "game/play/SkipLevelController.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsIDScript.h"
@@ -8,6 +9,14 @@
 #include "game/state/SceneNames.h"
 
 namespace furrow {
+
+void SkipLevelController::describe(ComponentRegistry& registry) {
+    registry.add<SkipLevelController>("SkipLevelController")
+        .field("skipLevelDialog", &SkipLevelController::skipLevelDialog)
+        .operation("skipLevelButton", &SkipLevelController::skipLevelButton)
+        .operation("skipLevelDialogNoButton", &SkipLevelController::skipLevelDialogNoButton)
+        .operation("skipLevelDialogYesButton", &SkipLevelController::skipLevelDialogYesButton);
+}
 
 void SkipLevelController::skipLevelButton() {
     engine().time().timeScale = 0.0f;

@@ -9,6 +9,8 @@ class GameObject;
 // screen as "LevelSkipped", opening the next level when the skipped one was the highest open.
 class SkipLevelController : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     GameObject* skipLevelDialog = nullptr;
 
     void skipLevelButton();

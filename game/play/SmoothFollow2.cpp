@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "game/driving/VehicleChoice.h"
@@ -10,6 +11,17 @@
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
+
+void SmoothFollow2::describe(ComponentRegistry& registry) {
+    registry.add<SmoothFollow2>("SmoothFollow2")
+        .field("target", &SmoothFollow2::target)
+        .field("CameraTargets", &SmoothFollow2::CameraTargets)
+        .field("harvesterTarget", &SmoothFollow2::harvesterTarget)
+        .field("distance", &SmoothFollow2::distance)
+        .field("height", &SmoothFollow2::height)
+        .field("heightDamping", &SmoothFollow2::heightDamping)
+        .field("rotationDamping", &SmoothFollow2::rotationDamping);
+}
 
 void SmoothFollow2::checkVehicles() {
     if (GameObject* chosen = VehicleChoice::bySlot(prefs(*this), CameraTargets, nullptr)) target = &chosen->transform();

@@ -12,6 +12,8 @@ class Transform;
 // heading towards the target's.
 class SmoothFollow2 : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     Transform* target = nullptr;
     std::vector<GameObject*> CameraTargets;
     GameObject* harvesterTarget = nullptr;

@@ -1,10 +1,22 @@
 #include "game/tasks/FollowTarget.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/platform/Prefs.h"
 #include "game/state/Route.h"
 
 namespace furrow {
+
+void FollowTarget::describe(ComponentRegistry& registry) {
+    registry.add<FollowTarget>("FollowTarget")
+        .field("target", &FollowTarget::target)
+        .field("distance", &FollowTarget::distance)
+        .field("height", &FollowTarget::height)
+        .field("heightDamping", &FollowTarget::heightDamping)
+        .field("rotationDamping", &FollowTarget::rotationDamping)
+        .field("Targets", &FollowTarget::Targets)
+        .field("next", &FollowTarget::next);
+}
 
 GameObject* FollowTarget::Nexttarget(int n) {
     if (n < 0 || n >= static_cast<int>(Targets.size()) || !Targets[static_cast<size_t>(n)]) return nullptr;

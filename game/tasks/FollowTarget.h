@@ -11,6 +11,8 @@ class Transform;
 // The route pointer: reveals the current route target ("NextTarget") and turns to face it.
 class FollowTarget : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     Transform* target = nullptr;
     float distance = 6.0f;
     float height = 1.5f;

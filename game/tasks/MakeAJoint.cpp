@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/driving/DriveScript.h"
@@ -11,6 +12,8 @@
 #include "game/tasks/rotate_me.h"
 
 namespace furrow {
+
+void MakeAJoint::describe(ComponentRegistry& registry) { registry.add<MakeAJoint>("MakeAJoint"); }
 
 namespace {
 

@@ -13,6 +13,8 @@ class GameObject;
 // hitch point serves once.
 class MakeAJoint : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr const char* kHitchPointName = "Tractor Joint";
 
     void onTriggerEnter(Collider& other) override;

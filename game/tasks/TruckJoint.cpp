@@ -1,5 +1,6 @@
 #include "game/tasks/TruckJoint.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterJoint.h"
@@ -9,6 +10,12 @@
 #include "game/state/Route.h"
 
 namespace furrow {
+
+void TruckJoint::describe(ComponentRegistry& registry) {
+    registry.add<TruckJoint>("TruckJoint")
+        .field("trolleyWheels", &TruckJoint::trolleyWheels)
+        .field("jointPosition", &TruckJoint::jointPosition);
+}
 
 void TruckJoint::start() {
     mainCamera = engine().world().findWithTag("MainCamera");

@@ -17,6 +17,8 @@ class Transform;
 // then its wheels are held straight every frame.
 class TruckJoint : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     static constexpr const char* kTowingPointTag = "TruckJoint";
 
     std::vector<Transform*> trolleyWheels;

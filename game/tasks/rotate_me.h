@@ -7,6 +7,8 @@ namespace furrow {
 // wheel turned in the last frame ("Rotatespeed"), so it rolls with the tractor, backwards too.
 class rotate_me : public Component {
 public:
+    static void describe(ComponentRegistry& registry);
+
     void update() override;
 };
 

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ComponentCatalog.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -39,7 +39,7 @@ inline std::vector<std::string>* TriggerLog::journal = nullptr;
 class PhysicsFixture : public ::testing::Test {
 protected:
     PhysicsFixture() {
-        registerPhysicsComponents(registry);
+        registerEngineComponents(registry);
         registry.add<TriggerLog>("TriggerLog");
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
         physics = std::make_unique<PhysicsWorld>(*engine);

@@ -1,6 +1,6 @@
+#include "app/ComponentCatalog.h"
 #include "engine/core/SceneError.h"
 #include "engine/ui/Animation.h"
-#include "engine/ui/AnimationComponents.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Tween.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -11,7 +11,7 @@ namespace {
 class AnimationTest : public CoreFixture {
 protected:
     void SetUp() override {
-        registerAnimationComponents(registry);
+        registerEngineComponents(registry);
         scene("Gate", R"({"objects": [{"name": "Gate", "components": [
             {"type": "Animation", "clips": {
                 "gateOpen": {"length": 1, "tracks": [{"path": "Leaf", "rotation": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]},

@@ -8,12 +8,10 @@
 namespace furrow::test {
 namespace {
 
-// The wheel on a phone's 800 x 480 screen feeding a vehicle's drive controller.
-class SteeringControllerTest : public GameFixture {
+// The wheel on an 800 x 480 screen feeding a vehicle's drive controller.
+class WheelFixture : public GameFixture {
 protected:
-    SteeringControllerTest() : GameFixture(false, PlatformKind::Phone) {
-        engine->screen().width = 800;
-        engine->screen().height = 480;
+    explicit WheelFixture(PlatformKind platform) : GameFixture(false, platform, false, 800, 480) {
         scene("Wheel", R"({"objects": [
             {"name": "Car", "components": [{"type": "DriveScript"}]},
             {"name": "Steering", "components": [{"type": "SteeringController", "vehicles": ["Car"], "touchRectTexture": "steering_wheel"}]}]})");
@@ -23,6 +21,12 @@ protected:
     }
     SteeringController& wheel() { return component<SteeringController>("Steering"); }
     DriveScript& drive() { return component<DriveScript>("Car"); }
+};
+
+// The wheel on a phone, turned by touches.
+class SteeringControllerTest : public WheelFixture {
+protected:
+    SteeringControllerTest() : WheelFixture(PlatformKind::Phone) {}
     // A pointer position `degrees` round the wheel's centre, 60 pixels out.
     glm::vec2 at(float degrees) {
         const float r = glm::radians(degrees);
@@ -138,19 +142,9 @@ TEST_F(SteeringControllerTest, ATouchTakesHoldOnlyInsideTheAreaAndOnlyTheHolding
     EXPECT_NEAR(wheel().total, 62.0f, 1e-3f);  // released, and the first return step taken
 }
 
-class DesktopSteeringTest : public GameFixture {
+class DesktopSteeringTest : public WheelFixture {
 protected:
-    DesktopSteeringTest() : GameFixture(false, PlatformKind::Desktop) {
-        engine->screen().width = 800;
-        engine->screen().height = 480;
-        scene("Wheel", R"({"objects": [
-            {"name": "Car", "components": [{"type": "DriveScript"}]},
-            {"name": "Steering", "components": [{"type": "SteeringController", "vehicles": ["Car"]}]}]})");
-        store->setInt("Vehicle", 1);
-        load("Wheel");
-        frames(1);
-    }
-    SteeringController& wheel() { return component<SteeringController>("Steering"); }
+    DesktopSteeringTest() : WheelFixture(PlatformKind::Desktop) {}
 };
 
 TEST_F(DesktopSteeringTest, TheKeysTurnTheWheelEightDegreesAFrameAtFullAxisAndKeepItTurned) {

@@ -4,7 +4,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiText.h"
 #include "game/menus/VehicleSelectionController.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/menus/ShowroomFixture.h"
 
 namespace furrow {
 namespace {
@@ -34,24 +34,10 @@ const char* const kScreen = R"({"objects": [
             {"type": "Animator", "parameter": "IsDialogDown", "clipWhenTrue": "down", "clipWhenFalse": "up", "initialValue": true}]}]}
 ]})";
 
-class VehicleSelectionControllerTest : public test::GameFixture {
+class VehicleSelectionControllerTest : public test::ShowroomFixture<VehicleSelectionController> {
 protected:
-    void SetUp() override {
-        scene("Chooser", kScreen);
-        scene("Level Selection", R"({"objects": []})");
-        scene("Main Menu", R"({"objects": []})");
-    }
-    void enter(int cash = 0) {
-        store->setInt("TotalEarning", cash);
-        load("Chooser");
-        frames(1);
-    }
-    VehicleSelectionController& screen() { return component<VehicleSelectionController>("Screen"); }
+    void SetUp() override { open(kScreen); }
     bool down(const std::string& dialog) { return component<Animator>(dialog).getBool("IsDialogDown"); }
-    void showVehicle(int index) {
-        while (screen().selectedVehicle < index) screen().RightButton();
-        frames(1);
-    }
     bool logged(const std::string& line) { return engine->log().seen(line); }
 };
 

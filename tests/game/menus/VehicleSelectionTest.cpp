@@ -7,7 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiText.h"
 #include "game/menus/VehicleSelection.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/menus/ShowroomFixture.h"
 
 namespace furrow {
 namespace {
@@ -28,25 +28,9 @@ const char* const kScreen = R"({"objects": [
         {"name": "SpecA"}, {"name": "SpecB", "active": false}, {"name": "SpecC", "active": false}]}
 ]})";
 
-class VehicleSelectionTest : public test::GameFixture {
+class VehicleSelectionTest : public test::ShowroomFixture<VehicleSelection> {
 protected:
-    void SetUp() override {
-        scene("Selection", kScreen);
-        scene("Level Selection", R"({"objects": []})");
-        scene("Main Menu", R"({"objects": []})");
-    }
-    void enter(int cash = 0) {
-        store->setInt("TotalEarning", cash);
-        load("Selection");
-        frames(1);
-    }
-    VehicleSelection& screen() { return component<VehicleSelection>("Screen"); }
-    // Cycles to `index` the way the arrows do, and lets a frame recompute the locks.
-    void showVehicle(int index) {
-        while (screen().selectedVehicle < index) screen().RightButton();
-        while (screen().selectedVehicle > index) screen().LeftButton();
-        frames(1);
-    }
+    void SetUp() override { open(kScreen); }
     float volume() { return engine->get<AudioSystem>().globalVolume(); }
 };
 
@@ -163,7 +147,7 @@ TEST_F(VehicleSelectionTest, SelectOnALockedVehicleSlidesTheDialogOnlyWhenTheCas
     EXPECT_EQ(path("Ui/Unlock").transform().position(), glm::vec3(7, 4, 9));
     EXPECT_FALSE(active("Ui/Unlock"));
     EXPECT_FALSE(active("Ui/NoCash"));
-    EXPECT_EQ(current(), "Selection");
+    EXPECT_EQ(current(), "Showroom");
     EXPECT_EQ(store->getInt("Vehicle"), 0);
 
     store->setInt("TotalEarning", 300);

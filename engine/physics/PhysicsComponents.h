@@ -1,9 +1,0 @@
-#pragma once
-
-namespace furrow {
-
-class ComponentRegistry;
-
-void registerPhysicsComponents(ComponentRegistry& registry);
-
-}  // namespace furrow

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace furrow {
-
-class ComponentRegistry;
-
-void registerAnimationComponents(ComponentRegistry& registry);
-
-}  // namespace furrow
