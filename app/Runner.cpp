@@ -18,6 +18,7 @@
 #include "engine/core/SceneError.h"
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/menus/LevelLaunch.h"
 
 namespace furrow {
 
@@ -88,6 +89,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out);
         } else {
             engine->scenes().loadNow(options.scene);
+            // After the build: a scene refused for bad data leaves the store untouched.
+            LevelLaunch::prepare(*store, options.scene);
         }
         loop(*engine, *driver, hook.get());
         if (hook) status = hook->exitStatus();

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
 
 namespace furrow {
 
@@ -285,11 +286,16 @@ void ScriptRunner::defineCommands() {
                                }
                                if (kind == "control" || kind == "no-control" || kind == "log" || kind == "no-log")
                                    return w.size() == 3 ? std::string() : "expected: expect " + kind + " TEXT";
+                               if (kind == "text") {
+                                   if (w.size() != 5 || (w[3] != "==" && w[3] != "!=" && w[3] != "contains"))
+                                       return std::string("expected: expect text PATH ==|!=|contains TEXT");
+                                   return std::string();
+                               }
                                if (kind == "timescale") {
                                    if (w.size() != 4 || !isOp(w[2]) || !isNumber(w[3])) return std::string("expected: expect timescale OP VALUE");
                                    return std::string();
                                }
-                               return std::string("expected: expect int|float|string|scene|control|no-control|timescale|log|no-log ...");
+                               return std::string("expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log ...");
                            },
                            [this](const ScriptCommand& c) { expect(c); }};
     handlers_["log"] = {[](const Words& w) {
@@ -320,6 +326,15 @@ void ScriptRunner::defineCommands() {
                           [this](const ScriptCommand& c) { out_ << c.words[1] << '\n' << std::flush; }};
 }
 
+void ScriptRunner::expectText(const ScriptCommand& c) {
+    const Words& w = c.words;
+    const GameObject* object = engine_.world().findPath(w[2]);
+    const UiText* label = object ? object->getComponent<UiText>() : nullptr;
+    if (!label) fail(c, "expected a text label at " + w[2] + ", got none", 1);
+    const bool holds = w[3] == "contains" ? label->text.find(w[4]) != std::string::npos : compare(label->text, w[3], w[4]);
+    if (!holds) fail(c, "expected text " + w[2] + " " + w[3] + " \"" + w[4] + "\", got \"" + label->text + "\"", 1);
+}
+
 void ScriptRunner::expect(const ScriptCommand& c) {
     const Words& w = c.words;
     const std::string& kind = w[1];
@@ -341,6 +356,8 @@ void ScriptRunner::expect(const ScriptCommand& c) {
         Button* b = findControl(engine_.world(), w[2]);
         if (kind == "control" && !b) fail(c, "expected an active control bound to " + w[2] + ", got none", 1);
         if (kind == "no-control" && b) fail(c, "expected no active control bound to " + w[2] + ", got one on " + b->gameObject().path(), 1);
+    } else if (kind == "text") {
+        expectText(c);
     } else if (kind == "timescale") {
         const float got = engine_.time().timeScale;
         if (!compareFloat(got, w[2], static_cast<float>(number(w[3]))))

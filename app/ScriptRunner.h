@@ -39,6 +39,7 @@ private:
     void run(const ScriptCommand& c);
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& message, int status) const;
     void expect(const ScriptCommand& c);
+    void expectText(const ScriptCommand& c);
 
     Script script_;
     Engine& engine_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace furrow {
@@ -55,6 +56,8 @@ public:
     virtual void onTransformParentChanged() {}
     virtual void onApplicationPause(bool) {}
     virtual void onApplicationFocus(bool) {}
+    // A scene load asked for did not happen (the scene does not exist); this scene stays.
+    virtual void onSceneLoadFailed(const std::string&) {}
     virtual void onDestroy() {}
 
     // Timed sequences, waiting in scaled game time and addressed by name.

@@ -9,7 +9,7 @@ Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesy
       platform_(platform),
       world_(std::make_unique<World>(*this)),
       loader_(*world_, registry, std::move(scenesDir)),
-      scenes_(*world_, loader_, log_) {}
+      scenes_(*world_, loader_, log_, notices_) {}
 
 Engine::~Engine() {
     // Objects go first, while the services their components use still stand.
@@ -23,6 +23,7 @@ void Engine::frame(float dt) {
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
     sequences_.setNow(time_.time);
+    notices_.advance(dt);
 
     for (EngineSystem* s : systems_) s->beginFrame();
     world_->runStarts();

@@ -10,6 +10,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notices.h"
 #include "engine/core/Platform.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
@@ -21,8 +22,8 @@ namespace furrow {
 
 class ComponentRegistry;
 
-// The engine: the world of scene objects, game time, timed sequences, scenes, the log, and
-// the services (store, physics, input, audio, ...) that the program provides. `frame` runs
+// The engine: the world of scene objects, game time, timed sequences, scenes, the log, the
+// notices for the player, and the services (store, physics, input, audio, ...) that the program provides. `frame` runs
 // one frame of the loop.
 class Engine {
 public:
@@ -38,6 +39,8 @@ public:
     Sequencer& sequences() { return sequences_; }
     Scenes& scenes() { return scenes_; }
     Log& log() { return log_; }
+    Notices& notices() { return notices_; }
+    const Notices& notices() const { return notices_; }
     Screen& screen() { return screen_; }
     const Platform& platform() const { return platform_; }
     // How far scaled game time has run past the last physics step, as a share of a step (0 to 1
@@ -74,6 +77,7 @@ private:
     const ComponentRegistry& registry_;
     Platform platform_;
     Log log_;
+    Notices notices_;
     GameTime time_;
     Screen screen_;
     Sequencer sequences_;

@@ -90,7 +90,10 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
         documents_.erase(it);
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(shown, "", "cannot read the file (missing or unreadable)");
+    if (!in) {
+        std::error_code ec;
+        throw SceneError::aboutFile(shown, std::filesystem::exists(file, ec) ? "cannot read the file" : "no such file");
+    }
     std::stringstream text;
     text << in.rdbuf();
     const std::string content = text.str();
@@ -107,7 +110,7 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
 std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {
     const std::filesystem::path file = scenesDir_ / (std::string(sceneName) + ".json");
     const std::string shown = shownPath(file);
-    if (!isSafeName(sceneName)) throw SceneError(shown, "", "bad scene name \"" + std::string(sceneName) + "\"");
+    if (!isSafeName(sceneName)) throw SceneError::aboutFile(shown, "bad scene name \"" + std::string(sceneName) + "\"");
     staged_.clear();
     references_.clear();
     prefabStack_.clear();

@@ -1,6 +1,8 @@
 #include "engine/core/Scenes.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notices.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 
@@ -19,10 +21,12 @@ void Scenes::performPending() {
     if (pending_.empty()) return;
     const std::string name = std::move(pending_);
     pending_.clear();
-    // A scene the game asks for but does not ship (a level not built yet) keeps the player
-    // where they are instead of ending the game; bad data in a scene that exists still stops.
+    // A scene the game asks for but does not ship keeps the player where they are instead of
+    // ending the game; bad data in a scene that exists still stops.
     if (!loader_.hasScene(name)) {
         log_.write("there is no scene \"" + name + "\"; staying in " + current_);
+        notices_.show("\"" + name + "\" could not be opened: the game's files lack it.");
+        world_.forEachRunning([&name](Component& c) { c.onSceneLoadFailed(name); });
         return;
     }
     loadNow(name);

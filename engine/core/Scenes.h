@@ -5,14 +5,18 @@
 namespace furrow {
 
 class Log;
+class Notices;
 class SceneLoader;
 class World;
 
 // Scenes by name. A load asked for during a frame happens at the end of that frame: the
 // current scene's objects go (except those marked persistent) and the named scene is built.
+// A scene the game asks for but does not have keeps the player where they are: the log and a
+// notice say so, and the running components hear of it (to take down a loading panel).
 class Scenes {
 public:
-    Scenes(World& world, SceneLoader& loader, Log& log) : world_(world), loader_(loader), log_(log) {}
+    Scenes(World& world, SceneLoader& loader, Log& log, Notices& notices)
+        : world_(world), loader_(loader), log_(log), notices_(notices) {}
 
     void load(std::string name) { pending_ = std::move(name); }
     // Builds the scene at once (start-up); throws SceneError on bad data.
@@ -27,6 +31,7 @@ private:
     World& world_;
     SceneLoader& loader_;
     Log& log_;
+    Notices& notices_;
     std::string current_;
     std::string pending_;
     std::uint64_t loads_ = 0;

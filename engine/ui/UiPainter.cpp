@@ -4,6 +4,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "engine/core/Notices.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -172,6 +173,33 @@ void UiPainter::immediate(DrawList2D& out, const Gui& gui) const {
         t.color = c.color;
         t.verticalAlignment = VerticalAlign::Top;
         text(out, t, c.rect, 1.0f, c.matrix);
+    }
+}
+
+void UiPainter::notices(DrawList2D& out, const Notices& shown, float screenWidth, float scale) const {
+    const float size = 17.0f * scale;
+    const float pad = 0.6f * size;
+    float y = 12.0f * scale;
+    for (const Notices::Notice& n : shown.shown()) {
+        const float width = std::min(TextLayout::measure(fonts_.bold(), n.text, size) + 2.0f * pad, screenWidth - 2.0f * pad);
+        // The last second fades it out.
+        const float fade = std::clamp(n.secondsLeft, 0.0f, 1.0f);
+        const Rect box{0.5f * (screenWidth - width), y, width, size + 2.0f * pad};
+        Quad2D back;
+        back.rect = asVec(box);
+        back.radius = 0.5f * size;
+        back.color = {0.12f, 0.13f, 0.16f, 0.88f * fade};
+        out.push_back(back);
+        UiText t;
+        t.text = n.text;
+        t.fontSize = size;
+        t.color = {1.0f, 0.96f, 0.86f, fade};
+        t.alignment = TextAlign::Center;
+        t.verticalAlignment = VerticalAlign::Middle;
+        t.bold = true;
+        t.wrap = false;
+        text(out, t, box, 1.0f, glm::mat3(1.0f));
+        y += box.height + 0.5f * pad;
     }
 }
 

@@ -10,6 +10,7 @@ class ButtonInput;
 class Font;
 class Fonts;
 class Gui;
+class Notices;
 class UiLayout;
 class UiText;
 
@@ -21,6 +22,8 @@ public:
     explicit UiPainter(Fonts& fonts) : fonts_(fonts) {}
     // `keyCaps`: show shortcut keys (a desktop with a keyboard).
     DrawList2D build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps);
+    // The notices for the player, over everything else, stacked from the top centre.
+    void notices(DrawList2D& out, const Notices& notices, float screenWidth, float scale) const;
 
 private:
     void image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons) const;

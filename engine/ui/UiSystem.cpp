@@ -52,7 +52,9 @@ void UiSystem::gui() {
     if (!overlay || !fonts) return;
     if (!painter_) painter_ = std::make_unique<UiPainter>(*fonts);
     relayout();
-    overlay->paint(painter_->build(layout_, gui_, buttons_, engine_.platform().isDevelopmentHost()));
+    DrawList2D list = painter_->build(layout_, gui_, buttons_, engine_.platform().isDevelopmentHost());
+    painter_->notices(list, engine_.notices(), static_cast<float>(engine_.screen().width), layout_.scale());
+    overlay->paint(std::move(list));
 }
 
 }  // namespace furrow

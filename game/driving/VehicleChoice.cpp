@@ -6,11 +6,14 @@
 
 namespace furrow {
 
+int VehicleChoice::slot(const PreferenceStore& store) {
+    const int chosen = store.getInt(keys::Vehicle);
+    return chosen >= 1 && chosen <= kSlots ? chosen - 1 : 0;
+}
+
 GameObject* VehicleChoice::bySlot(const PreferenceStore& store, const std::vector<GameObject*>& vehicles, GameObject* current) {
-    for (int slot = 0; slot < 3; ++slot)
-        if (store.getInt(keys::Vehicle) == slot + 1 && slot < static_cast<int>(vehicles.size()))
-            current = vehicles[static_cast<size_t>(slot)];
-    return current;
+    const auto chosen = static_cast<size_t>(slot(store));
+    return chosen < vehicles.size() ? vehicles[chosen] : current;
 }
 
 GameObject* VehicleChoice::forLevel(const PreferenceStore& store, GameObject* harvester, const std::vector<GameObject*>& vehicles,

@@ -68,6 +68,8 @@ void MainMenu::showSound(bool on) {
     setActive(soundOff, !on);
 }
 
+void MainMenu::onSceneLoadFailed(const std::string&) { setActive(loading, false); }
+
 void MainMenu::Play() {
     setActive(loading, true);
     AddControllerScript::LoadLevelAds(scenes::VehicleSelection);

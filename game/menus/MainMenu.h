@@ -26,6 +26,8 @@ public:
     GameObject* quitpanel = nullptr;
 
     void start() override;
+    // The scene asked for is missing: the menu stays usable.
+    void onSceneLoadFailed(const std::string&) override;
 
     void Play();
     void MoreApps();

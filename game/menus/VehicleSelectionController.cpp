@@ -61,6 +61,8 @@ void VehicleSelectionController::UnLockedDialogNoButton() { sendDown(unlockDialo
 
 void VehicleSelectionController::InSufcientCashDialogOkButton() { sendDown(insufficientCashDialogAnimator); }
 
+void VehicleSelectionController::onSceneLoadFailed(const std::string&) { setActive(loading, false); }
+
 void VehicleSelectionController::LoadLevel(const std::string& LevelName) { engine().scenes().load(LevelName); }
 
 void VehicleSelectionController::setLocks() {

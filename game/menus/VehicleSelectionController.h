@@ -35,6 +35,8 @@ public:
     Animator* insufficientCashDialogAnimator = nullptr;
 
     void start() override;
+    // The scene asked for is missing: the showroom stays usable.
+    void onSceneLoadFailed(const std::string&) override;
 
     void SelectBUtton();
     void UnLockedDialogYesButton();

@@ -39,10 +39,6 @@ void GameOver::describe(ComponentRegistry& registry) {
         .operation("RateusNoBtn", &GameOver::RateusNoBtn);
 }
 
-namespace {
-
-}  // namespace
-
 void GameOver::start() {
     AddControllerScript::GameOverAds(engine());
     PreferenceStore& store = prefs(*this);
@@ -56,6 +52,11 @@ void GameOver::start() {
     }
     totalEarning = payOut(store);
     showTexts(store, timeTxt, earningTxt);
+}
+
+void GameOver::onSceneLoadFailed(const std::string&) {
+    setActive(loading, false);
+    leaving_ = false;
 }
 
 bool GameOver::leave() {
@@ -73,9 +74,7 @@ void GameOver::MenuButton() {
 void GameOver::NextButton() {
     if (!leave()) return;
     setActive(loading, true);
-    PreferenceStore& store = prefs(*this);
-    store.setInt(keys::Level, store.getInt(keys::Level) + 1);
-    loadLevel(store);
+    loadNext(prefs(*this), LevelRules::kLastLevel);
 }
 
 void GameOver::RestartButton() {
@@ -103,7 +102,17 @@ void GameOver::unlockNextLevel(PreferenceStore& store) {
 void GameOver::showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton) {
     if (level > lastLevel) return;
     setActive(levelComplete, true);
-    setActive(nextButton, level < lastLevel);
+    setActive(nextButton, true);
+}
+
+void GameOver::loadNext(PreferenceStore& store, int lastLevel) {
+    const int level = store.getInt(keys::Level);
+    if (level >= lastLevel) {
+        AddControllerScript::LoadLevelAds(scenes::LevelSelection);
+        return;
+    }
+    store.setInt(keys::Level, level + 1);
+    loadLevel(store);
 }
 
 int GameOver::payOut(PreferenceStore& store) {

@@ -11,7 +11,8 @@ class UiText;
 
 // The plain result screen: the panel of the level's outcome, the unlock of the next level, the
 // payout of the earnings, the time and earnings labels, a rating prompt after a completed level,
-// and the next, restart and menu buttons. Its last level is fixed at 21.
+// and the next, restart and menu buttons. Its last level is fixed at 21; next after it leads to
+// the level selection.
 //
 // The rules both result screens share (the richer GameOverController uses them too) are the
 // static members below.
@@ -43,11 +44,16 @@ public:
     void RateusNoBtn();
 
     void start() override;
+    // The scene asked for is missing: the buttons work again.
+    void onSceneLoadFailed(const std::string&) override;
 
     // Only a first completion of the highest open level opens the next one.
     static void unlockNextLevel(PreferenceStore& store);
-    // The completion panel, and the next button below the last level; above it neither shows.
+    // The completion panel and the next button, up to the last level; above it neither shows.
     static void showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton);
+    // Writes "Level" + 1 and loads that level, or after the last level loads the level
+    // selection, through the delayed load.
+    static void loadNext(PreferenceStore& store, int lastLevel);
     // Adds "Earning" to "TotalEarning" and returns the new total.
     static int payOut(PreferenceStore& store);
     static std::string timeText(int seconds) { return " " + std::to_string(seconds) + " Sec"; }

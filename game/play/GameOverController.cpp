@@ -91,6 +91,11 @@ void GameOverController::playDialog(const char* clip) {
     if (Animation* animation = RateUsDialog ? RateUsDialog->getComponent<Animation>() : nullptr) animation->play(clip);
 }
 
+void GameOverController::onSceneLoadFailed(const std::string&) {
+    setActive(loading, false);
+    leaving_ = false;
+}
+
 bool GameOverController::leave() {
     if (leaving_) return false;
     leaving_ = true;
@@ -110,10 +115,8 @@ void GameOverController::MainMenu() {
 }
 
 void GameOverController::NextButton() {
-    PreferenceStore& store = prefs(*this);
-    if (store.getInt(keys::Level) >= AdsIDScript::totalLevel || !leave()) return;
-    store.setInt(keys::Level, store.getInt(keys::Level) + 1);
-    GameOver::loadLevel(store);
+    if (!leave()) return;
+    GameOver::loadNext(prefs(*this), AdsIDScript::totalLevel);
 }
 
 void GameOverController::RatusButtonClick() { followLink(AdsIDScript::RateUSLink); }

@@ -13,7 +13,8 @@ class UiText;
 // The result screen the game's "Game Over" scene carries: the plain screen's outcome panels,
 // unlock, payout and labels, plus a sound for the outcome, a panel for a skipped level, and a
 // rating dialog, brought into view by its "Dialog Down" clip and taken away by "Dialog Up",
-// with a rating and a social-page link. Its last level is AdsIDScript::totalLevel; next and restart load through
+// with a rating and a social-page link. Its last level is AdsIDScript::totalLevel, after which next leads to
+// the level selection; next and restart load through
 // the placement's delayed load, so the scene carries an AddControllerScript.
 class GameOverController : public Component {
 public:
@@ -48,6 +49,8 @@ public:
     void NoButton();
 
     void start() override;
+    // The scene asked for is missing: the buttons work again.
+    void onSceneLoadFailed(const std::string&) override;
 
 private:
     bool leave();

@@ -81,10 +81,9 @@ void HudCameraScript::start() {
 
 void HudCameraScript::checkVehicles() {
     PreferenceStore& store = prefs(*this);
-    const int chosen = store.getInt(keys::Vehicle);
-    if (chosen < 1 || chosen > 3) return;
-    for (int slot = 0; slot < 3 && slot < static_cast<int>(vehicles.size()); ++slot)
-        setActive(vehicles[static_cast<size_t>(slot)], slot == chosen - 1);
+    const int chosen = VehicleChoice::slot(store);
+    for (int slot = 0; slot < VehicleChoice::kSlots && slot < static_cast<int>(vehicles.size()); ++slot)
+        setActive(vehicles[static_cast<size_t>(slot)], slot == chosen);
     Vehicle = VehicleChoice::bySlot(store, vehicles, Vehicle);
 }
 
@@ -163,6 +162,8 @@ void HudCameraScript::resumeFunction() {
 }
 
 void HudCameraScript::MenuFunction() { engine().scenes().load(scenes::MainMenu); }
+
+void HudCameraScript::onSceneLoadFailed(const std::string&) { setActive(Loading, false); }
 
 void HudCameraScript::RestartFunction() {
     setActive(Loading, true);

@@ -72,6 +72,8 @@ public:
 
     void start() override;
     void update() override;
+    // A restart whose scene is missing leaves the level playable.
+    void onSceneLoadFailed(const std::string&) override;
 
 private:
     void rampEnginePitch();

@@ -51,10 +51,12 @@ TEST(Runner, BadSceneDataStopsWithOneLineAndStatusTwoAndWritesNothing) {
          "/objects/0/components/0/skipDialog: unknown field \"skipDialog\" of SkipLevelController"},
         {R"({"objects": [{"components": [{"type": "SkipLevelController", "skipLevelDialog": "Hud/Dialog"}]}]})",
          "/objects/0/components/0/skipLevelDialog: no object at path \"Hud/Dialog\""},
+        {nullptr, "no such file"},  // a missing scene: the file, and no place inside it
     };
     for (const Case& c : cases) {
         TempDir dir;
-        writeFile(dir / "scenes" / "Level3.json", c.scene);
+        std::filesystem::create_directories(dir / "scenes");
+        if (c.scene) writeFile(dir / "scenes" / "Level3.json", c.scene);
         writeFile(dir / "run.furrow", "set int Level 3\n");
         const RunResult r = runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scenes",
                                             (dir / "scenes").string(), "--scene", "Level3", "--script", (dir / "run.furrow").string()});
@@ -80,6 +82,8 @@ TEST(Runner, ExitStatusesFollowTheScript) {
         {"scene Nowhere\n", 2, "script:1: no scene named \"Nowhere\"\n"},
         {"press FuelYesButton\n", 1, "script:1: expected an active control bound to FuelYesButton, got none\n"},
         {"key down hyperspace\n", 2, "script:1: unknown key \"hyperspace\"\n"},
+        {"expect text Nowhere == x\n", 1, "script:1: expected a text label at Nowhere, got none\n"},
+        {"expect text Nowhere is x\n", 2, "script:1: expected: expect text PATH ==|!=|contains TEXT\n"},
         {"until-scene \"Main Menu\" 0.5\n", 1, "script:1: expected scene Main Menu within 0.5 s, got Empty\n"},
     };
     for (const Case& c : cases) {

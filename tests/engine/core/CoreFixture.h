@@ -41,6 +41,7 @@ public:
     void lateUpdate() override { note("late"); }
     void fixedUpdate() override { note("fixed"); }
     void onDestroy() override { note("destroy"); }
+    void onSceneLoadFailed(const std::string& scene) override { note(("load failed " + scene).c_str()); }
 
 private:
     void note(const char* hook) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/SceneError.h"
 #include "tests/engine/core/CoreFixture.h"
 
@@ -164,6 +166,26 @@ TEST_F(SceneLoaderTest, AFailedLoadKeepsTheRunningScene) {
     EXPECT_EQ(engine->scenes().current(), "Good");
     EXPECT_NE(engine->world().findPath("Keep"), nullptr);
     EXPECT_EQ(engine->world().findPath("X"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, AMissingSceneAskedForInPlayKeepsThePlayerWhereTheyAreAndSaysSo) {
+    scene("Good", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe"}]}]})");
+    engine->scenes().loadNow("Good");
+    frames(1);
+    journal.clear();
+    engine->scenes().load("Level0");
+    frames(1);
+    EXPECT_EQ(engine->scenes().current(), "Good");
+    EXPECT_NE(engine->world().findPath("Keep"), nullptr);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Keep:load failed Level0"), journal.end()) << "the screen hears of it";
+    EXPECT_TRUE(engine->log().seen("there is no scene \"Level0\"; staying in Good"));
+    ASSERT_EQ(engine->notices().shown().size(), 1u);
+    EXPECT_NE(engine->notices().shown()[0].text.find("\"Level0\""), std::string::npos);
+    engine->scenes().load("Level0");  // asked again: still one notice, shown for its full time
+    frames(1);
+    EXPECT_EQ(engine->notices().shown().size(), 1u);
+    frames(static_cast<int>(Notices::kSeconds * 60.0f) + 1);
+    EXPECT_TRUE(engine->notices().shown().empty()) << "a notice goes after its time";
 }
 
 }  // namespace

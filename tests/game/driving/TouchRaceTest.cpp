@@ -50,7 +50,7 @@ TEST_F(TouchRaceTest, OnlyTheChosenVehicleIsFed) {
     struct Case {
         int level, vehicle;
         const char* fed;  // null: none
-    } cases[] = {{1, 2, "Tractor2"}, {3, 3, "Tractor3"}, {12, 1, "Harvester"}, {19, 0, "Harvester"}, {2, 4, nullptr}, {2, 0, nullptr}};
+    } cases[] = {{1, 2, "Tractor2"}, {3, 3, "Tractor3"}, {12, 1, "Harvester"}, {19, 0, "Harvester"}, {2, 4, "Tractor1"}, {2, 0, "Tractor1"}};
     for (const Case& c : cases) {
         start(c.level, c.vehicle);
         pedals().onPointerDownRaceButton();

@@ -21,7 +21,8 @@ protected:
         const auto scenes = sourceDir() / "scenes";
         std::filesystem::copy(scenes / "Game Over.json", dir / "Game Over.json");
         std::filesystem::copy(scenes / "prefabs", dir / "prefabs", std::filesystem::copy_options::recursive);
-        emptyLevels(16);
+        emptyLevels(21);
+        scene("Level Selection", R"({"objects": []})");
     }
     GameOverController& screen() { return component<GameOverController>("GameOver"); }
     void click(const std::string& p) { component<Button>(p).fire(Button::Event::Click); }
@@ -97,25 +98,32 @@ TEST_F(GameOverControllerTest, ACompletionOpensTheNextLevelAndTheLabelsShowTimeA
     EXPECT_EQ(text("Ui/LevelComplete/Earning/Value"), " $ 0");
 }
 
-TEST_F(GameOverControllerTest, TheNextButtonStopsAtTheLastLevel) {
-    ASSERT_EQ(AdsIDScript::totalLevel, 15);
+TEST_F(GameOverControllerTest, TheNextButtonServesEveryLevelAndAfterTheLastLeadsToTheLevelSelection) {
+    ASSERT_EQ(AdsIDScript::totalLevel, 21);
     store->setInt("RateUs", 1);
-    arrive("LevelComplete", 14);
-    EXPECT_TRUE(active("Ui/LevelComplete/Next"));
-    click("Ui/LevelComplete/Next");
-    EXPECT_EQ(store->getInt("Level"), 15);
-    EXPECT_TRUE(active("Ui/Loading"));
-    seconds(1.1f);
-    EXPECT_EQ(current(), "Level15");
-
-    arrive("LevelComplete", 15);
-    EXPECT_TRUE(active("Ui/LevelComplete"));
-    EXPECT_FALSE(active("Ui/LevelComplete/Next"));
-    screen().NextButton();  // at the last level it changes nothing
-    EXPECT_EQ(store->getInt("Level"), 15);
-    EXPECT_FALSE(active("Ui/Loading"));
-    seconds(2.0f);
-    EXPECT_EQ(current(), "Game Over");
+    // Levels 15 to 20 once ended on a screen without next: every level moves on.
+    for (int level : {14, 15, 16, 20}) {
+        SCOPED_TRACE(level);
+        arrive("LevelComplete", level);
+        EXPECT_TRUE(active("Ui/LevelComplete"));
+        EXPECT_TRUE(active("Ui/LevelComplete/Next"));
+        click("Ui/LevelComplete/Next");
+        EXPECT_EQ(store->getInt("Level"), level + 1);
+        EXPECT_TRUE(active("Ui/Loading"));
+        seconds(1.1f);
+        EXPECT_EQ(current(), "Level" + std::to_string(level + 1));
+    }
+    for (const char* outcome : {"LevelComplete", "LevelSkipped"}) {
+        SCOPED_TRACE(outcome);
+        arrive(outcome, 21);
+        const std::string next = std::string(outcome) == "LevelSkipped" ? "Ui/LevelSkipped/Next" : "Ui/LevelComplete/Next";
+        EXPECT_TRUE(active(next));
+        click(next);
+        EXPECT_EQ(store->getInt("Level"), 21);
+        EXPECT_TRUE(active("Ui/Loading"));
+        seconds(1.1f);
+        EXPECT_EQ(current(), "Level Selection");
+    }
 }
 
 TEST_F(GameOverControllerTest, TheSkippedLevelPanelNamesTheLevelAndItsNextButtonMovesOn) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/LinkOpener.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         scene("Game Over", kResult);
         emptyLevels(22);
+        scene("Level Selection", R"({"objects": []})");
     }
     GameOver& screen() { return component<GameOver>("Screen"); }
 };
@@ -107,18 +109,14 @@ TEST_F(GameOverTest, OnlyAFirstCompletionOfTheHighestOpenLevelOpensTheNext) {
     }
 }
 
-TEST_F(GameOverTest, TheNextButtonShowsBelowLevelTwentyOneOnly) {
+TEST_F(GameOverTest, TheNextButtonShowsUpToLevelTwentyOneOnly) {
     struct Case {
         int level;
         bool complete, next;
-    } cases[] = {{20, true, true}, {21, true, false}, {22, false, true}};
+    } cases[] = {{20, true, true}, {21, true, true}, {22, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        store->setString("GameOver", "LevelComplete");
-        store->setInt("Level", c.level);
-        load("Game Over");
-        path("Ui/Next").setActive(true);  // the last level hides it; above that nothing is touched
-        frames(1);
+        arrive("LevelComplete", c.level);
         EXPECT_EQ(active("Ui/Complete"), c.complete);
         EXPECT_EQ(active("Ui/Next"), c.next);
     }
@@ -153,11 +151,13 @@ TEST_F(GameOverTest, LeavingButtonsStartTheWorldAgainAndGoWhereTheySay) {
     } cases[] = {
         {&GameOver::MenuButton, "Main Menu", 5, false, false},
         {&GameOver::NextButton, "Level6", 6, true, true},
+        // after the last level next leads to the level selection, "Level" left as it is
+        {&GameOver::NextButton, "Level Selection", 21, true, true},
         {&GameOver::RestartButton, "Level5", 5, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        arrive("LevelComplete", 5);
+        arrive("LevelComplete", c.level == 21 ? 21 : 5);
         engine->time().timeScale = 0.0f;  // a level given up at the fuel dialog hands over stopped
         frames(30);
         (screen().*c.button)();
@@ -173,6 +173,20 @@ TEST_F(GameOverTest, LeavingButtonsStartTheWorldAgainAndGoWhereTheySay) {
         }
         EXPECT_EQ(current(), c.scene);
     }
+}
+
+TEST_F(GameOverTest, ALevelThatIsMissingLeavesTheScreenUsableWithoutItsLoadingPanel) {
+    std::filesystem::remove(dir / "Level6.json");
+    arrive("LevelComplete", 5);
+    screen().NextButton();
+    EXPECT_TRUE(active("Ui/Loading"));
+    seconds(1.1f);
+    EXPECT_EQ(current(), "Game Over");
+    EXPECT_FALSE(active("Ui/Loading"));
+    ASSERT_EQ(engine->notices().shown().size(), 1u);
+    screen().MenuButton();  // the buttons answer again
+    frames(1);
+    EXPECT_EQ(current(), "Main Menu");
 }
 
 TEST_F(GameOverTest, OnlyTheFirstLeavingPressCountsSoTheLevelMatchesTheSceneLoaded) {

@@ -75,8 +75,14 @@ TEST_F(HudTest, TheChosenSlotIsDrivenAndTheOthersGoOrTheHarvesterOnItsLevels) {
     EXPECT_TRUE(active("Farm/T1"));
     EXPECT_TRUE(active("Farm/T3"));
     EXPECT_EQ(hud().Vehicle, &path("Farm/Harvester"));
-    start(3, 4);  // no such slot: the HUD does without a drive controller
-    EXPECT_EQ(hud().driveScript, nullptr);
+    for (int outside : {0, 4}) {  // none chosen yet, or the four-vehicle screen's fourth: the first tractor
+        start(3, outside);
+        EXPECT_TRUE(active("Farm/T1")) << outside;
+        EXPECT_FALSE(active("Farm/T2")) << outside;
+        EXPECT_FALSE(active("Farm/T3")) << outside;
+        EXPECT_EQ(hud().driveScript, &component<DriveScript>("Farm/T1")) << outside;
+    }
+    hud().driveScript = nullptr;  // a scene without the slot: the HUD does without a drive controller
     hud().pauseFunction();
     hud().MachineActivation();
     frames(2);
@@ -229,6 +235,14 @@ TEST_F(HudTest, RestartReloadsTheLevelAndMenuLeavesForTheMainMenu) {
     EXPECT_TRUE(active("Ui/Loading"));
     frames(1);
     EXPECT_EQ(engine->scenes().current(), "Level3");
+    // A restart whose scene is missing takes its loading panel down again and stays playable.
+    frames(1);
+    store->setInt("Level", 9);
+    hud().RestartFunction();
+    frames(1);
+    EXPECT_EQ(engine->scenes().current(), "Level3");
+    EXPECT_FALSE(active("Ui/Loading"));
+    EXPECT_EQ(engine->notices().shown().size(), 1u);
     hud().MenuFunction();
     frames(1);
     EXPECT_EQ(engine->scenes().current(), "Main Menu");
