@@ -9,7 +9,7 @@ namespace furrow {
 struct AdsIDScript {
     // The last level as the richer result screen and the skip-level offer count it: every
     // level the game has, so that the result screen and the skip offer serve them all.
-    static constexpr int totalLevel = LevelRules::kLastLevel;
+    static inline const int totalLevel = LevelRules::kLastLevel;
     static inline const std::string CurrentGamebundleId = "com.furrow.farming";
     static inline const std::string RateUSLink = "https://play.google.com/store/apps/details?id=" + CurrentGamebundleId;
     static inline const std::string MoreApps = "https://play.google.com/store/apps/developer?id=Furrow+Games";
