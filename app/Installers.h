@@ -1,13 +1,18 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 namespace furrow {
 
 class Engine;
 class FrameDriver;
+class PreferenceStore;
 class ServiceSet;
 struct Options;
 
+// The preference store at `file`, logging to the engine's log, its writes committed once a
+// frame. Installed first, so that the frame's writes are held from the frame's very start.
+PreferenceStore& installStore(ServiceSet& services, Engine& engine, const std::filesystem::path& file);
 // Each installer makes a group of services, provides them to the engine and joins them to the
 // frame loop, in frame-loop order: input, then the simulation, then what the player sees and hears.
 void installInput(ServiceSet& services, Engine& engine, const Options& options);

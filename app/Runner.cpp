@@ -60,12 +60,11 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     PreferenceStore* store = nullptr;
     try {
         if (options.log) engine->log().openFile(*options.log);
-        store = &services.make<PreferenceStore>(demoStore.path(), [&engine](const std::string& line) { engine->log().write(line); });
+        store = &installStore(services, *engine, demoStore.path());
     } catch (const std::exception& e) {
         err << "error: " << e.what() << '\n';
         return 2;
     }
-    engine->provide(*store);
     if (options.size) {
         engine->screen().width = options.size->first;
         engine->screen().height = options.size->second;

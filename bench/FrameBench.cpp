@@ -53,9 +53,8 @@ public:
         furrow::Options options;
         options.scenesDir = scenes;
         options.prefs = folder_ / "prefs.sqlite";
-        auto& store = services_.make<furrow::PreferenceStore>(options.prefs, nullptr);
         engine_ = std::make_unique<Engine>(registry_, furrow::Platform{}, scenes);
-        engine_->provide(store);
+        auto& store = furrow::installStore(services_, *engine_, options.prefs);
         store.setInt(furrow::keys::Level, level);
         store.setInt(furrow::keys::Vehicle, 1);
         engine_->screen().width = 1280;

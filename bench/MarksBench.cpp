@@ -38,8 +38,7 @@ void BM_FrameWithMarks(benchmark::State& state) {
     ServiceSet services;
     auto engine = std::make_unique<Engine>(registry, Platform{}, options.scenesDir);
     engine->log().openFile("/dev/null");
-    auto& store = services.make<PreferenceStore>(options.prefs, [](const std::string&) {});
-    engine->provide(store);
+    installStore(services, *engine, options.prefs);
     installInput(services, *engine, options);
     installSimulation(services, *engine, options);
     auto driver = installPresentation(services, *engine, options);

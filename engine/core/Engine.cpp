@@ -14,6 +14,7 @@ Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesy
 Engine::~Engine() {
     // Objects go first, while the services their components use still stand.
     world_.reset();
+    for (EngineSystem* s : systems_) s->shutDown();
     log_.flush();
 }
 
@@ -25,6 +26,7 @@ void Engine::frame(float dt) {
     sequences_.setNow(time_.time);
     notices_.advance(dt);
 
+    for (EngineSystem* s : systems_) s->openFrame();
     for (EngineSystem* s : systems_) s->beginFrame();
     world_->runStarts();
     fixedSteps();
@@ -38,6 +40,7 @@ void Engine::frame(float dt) {
     world_->flushDestroyed();
     scenes_.performPending();
     ++time_.frameCount;
+    for (EngineSystem* s : systems_) s->closeFrame();
     log_.flush();
 }
 

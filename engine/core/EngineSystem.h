@@ -6,6 +6,8 @@ namespace furrow {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // 0. Before anything else of the frame.
+    virtual void openFrame() {}
     // 1. Collect this frame's input.
     virtual void beginFrame() {}
     // 2. One physics step, after the components' physics-step callbacks.
@@ -16,6 +18,10 @@ public:
     virtual void gui() {}
     // After the frame, before a pending scene load.
     virtual void endFrame() {}
+    // After everything of the frame, its scene load included.
+    virtual void closeFrame() {}
+    // The engine closes: the last scene's objects are gone, the log still takes lines.
+    virtual void shutDown() {}
 };
 
 }  // namespace furrow

@@ -1,13 +1,19 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <bit>
 #include <ctime>
 #include <limits>
 #include <vector>
 
 #include "engine/store/JsonText.h"
-#include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteError.h"
 #include "engine/store/SqliteStatement.h"
 
@@ -97,67 +103,126 @@ void moveWithCompanions(const std::filesystem::path& from, const std::filesystem
     }
 }
 
+// Keys in log lines are cut short: a damaged file may hold a key of any length.
+std::string shownKey(const std::string& key) {
+    constexpr size_t kShown = 64;
+    return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
+}
+
+bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
+    if (a.index() != b.index()) return false;
+    // Floats compare by their bits: -0 is not 0, and a NaN is the NaN it was.
+    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Logger log) : file_(std::move(file)), log_(std::move(log)) {
-    createFolder();
-    if (auto damage = openAndLoad()) {
-        recoverFrom(*damage);
-        if (auto again = openAndLoad()) {
-            throw StoreError("cannot start prefs store " + file_.string() + " after moving it aside: " + *again);
+    if (auto why = openForWriting()) keepInMemory(*why);
+}
+
+PreferenceStore::~PreferenceStore() { close(); }
+
+void PreferenceStore::close() {
+    if (db_ && !pending_.empty()) {
+        try {
+            writePending();
+        } catch (const SqliteError& e) {
+            say("prefs store " + file_.string() + " closed with " + std::to_string(pending_.size()) +
+                " unsaved values (" + e.what() + ")");
         }
     }
+    pending_.clear();
+    upsert_.reset();
+    db_.reset();
+    lock_.release();
+    log_ = nullptr;
 }
 
-PreferenceStore::~PreferenceStore() {
-    if (unsaved_.empty()) return;
+// Why the store cannot be written, or nothing once it is open, loaded and locked for this game.
+std::optional<std::string> PreferenceStore::openForWriting() {
+    if (auto why = createFolder()) return why;
+    if (auto why = writable()) return why;
+    if (auto why = lock_.take(file_)) return why;
     try {
-        writeUnsaved();
+        createPrivateFile();
+        auto damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
+        if (!damage) return std::nullopt;
+        if (auto why = recoverFrom(*damage)) return why;
+        createPrivateFile();
+        if (auto again = openAndLoad(SqliteDatabase::Mode::ReadWrite)) return "still unreadable after moving it aside: " + *again;
+        return std::nullopt;
     } catch (const SqliteError& e) {
-        say("prefs store " + file_.string() + " closed with " + std::to_string(unsaved_.size()) +
-            " unsaved values (" + e.what() + ")");
+        return std::string(e.what());
     }
 }
 
-void PreferenceStore::createFolder() const {
-    const auto folder = file_.parent_path();
-    if (folder.empty()) return;
+// Missing folders are made private to the user; folders that exist are left as they are.
+std::optional<std::string> PreferenceStore::createFolder() const {
+    std::vector<std::filesystem::path> missing;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw StoreError("cannot open prefs store " + file_.string() + ": cannot create folder " + folder.string() +
-                         " (" + error.message() + ")");
+    for (auto folder = file_.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error);
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
     }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return "cannot create folder " + it->string() + " (" + std::strerror(errno) + ")";
+    }
+    const auto folder = file_.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        return "cannot create folder " + folder.string() + " (a file of that name is in the way)";
+    return std::nullopt;
 }
 
-// Returns why the file is not a valid store, or nothing when it is open and loaded.
-std::optional<std::string> PreferenceStore::openAndLoad() {
+// SQLite opens a file it may not write read-only, and creates its -wal and -shm where it can:
+// better to know before opening it.
+std::optional<std::string> PreferenceStore::writable() const {
+    const auto folder = file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path();
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write to folder " + folder.string() + " (" + std::strerror(errno) + ")";
+    if (::access(file_.c_str(), W_OK) != 0 && errno != ENOENT) return "the file is read-only (" + std::string(std::strerror(errno)) + ")";
+    return std::nullopt;
+}
+
+// SQLite would create the file (and so its -wal and -shm) readable by everyone.
+void PreferenceStore::createPrivateFile() const {
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+// Returns why the file is not a valid store, or nothing when it is loaded (and, read-write, open).
+// Trouble with the disk or the folder is thrown as SqliteError.
+std::optional<std::string> PreferenceStore::openAndLoad(SqliteDatabase::Mode mode) {
+    const bool writable = mode == SqliteDatabase::Mode::ReadWrite;  // the other modes only read
     try {
-        db_ = std::make_unique<SqliteDatabase>(file_);
+        db_ = std::make_unique<SqliteDatabase>(file_, mode);
         db_->setCheckpointOnClose(false);
-        auto damage = checkAndLoad();
-        if (!damage) {
-            db_->setCheckpointOnClose(true);
-            upsert_ = std::make_unique<SqliteStatement>(*db_, kUpsert);
+        if (auto damage = checkAndLoad(writable)) {
+            closeDatabase();
             return damage;
         }
-        db_.reset();
-        values_.clear();
-        return damage;
     } catch (const SqliteError& e) {
-        db_.reset();
-        values_.clear();
+        closeDatabase();
         if (e.meansDamage()) return std::string(e.what());
-        throw StoreError("cannot open prefs store " + file_.string() + ": " + e.what());
+        throw;
     }
+    if (!writable) {
+        db_.reset();
+        return std::nullopt;
+    }
+    db_->setCheckpointOnClose(true);
+    upsert_ = std::make_unique<SqliteStatement>(*db_, kUpsert);
+    return std::nullopt;
 }
 
 // Only reads until the file is known to be a store, so a foreign file is moved aside as found.
-std::optional<std::string> PreferenceStore::checkAndLoad() {
+std::optional<std::string> PreferenceStore::checkAndLoad(bool writable) {
     const int64_t applicationId = queryInt(*db_, "PRAGMA application_id");
     const int64_t version = queryInt(*db_, "PRAGMA user_version");
     if (applicationId == 0 && version == 0 && queryInt(*db_, "SELECT count(*) FROM sqlite_schema") == 0) {
-        startFresh();
+        if (writable) startFresh();
         return std::nullopt;
     }
     if (applicationId != kApplicationId) return "not a preference store: another program's SQLite database";
@@ -166,7 +231,7 @@ std::optional<std::string> PreferenceStore::checkAndLoad() {
         return "integrity check failed: " + firstProblem(check);
     }
     if (auto damage = loadRows()) return damage;
-    useWal();
+    if (writable) useWal();
     return std::nullopt;
 }
 
@@ -201,9 +266,9 @@ std::optional<std::string> PreferenceStore::loadRow(SqliteStatement& row) {
             values_.emplace(std::move(key), std::string(row.columnText(2)));
             return std::nullopt;
         default:
-            return "key \"" + key + "\" has unknown type code " + std::to_string(type);
+            return "key \"" + shownKey(key) + "\" has unknown type code " + std::to_string(type);
     }
-    return "key \"" + key + "\" holds a value that does not fit its type code " + std::to_string(type);
+    return "key \"" + shownKey(key) + "\" holds a value that does not fit its type code " + std::to_string(type);
 }
 
 // Rows are a few bytes, and every commit writes whole pages to the log: small pages make a
@@ -215,29 +280,56 @@ void PreferenceStore::startFresh() {
 }
 
 // WAL with synchronous=NORMAL: a commit is in the log file once it returns, so a crash of the
-// game loses nothing; only a power cut can lose the last commits, never the file.
+// game loses nothing committed; only a power cut can lose the last commits, never the file.
 void PreferenceStore::useWal() {
     const std::string mode = queryText(*db_, "PRAGMA journal_mode = WAL");
-    if (mode != "wal") {
-        throw StoreError("cannot open prefs store " + file_.string() + ": journal mode stays \"" + mode +
-                         "\" instead of WAL");
-    }
+    if (mode != "wal") throw SqliteError(SQLITE_ERROR, "journal mode stays \"" + mode + "\" instead of WAL");
     db_->exec("PRAGMA synchronous = NORMAL");
 }
 
-void PreferenceStore::recoverFrom(const std::string& damage) {
+void PreferenceStore::closeDatabase() {
+    upsert_.reset();
+    db_.reset();
+    values_.clear();
+}
+
+// Why the damaged file could not be moved aside, or nothing once it is.
+std::optional<std::string> PreferenceStore::recoverFrom(const std::string& damage) {
     std::filesystem::path target;
     try {
         target = freeDamagedName(file_);
         moveWithCompanions(file_, target);
     } catch (const std::filesystem::filesystem_error& e) {
-        throw StoreError("prefs store " + file_.string() + " is damaged (" + damage + ") and cannot be moved aside (" +
-                         e.what() + ")");
+        return "it is damaged (" + damage + ") and cannot be moved aside (" + e.code().message() + ")";
     }
     say("prefs store " + file_.string() + " was damaged (" + damage + "); moved aside to " + target.string() +
         "; starting with empty preferences");
-    recoveryNotice_ = "Your saved progress could not be read and has been reset. The old file was kept as " +
-                      target.string() + ".";
+    tell("Your saved progress could not be read and has been reset. The old file was kept as " + target.string() + ".");
+    return std::nullopt;
+}
+
+// The game goes on with what can be read of the file, without ever writing it.
+void PreferenceStore::keepInMemory(const std::string& why) {
+    closeDatabase();
+    lock_.release();
+    // Without a log file the file alone holds everything, and a snapshot makes no -wal or -shm.
+    using Mode = SqliteDatabase::Mode;
+    const bool logged = std::filesystem::exists(withSuffix(file_, "-wal"));
+    for (const Mode mode : logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
+        try {
+            if (openAndLoad(mode)) values_.clear();
+            break;
+        } catch (const SqliteError&) {
+            values_.clear();
+        }
+    }
+    say("prefs store " + file_.string() + " cannot be written (" + why + "); progress will not be saved in this run");
+    tell("Progress will not be saved: the save file " + file_.string() + " cannot be written (" + why + ").");
+}
+
+void PreferenceStore::tell(const std::string& notice) {
+    if (!notice_.empty()) notice_ += ' ';
+    notice_ += notice;
 }
 
 template <class T>
@@ -272,33 +364,36 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) { 
 
 void PreferenceStore::set(std::string_view key, Value value) {
     auto it = values_.find(key);
+    if (it != values_.end() && sameValue(it->second, value)) return;
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     } else {
         it->second = std::move(value);
     }
-    save(it->first, it->second);
+    if (!db_) return;
+    pending_.insert(it->first);
+    if (!holding_) commit();
 }
 
-void PreferenceStore::save(const std::string& key, const Value& value) {
-    const bool wasFailing = !unsaved_.empty();
+void PreferenceStore::commit() {
+    holding_ = false;
+    if (!db_ || pending_.empty()) return;
+    const size_t count = pending_.size();
     try {
-        if (!wasFailing) {
-            writeRow(key, value);
-            return;
+        writePending();
+    } catch (const SqliteError& e) {
+        if (!failing_) {
+            say("prefs store " + file_.string() + " could not save " + pendingKeys() + " (" + e.what() +
+                "); the values are kept for this run and saving is retried with the next commit");
         }
-        unsaved_.insert(key);
-        const size_t count = unsaved_.size();
-        writeUnsaved();
+        failing_ = true;
+        return;
+    }
+    if (failing_) {
         say("prefs store " + file_.string() + " can save again; saved " + std::to_string(count) +
             " values that were kept in memory");
-    } catch (const SqliteError& e) {
-        if (!wasFailing) {
-            say("prefs store " + file_.string() + " could not save \"" + key + "\" (" + e.what() +
-                "); the value is kept for this run and saving is retried with the next write");
-        }
-        unsaved_.insert(key);
     }
+    failing_ = false;
 }
 
 void PreferenceStore::writeRow(const std::string& key, const Value& value) {
@@ -311,17 +406,22 @@ void PreferenceStore::writeRow(const std::string& key, const Value& value) {
     upsert_->reset();
 }
 
-// All keys that missed the disk go in one transaction, so a retry is all or nothing.
-void PreferenceStore::writeUnsaved() {
+// All keys that have not reached the disk go in one transaction, all or nothing.
+void PreferenceStore::writePending() {
     try {
         db_->exec("BEGIN IMMEDIATE");
-        for (const auto& key : unsaved_) writeRow(key, values_.find(key)->second);
+        for (const auto& key : pending_) writeRow(key, values_.find(key)->second);
         db_->exec("COMMIT");
     } catch (const SqliteError&) {
         db_->execIgnoringErrors("ROLLBACK");
         throw;
     }
-    unsaved_.clear();
+    pending_.clear();
+}
+
+std::string PreferenceStore::pendingKeys() const {
+    if (pending_.size() == 1) return "\"" + shownKey(*pending_.begin()) + "\"";
+    return std::to_string(pending_.size()) + " values";
 }
 
 std::string PreferenceStore::toJson() const {

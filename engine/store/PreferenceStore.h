@@ -5,34 +5,32 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 
+#include "engine/store/SqliteDatabase.h"
+#include "engine/store/StoreLock.h"
+
 namespace furrow {
 
-class SqliteDatabase;
 class SqliteStatement;
-
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Typed key/value preferences. Keys are case-sensitive. A key holds one value: a signed 32-bit
 // int, a 32-bit float or a string; writing replaces the value, also with another type. A read of
 // another type than the stored one, or of an absent key, yields that type's default (0, 0.0f, "").
-// Every write is committed at once to SQLite (WAL); reads are served from memory.
+// Reads are served from memory; writes go to SQLite (WAL), in batches: see holdWrites().
 class PreferenceStore {
 public:
     using Logger = std::function<void(const std::string&)>;
 
-    // Opens or creates the store file (creating parent folders). A file that is not a valid
-    // store is moved aside to "<file>.damaged-YYYYMMDD-HHMMSS" (its -wal/-shm too), reported
-    // through `log`, and the store starts empty; nothing is ever silently erased. Throws
-    // StoreError naming the path and the reason when the file cannot be opened or created.
+    // Opens or creates the store file (creating its folders, private to the user). A file that
+    // is not a valid store is moved aside to "<file>.damaged-YYYYMMDD-HHMMSS" (its -wal/-shm
+    // too), reported through `log`, and the store starts empty; nothing is ever silently erased.
+    // A store that cannot be written (a read-only folder or file, another game using it, a
+    // damaged file that cannot be moved aside) keeps the values it can read for this run, in
+    // memory only; it says why through `log`, and notice() tells the player.
     PreferenceStore(std::filesystem::path file, Logger log);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -43,16 +41,29 @@ public:
     const std::string& getString(std::string_view key) const;
     bool hasKey(std::string_view key) const;
 
-    // A write that cannot be saved keeps its value for this run, is logged once, and is
-    // saved again with the next write that reaches the disk.
+    // A write of the value the key already holds writes nothing. A write that cannot be saved
+    // keeps its value for this run, is logged once, and is saved with the next commit that
+    // reaches the disk.
     void setInt(std::string_view key, int32_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
+    // Writes from holdWrites() to commit() (the game's frame) are read back at once and committed
+    // together in one transaction, so a crash loses at most the writes of the frame under way;
+    // any other write is committed at once.
+    void holdWrites() { holding_ = true; }
+    void commit();
+    // Commits what is left, logs what cannot be saved, and closes the file; later writes stay in
+    // memory and nothing more is logged. The destructor closes a store not closed yet.
+    void close();
+
     // The whole store as one JSON object, keys sorted.
     std::string toJson() const;
-    // Non-empty when the file was found damaged and moved aside at open; the client shows it.
-    const std::string& recoveryNotice() const { return recoveryNotice_; }
+    // What the player is told about the store (a damaged file moved aside, progress that will not
+    // be saved), empty when all is well; the client shows it on screen.
+    const std::string& notice() const { return notice_; }
+    // False when the store keeps its values in memory only.
+    bool saving() const { return db_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -64,31 +75,41 @@ private:
     };
     using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-    void createFolder() const;
-    std::optional<std::string> openAndLoad();
-    std::optional<std::string> checkAndLoad();
+    std::optional<std::string> openForWriting();
+    std::optional<std::string> createFolder() const;
+    std::optional<std::string> writable() const;
+    void createPrivateFile() const;
+    std::optional<std::string> openAndLoad(SqliteDatabase::Mode mode);
+    std::optional<std::string> checkAndLoad(bool writable);
     std::optional<std::string> loadRows();
     std::optional<std::string> loadRow(SqliteStatement& row);
     void startFresh();
     void useWal();
-    void recoverFrom(const std::string& damage);
+    void closeDatabase();
+    std::optional<std::string> recoverFrom(const std::string& damage);
+    void keepInMemory(const std::string& why);
+    void tell(const std::string& notice);
 
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
-    void save(const std::string& key, const Value& value);
     void writeRow(const std::string& key, const Value& value);
-    void writeUnsaved();
+    void writePending();
+    std::string pendingKeys() const;
     void say(const std::string& line) const;
 
     std::filesystem::path file_;
     Logger log_;
     Values values_;
-    std::string recoveryNotice_;
+    std::string notice_;
+    // Declared before the connection, so the lock is let go only once the connection is closed.
+    StoreLock lock_;
     std::unique_ptr<SqliteDatabase> db_;
     std::unique_ptr<SqliteStatement> upsert_;
     // Keys whose latest value has not reached the disk yet.
-    std::set<std::string> unsaved_;
+    std::set<std::string> pending_;
+    bool holding_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace furrow

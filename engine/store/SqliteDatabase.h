@@ -8,8 +8,11 @@ namespace furrow {
 // One open SQLite connection. Every failure is thrown as SqliteError.
 class SqliteDatabase {
 public:
-    // Opens the file read-write, creating it if missing.
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    // ReadWrite creates the file if missing. ReadOnly never changes it. Snapshot reads the file
+    // alone, as it is, where SQLite cannot make the index of its log (a read-only folder).
+    enum class Mode { ReadWrite, ReadOnly, Snapshot };
+    // Opens the file.
+    explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -32,9 +32,8 @@ protected:
         options.platform = platform;
         options.scenesDir = realScenes ? sourceDir() / "scenes" : dir.path();
         options.prefs = dir / "prefs.sqlite";
-        store = &services.make<PreferenceStore>(options.prefs, [this](const std::string& line) { engine->log().write(line); });
         engine = std::make_unique<Engine>(registry, Platform{platform}, options.scenesDir);
-        engine->provide(*store);
+        store = &installStore(services, *engine, options.prefs);
         engine->screen().width = width;
         engine->screen().height = height;
         installInput(services, *engine, options);

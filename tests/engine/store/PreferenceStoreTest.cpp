@@ -12,9 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <limits>
 #include <random>
 #include <regex>
+
+#include "tests/TestSupport.h"
+#include "tests/Unprivileged.h"
 
 namespace furrow {
 namespace {
@@ -48,24 +52,22 @@ void rawSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// Every test has a folder of its own, which no other test (nor another test process) removes.
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::ranges::replace(name, '/', '-');
-        folder_ = fs::temp_directory_path() / "furrow-store-tests" / (name + "-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        file_ = folder_ / "save" / "prefs.sqlite";
-    }
-    void TearDown() override {
-        fs::remove_all(folder_);
-        std::error_code ignored;
-        fs::remove(folder_.parent_path(), ignored);  // only once the last test folder is gone
-    }
 
     std::unique_ptr<PreferenceStore> open() {
         return std::make_unique<PreferenceStore>(file_, [this](const std::string& line) { log_.push_back(line); });
+    }
+
+    // What a crash at this moment would leave: a copy of the store's files as they are on the
+    // disk now, opened as a store.
+    std::unique_ptr<PreferenceStore> onDisk() {
+        const fs::path copy = folder_ / "on-disk" / std::to_string(copies_++) / "prefs.sqlite";
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(file_, copy);
+        if (fs::exists(file_.string() + "-wal")) fs::copy_file(file_.string() + "-wal", copy.string() + "-wal");
+        return std::make_unique<PreferenceStore>(copy, nullptr);
     }
 
     // The moved-aside store files next to the store (without their -wal and -shm), by name.
@@ -79,8 +81,10 @@ protected:
         return found;
     }
 
-    fs::path folder_;
-    fs::path file_;
+    test::TempDir dir_;
+    int copies_ = 0;
+    fs::path folder_ = dir_.path();
+    fs::path file_ = folder_ / "save" / "prefs.sqlite";
     std::vector<std::string> log_;
 };
 
@@ -92,7 +96,7 @@ TEST_F(PreferenceStoreTest, AbsentKeysReadTheirTypesDefault) {
     EXPECT_FALSE(store->hasKey("Level"));
     EXPECT_EQ(store->toJson(), "{}");
     EXPECT_TRUE(log_.empty());
-    EXPECT_EQ(store->recoveryNotice(), "");
+    EXPECT_EQ(store->notice(), "");
     EXPECT_TRUE(fs::exists(file_));
 }
 
@@ -169,39 +173,94 @@ TEST_F(PreferenceStoreTest, FloatsKeepEveryBitAcrossReopen) {
     }
 }
 
-TEST_F(PreferenceStoreTest, ASecondStoreOnTheFileSeesEveryWriteAtOnce) {
+TEST_F(PreferenceStoreTest, EveryWriteOutsideAFrameIsOnTheDiskWhenItReturns) {
     const std::string text("Ähre \"x\"\n\0end", 14);
-    auto first = open();
-    first->setInt("TotalEarning", std::numeric_limits<int32_t>::max());
-    first->setInt("Debt", std::numeric_limits<int32_t>::min());
-    for (int32_t level = 1; level <= 21; ++level) first->setInt("Level", level);
-    first->setFloat("Rotatespeed", -0.75f);
-    first->setString("GameOver", text);
-    first->setString("Empty", "");
+    auto store = open();
+    store->setInt("TotalEarning", std::numeric_limits<int32_t>::max());
+    store->setInt("Debt", std::numeric_limits<int32_t>::min());
+    for (int32_t level = 1; level <= 21; ++level) store->setInt("Level", level);
+    store->setFloat("Rotatespeed", -0.75f);
+    store->setString("GameOver", text);
+    store->setString("Empty", "");
 
-    auto second = open();  // while the first is still open: every write is committed already
-    EXPECT_EQ(second->getInt("TotalEarning"), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(second->getInt("Debt"), std::numeric_limits<int32_t>::min());
-    EXPECT_EQ(second->getInt("Level"), 21);
-    EXPECT_EQ(second->getFloat("Rotatespeed"), -0.75f);
-    EXPECT_EQ(second->getString("GameOver"), text);
-    EXPECT_TRUE(second->hasKey("Empty"));
-    EXPECT_EQ(second->toJson(), first->toJson());
+    auto disk = onDisk();  // while the store is still open
+    EXPECT_EQ(disk->getInt("TotalEarning"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(disk->getInt("Debt"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(disk->getInt("Level"), 21);
+    EXPECT_EQ(disk->getFloat("Rotatespeed"), -0.75f);
+    EXPECT_EQ(disk->getString("GameOver"), text);
+    EXPECT_TRUE(disk->hasKey("Empty"));
+    EXPECT_EQ(disk->toJson(), store->toJson());
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(PreferenceStoreTest, ACrashLosesNoWriteThatReturned) {
+// A frame's writes are read back at once and reach the disk together when it ends.
+TEST_F(PreferenceStoreTest, AFramesWritesReachTheDiskTogetherWhenItEnds) {
+    auto store = open();
+    store->setInt("Level", 1);
+    store->holdWrites();
+    store->setInt("Level", 2);
+    store->setString("GameOver", "LevelComplete");
+    store->setFloat("Rotatespeed", 3.5f);
+    EXPECT_EQ(store->getInt("Level"), 2);
+    EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
+    EXPECT_EQ(onDisk()->toJson(), R"({"Level":1})") << "nothing of the frame under way is on the disk";
+    const auto walBefore = fs::file_size(file_.string() + "-wal");
+    store->commit();
+    EXPECT_EQ(onDisk()->toJson(), store->toJson());
+    store->setInt("Level", 3);  // after the frame: at once
+    EXPECT_EQ(onDisk()->getInt("Level"), 3);
+    EXPECT_LT(fs::file_size(file_.string() + "-wal"), walBefore + 3 * 2048) << "one transaction, not three";
+}
+
+// Writing the value a key holds writes nothing; a value of another type or other bits does.
+TEST_F(PreferenceStoreTest, AnUnchangedValueIsNotWrittenAgain) {
+    auto store = open();
+    store->setInt("Level", 1);
+    store->setFloat("Rotatespeed", 0.0f);
+    store->setString("GameOver", "Crash");
+    const fs::path wal = file_.string() + "-wal";
+    const auto size = fs::file_size(wal);
+    for (int i = 0; i < 100; ++i) {
+        store->setInt("Level", 1);
+        store->setFloat("Rotatespeed", 0.0f);
+        store->setString("GameOver", "Crash");
+    }
+    EXPECT_EQ(fs::file_size(wal), size);
+    const struct {
+        const char* name;
+        std::function<void(PreferenceStore&)> write;
+    } changes[] = {
+        {"negative zero", [](PreferenceStore& s) { s.setFloat("Rotatespeed", -0.0f); }},
+        {"another type", [](PreferenceStore& s) { s.setFloat("Level", 1.0f); }},
+        {"another text", [](PreferenceStore& s) { s.setString("GameOver", "crash"); }},
+    };
+    for (const auto& change : changes) {
+        const auto before = fs::file_size(wal);
+        change.write(*store);
+        EXPECT_GT(fs::file_size(wal), before) << change.name;
+    }
+    EXPECT_EQ(onDisk()->toJson(), R"({"GameOver":"crash","Level":1,"Rotatespeed":-0})");
+}
+
+TEST_F(PreferenceStoreTest, ACrashLosesOnlyTheFrameUnderWay) {
     EXPECT_EXIT(
         {
             PreferenceStore store(file_, nullptr);
             store.setInt("UnlockedLevel", 4);
+            store.holdWrites();  // a frame that ended
             store.setString("GameOver", "LevelComplete");
+            store.commit();
+            store.holdWrites();  // the frame under way
+            store.setInt("UnlockedLevel", 5);
+            store.setString("Lost", "x");
             std::_Exit(0);  // no destructor, no close: as if the game died here
         },
         ::testing::ExitedWithCode(0), "");
     auto store = open();
     EXPECT_EQ(store->getInt("UnlockedLevel"), 4);
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
+    EXPECT_FALSE(store->hasKey("Lost"));
 }
 
 TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStore) {
@@ -243,14 +302,14 @@ TEST_P(PreferenceStoreDamageTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
     EXPECT_THAT(log_[0], HasSubstr(GetParam().reason));
     EXPECT_EQ(log_[0].find('\n'), std::string::npos);
     EXPECT_THAT(log_[0], HasSubstr("; moved aside to " + moved[0].string() + "; starting with empty preferences"));
-    EXPECT_THAT(store->recoveryNotice(), HasSubstr(moved[0].string()));
+    EXPECT_THAT(store->notice(), HasSubstr(moved[0].string()));
     EXPECT_EQ(store->toJson(), "{}");
 
     store->setInt("Level", 5);
     store.reset();
     store = open();
     EXPECT_EQ(store->getInt("Level"), 5);
-    EXPECT_EQ(store->recoveryNotice(), "");
+    EXPECT_EQ(store->notice(), "");
     EXPECT_EQ(log_.size(), 1u);
     EXPECT_EQ(damagedFiles().size(), 1u);
 }
@@ -338,41 +397,140 @@ TEST_F(PreferenceStoreTest, ASecondDamageInTheSameSecondKeepsTheFirstMovedFile) 
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 
-struct UnopenableCase {
+// Every file below `folder` with its bytes, but for the empty lock files that a store leaves.
+std::map<std::string, std::string> filesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const bool lock = entry.path().extension() == ".lock" && entry.file_size() == 0;
+        if (entry.is_regular_file() && !lock) files[entry.path().string()] = readBytes(entry.path());
+    }
+    return files;
+}
+
+// Each case leaves the store's path unwritable; the store then keeps what it can read of the
+// file in memory, says why, and changes no file.
+struct UnwritableCase {
     const char* name;
     std::function<fs::path(const fs::path&)> make;  // from the test folder to the store path
     const char* reason;
+    const char* values;  // what the store reads
 };
-void PrintTo(const UnopenableCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 
-class PreferenceStorePathTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnopenableCase> {};
+class PreferenceStoreUnwritableTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
-TEST_P(PreferenceStorePathTest, ThrowsNamingThePath) {
-    fs::create_directories(folder_);
-    file_ = GetParam().make(folder_);
-    try {
-        open();
-        FAIL() << "no StoreError";
-    } catch (const StoreError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(file_.string()));
-        EXPECT_THAT(e.what(), HasSubstr(GetParam().reason));
-    }
+TEST_P(PreferenceStoreUnwritableTest, KeepsWhatItReadsInMemoryAndSaysWhy) {
+    const UnwritableCase& c = GetParam();
+    const fs::path folder = folder_ / "data";
+    fs::create_directories(folder);
+    const fs::path file = c.make(folder);
+    test::handOver(folder_);
+    const std::string problems = test::unprivileged([&] {
+        const auto before = filesBelow(folder_);
+        std::vector<std::string> log;
+        std::string found;
+        {
+            PreferenceStore store(file, [&](const std::string& line) { log.push_back(line); });
+            if (store.saving()) found += "the store says it saves; ";
+            if (store.toJson() != c.values) found += "reads " + store.toJson() + "; ";
+            store.setInt("Level", 9);
+            store.holdWrites();
+            store.setString("GameOver", "Crash");
+            store.commit();
+            if (store.getInt("Level") != 9 || store.getString("GameOver") != "Crash") found += "lost a write in memory; ";
+            const std::string line = "prefs store " + file.string() + " cannot be written (";
+            if (log.size() != 1 || log[0].find(line) != 0 || log[0].find(c.reason) == std::string::npos ||
+                !log[0].ends_with("); progress will not be saved in this run"))
+                found += "log: " + (log.empty() ? std::string("none") : log[0]) + "; ";
+            if (store.notice().find("Progress will not be saved: the save file " + file.string()) != 0 ||
+                store.notice().find(c.reason) == std::string::npos)
+                found += "notice: " + store.notice() + "; ";
+        }
+        if (filesBelow(folder_) != before) found += "a file changed; ";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PreferenceStorePathTest,
-                         ::testing::Values(UnopenableCase{"FolderIsAFile",
-                                                          [](const fs::path& d) {
-                                                              writeBytes(d / "blocker", "x");
-                                                              return d / "blocker" / "prefs.sqlite";
-                                                          },
-                                                          "cannot create folder"},
-                                           UnopenableCase{"FileIsAFolder",
-                                                          [](const fs::path& d) {
-                                                              fs::create_directories(d / "prefs.sqlite");
-                                                              return d / "prefs.sqlite";
-                                                          },
-                                                          "unable to open"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+fs::path storeWithLevel(const fs::path& file) {
+    PreferenceStore(file, nullptr).setInt("Level", 4);
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PreferenceStoreUnwritableTest,
+    ::testing::Values(
+        UnwritableCase{"FolderIsAFile",
+                       [](const fs::path& d) {
+                           writeBytes(d / "blocker", "x");
+                           return d / "blocker" / "prefs.sqlite";
+                       },
+                       "cannot create folder", "{}"},
+        UnwritableCase{"FileIsAFolder",
+                       [](const fs::path& d) {
+                           fs::create_directories(d / "prefs.sqlite");
+                           return d / "prefs.sqlite";
+                       },
+                       "unable to open", "{}"},
+        UnwritableCase{"ReadOnlyFolder",
+                       [](const fs::path& d) {
+                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                           return d / "furrow" / "prefs.sqlite";
+                       },
+                       "cannot create folder", "{}"},
+        UnwritableCase{"ReadOnlyFolderWithAStore",
+                       [](const fs::path& d) {
+                           storeWithLevel(d / "prefs.sqlite");
+                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                           return d / "prefs.sqlite";
+                       },
+                       "cannot write to folder", R"({"Level":4})"},
+        UnwritableCase{"ReadOnlyFile",
+                       [](const fs::path& d) {
+                           storeWithLevel(d / "prefs.sqlite");
+                           fs::permissions(d / "prefs.sqlite", fs::perms::owner_read);
+                           return d / "prefs.sqlite";
+                       },
+                       "the file is read-only", R"({"Level":4})"},
+        UnwritableCase{"DamagedInAReadOnlyFolder",
+                       [](const fs::path& d) {
+                           writeBytes(d / "prefs.sqlite", randomBytes(4096));
+                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                           return d / "prefs.sqlite";
+                       },
+                       "cannot write to folder", "{}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One game at a time per store: a second one reads the first's progress but never writes, so
+// it can neither lose its own writes when it dies nor write over the first's.
+TEST_F(PreferenceStoreTest, ASecondGameOnTheStoreReadsItButNeverWrites) {
+    auto first = open();
+    first->setInt("TotalEarning", 300);
+    auto second = open();
+    EXPECT_FALSE(second->saving());
+    EXPECT_EQ(second->getInt("TotalEarning"), 300);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0], "prefs store " + file_.string() +
+                           " cannot be written (another game is using it); progress will not be saved in this run");
+    second->setInt("TotalEarning", 0);
+    second.reset();
+    first->setInt("Level", 2);
+    EXPECT_EQ(onDisk()->toJson(), R"({"Level":2,"TotalEarning":300})");
+    first.reset();
+    EXPECT_TRUE(open()->saving()) << "the lock goes with the first game";
+}
+
+// The store and the folders it makes are the user's alone.
+TEST_F(PreferenceStoreTest, FilesAndFoldersItMakesArePrivate) {
+    file_ = folder_ / "a" / "b" / "prefs.sqlite";
+    auto store = open();
+    store->setInt("Level", 1);
+    auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(folder_ / "a"), fs::perms::owner_all);
+    EXPECT_EQ(mode(folder_ / "a" / "b"), fs::perms::owner_all);
+    for (const char* suffix : {"", "-wal", "-shm", ".lock"})
+        EXPECT_EQ(mode(file_.string() + suffix), fs::perms::owner_read | fs::perms::owner_write) << suffix;
+}
 
 TEST_F(PreferenceStoreTest, JsonIsSortedTypedAndEscaped) {
     auto store = open();
@@ -425,13 +583,13 @@ TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetried) {
         EXPECT_EQ(store->getString("GameOver"), "Crash");
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_THAT(log_[0], HasSubstr("prefs store " + file_.string() + " could not save \"Level\" ("));
-        EXPECT_EQ(open()->getInt("Level"), 1) << "the failed writes did reach the disk after all";
     }
+    EXPECT_EQ(onDisk()->getInt("Level"), 1) << "the failed writes did reach the disk after all";
     store->setInt("Vehicle", 2);
     ASSERT_EQ(log_.size(), 2u);
     EXPECT_EQ(log_[1], "prefs store " + file_.string() + " can save again; saved 4 values that were kept in memory");
 
-    auto reopened = open();
+    auto reopened = onDisk();
     EXPECT_EQ(reopened->getInt("Level"), 2);
     EXPECT_EQ(reopened->getInt("TotalEarning"), 300);
     EXPECT_EQ(reopened->getString("GameOver"), "Crash");
