@@ -182,9 +182,12 @@ void UiPainter::notices(DrawList2D& out, const Notices& shown, float screenWidth
     float y = 12.0f * scale;
     for (const Notices::Notice& n : shown.shown()) {
         const float width = std::min(TextLayout::measure(fonts_.bold(), n.text, size) + 2.0f * pad, screenWidth - 2.0f * pad);
-        // The last second fades it out.
+        // The last second fades it out. A long notice (one naming a file) wraps.
         const float fade = std::clamp(n.secondsLeft, 0.0f, 1.0f);
-        const Rect box{0.5f * (screenWidth - width), y, width, size + 2.0f * pad};
+        TextLayout::Style style;
+        style.size = size;
+        const float height = TextLayout::layout(fonts_.bold(), n.text, style, {0.0f, 0.0f, width - 2.0f * pad, 0.0f}).size.y;
+        const Rect box{0.5f * (screenWidth - width), y, width, std::max(size, height) + 2.0f * pad};
         Quad2D back;
         back.rect = asVec(box);
         back.radius = 0.5f * size;
@@ -197,8 +200,7 @@ void UiPainter::notices(DrawList2D& out, const Notices& shown, float screenWidth
         t.alignment = TextAlign::Center;
         t.verticalAlignment = VerticalAlign::Middle;
         t.bold = true;
-        t.wrap = false;
-        text(out, t, box, 1.0f, glm::mat3(1.0f));
+        text(out, t, {box.x + pad, box.y, box.width - 2.0f * pad, box.height}, 1.0f, glm::mat3(1.0f));
         y += box.height + 0.5f * pad;
     }
 }

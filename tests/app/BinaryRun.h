@@ -21,9 +21,10 @@ inline std::string shellQuote(const std::string& s) {
     return q + "'";
 }
 
-// Runs the real furrow binary with `args` and collects its exit status and output.
-inline RunResult runFurrow(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string cmd = shellQuote(FURROW_BINARY);
+// Runs the real furrow binary with `args` and collects its exit status and output; `prefix` are
+// words that go before the binary (to run it as another user, say).
+inline RunResult runFurrow(const TempDir& dir, const std::vector<std::string>& args, const std::string& prefix = "") {
+    std::string cmd = prefix + shellQuote(FURROW_BINARY);
     for (const std::string& a : args) cmd += " " + shellQuote(a);
     const auto out = dir / "stdout.txt";
     const auto err = dir / "stderr.txt";

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/store/PreferenceStore.h"
+#include "tests/Unprivileged.h"
 #include "tests/app/BinaryRun.h"
 
 namespace furrow::test {
@@ -36,6 +37,46 @@ TEST(Runner, ADamagedStoreIsMovedAsideReportedAndTheGameStartsEmpty) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0) kept = readFile(e.path()) == junk;
     EXPECT_TRUE(kept) << "the damaged file is kept, byte for byte";
+}
+
+// A data folder the game may not write: it plays in memory with what it can read, says why in
+// the log (and on screen), ends with status 0, and leaves every file as it was.
+TEST(Runner, AReadOnlyDataFolderLetsTheGamePlayInMemory) {
+    struct Case {
+        const char* name;
+        bool withProgress;
+        const char* reason;
+    } cases[] = {
+        {"a new player", false, "cannot create folder "},
+        {"a player with progress", true, "cannot write to folder "},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto data = dir / "data";
+        const auto store = data / "furrow" / "prefs.sqlite";
+        std::filesystem::create_directories(data);
+        if (c.withProgress) PreferenceStore(store, nullptr).setInt("TotalEarning", 300);
+        writeFile(dir / "run.furrow", "set int Level 2\nframes 2\nexpect int Level == 2\ndump prefs\n");
+        handOver(dir.path());
+        const auto locked = c.withProgress ? data / "furrow" : data;
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        const RunResult r = [&] {
+            const ScopedEnv playersData("XDG_DATA_HOME", data.string());
+            return runFurrow(dir, {"--headless", "--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Empty",
+                                   "--script", (dir / "run.furrow").string()},
+                             unprivilegedPrefix());
+        }();
+        EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, c.withProgress ? "{\"Level\":2,\"TotalEarning\":300}\n" : "{\"Level\":2}\n") << c.name;
+        EXPECT_NE(r.err.find("prefs store " + store.string() + " cannot be written (" + c.reason), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("); progress will not be saved in this run\n"), std::string::npos) << r.err;
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        if (c.withProgress) {
+            EXPECT_EQ(PreferenceStore(store, nullptr).toJson(), "{\"TotalEarning\":300}") << "the player's progress is as it was";
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(data)) << "nothing was made in the read-only folder";
+        }
+    }
 }
 
 TEST(Runner, BadSceneDataStopsWithOneLineAndStatusTwoAndWritesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/PreferenceStore.h"
 #include "tests/app/BinaryRun.h"
 #include "tests/client/ClientFixture.h"
 
@@ -61,6 +62,20 @@ TEST_F(RenderTestSceneTest, APhoneSizedWindowShowsTheSameFarm) {
     EXPECT_EQ(shot.height, 480);
     EXPECT_GT(shot.share(0.35f, 0.12f, 0.65f, 0.26f, skyish), 0.8f);
     EXPECT_GT(shot.share(0.46f, 0.45f, 0.62f, 0.56f, tractorRed), 0.25f);
+}
+
+// While another game uses the store, this one cannot save: a banner across the top says so.
+TEST_F(RenderTestSceneTest, AStoreThatCannotBeWrittenIsToldOnScreen) {
+    auto banner = [](glm::vec3 c) { return c.r + c.g + c.b < 0.75f; };  // its dark plate
+    const std::string script = "frames 3\nscreenshot " + (dir / "shot.png").string() + "\n";
+    ASSERT_EQ(run({}, script).status, 0);
+    EXPECT_LT(test::Picture::load(dir / "shot.png").share(0.68f, 0.04f, 0.84f, 0.12f, banner), 0.01f) << "no banner while all is well";
+
+    const PreferenceStore otherGame(dir / "prefs.sqlite", nullptr);
+    const auto r = run({}, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(test::readFile(dir / "log.txt").find("cannot be written (another game is using it)"), std::string::npos);
+    EXPECT_GT(test::Picture::load(dir / "shot.png").share(0.68f, 0.04f, 0.84f, 0.12f, banner), 0.5f) << "the banner";
 }
 
 TEST_F(RenderTestSceneTest, ACaptureIntoAMissingFolderIsAScriptError) {
