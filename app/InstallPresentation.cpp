@@ -41,7 +41,7 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
 // The window and everything that draws in it; the renderer draws before the UI pass. Without a
 // window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
 // runner ends the run before the first scene is built.
-Window& installWindow(ServiceSet& services, Engine& engine) {
+Window& installWindow(ServiceSet& services, Engine& engine, const Options& options) {
     engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
     Window::Settings settings;
     settings.width = engine.screen().width;
@@ -59,6 +59,7 @@ Window& installWindow(ServiceSet& services, Engine& engine) {
     engine.provide(registry);
     Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
     engine.provide(renderer);
+    renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);
     engine.provide<Overlay>(renderer);
     engine.addSystem(renderer);
@@ -70,7 +71,7 @@ Window& installWindow(ServiceSet& services, Engine& engine) {
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options) {
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
-    Window* window = options.headless ? nullptr : &installWindow(services, engine);
+    Window* window = options.headless ? nullptr : &installWindow(services, engine, options);
     if (!window) engine.provide<LinkOpener>(services.make<LinkOpener>());
     std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));

@@ -29,11 +29,16 @@ const char* Options::usage() {
            "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo]";
 }
 
+std::filesystem::path Options::dataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "furrow";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local" / "share" / "furrow";
+    return {};
+}
+
 std::filesystem::path Options::defaultPrefsFile() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "furrow" / "prefs.sqlite";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "furrow" / "prefs.sqlite";
-    throw UsageError("neither XDG_DATA_HOME nor HOME is set: give the store's file with --prefs FILE");
+    const std::filesystem::path home = dataHome();
+    if (home.empty()) throw UsageError("neither XDG_DATA_HOME nor HOME is set: give the store's file with --prefs FILE");
+    return home / "prefs.sqlite";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -85,6 +90,7 @@ Options Options::parse(const std::vector<std::string>& args) {
     }
     if (o.demo && o.script) throw UsageError("--demo plays the levels itself; it cannot run a --script too");
     if (o.prefs.empty() && !o.help) o.prefs = defaultPrefsFile();
+    if (const std::filesystem::path home = dataHome(); !home.empty()) o.screenshots = home / "screenshots";
     return o;
 }
 

@@ -20,6 +20,8 @@ struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
     std::filesystem::path prefs;
+    // Where screenshots land (a windowed run).
+    std::filesystem::path screenshots;
     bool prefsGiven = false;  // --prefs named it; else it is the player's own store
     std::optional<std::filesystem::path> log;
     std::string scene;
@@ -33,7 +35,10 @@ struct Options {
     // Throws UsageError naming the bad argument.
     static Options parse(const std::vector<std::string>& args);
     static const char* usage();
-    // $XDG_DATA_HOME/furrow/prefs.sqlite, else ~/.local/share/furrow/prefs.sqlite.
+    // The player's own folder of the game: $XDG_DATA_HOME/furrow, else ~/.local/share/furrow;
+    // empty when neither variable is set.
+    static std::filesystem::path dataHome();
+    // prefs.sqlite in dataHome().
     static std::filesystem::path defaultPrefsFile();
 };
 

@@ -35,9 +35,15 @@ private:
 // none), so tests in the same process do not see each other's settings.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
+    // A null value unsets the variable.
+    ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* before = std::getenv(name)) saved_ = before;
-        setenv(name, value.c_str(), 1);
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ~ScopedEnv() {
         if (saved_) {

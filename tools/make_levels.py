@@ -415,6 +415,7 @@ def level(n):
              "insufficientCash": "Ui/NoCash", "TotalEarnig": "Ui/Hud/Cash/Amount", "Loading": "Ui/Loading"},
             {"type": "TouchRace", "Harvester": "Farm/Harvester", "vehicles": TRACTORS}]},
         {"name": "Skip", "components": [{"type": "SkipLevelController", "skipLevelDialog": "Ui/SkipDialog"}]},
+        {"name": "Screenshots", "components": [{"type": "ScreenShotsScript"}]},
         ui(n, task, caption),
     ]
     return {"_": f"Level {n} ({task}{', ' + implement if implement else ''}). Written by tools/make_levels.py; edit that, not this.",

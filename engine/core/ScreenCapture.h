@@ -11,6 +11,15 @@ public:
     virtual ~ScreenCapture() = default;
     // Returns an empty string on success, else what went wrong.
     virtual std::string capture(const std::filesystem::path& file, int scale) = 0;
+
+    // The platform's default location for captures, where a capture by file name lands.
+    void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    const std::filesystem::path& folder() const { return folder_; }
+    // Saves `name` in that folder, which is made when it is not there yet.
+    std::string captureInFolder(const std::string& name, int scale);
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace furrow

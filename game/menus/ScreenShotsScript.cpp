@@ -22,17 +22,25 @@ void ScreenShotsScript::start() {
 
 void ScreenShotsScript::update() {
     const Input* input = engine().find<Input>();
-    if (!input || !input->getMouseButton(1)) return;
+    if (!input) return;
+    if (input->getMouseButton(1)) {
+        save(kSizeFactor);
+    } else if (engine().platform().isDevelopmentHost() && input->getKeyDown(kKey)) {
+        save(1);
+    }
+}
+
+void ScreenShotsScript::save(int sizeFactor) {
     engine().log().write("Screen Shot");
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::CaptureScreenshot, store.getInt(keys::CaptureScreenshot) + 1);
     imagenumber = store.getInt(keys::CaptureScreenshot);
     ScreenCapture* capture = engine().find<ScreenCapture>();
     if (!capture) return;
-    // The game's data folder, where the preference store lives, is where captures land.
-    const auto file = store.file().parent_path() / ("Screenshot" + std::to_string(imagenumber) + ".png");
-    const std::string problem = capture->capture(file, kSizeFactor);
+    const std::string problem = capture->captureInFolder("Screenshot" + std::to_string(imagenumber) + ".png", sizeFactor);
     if (!problem.empty()) engine().log().write(problem);
+    // One notice however many frames the button is held: the folder, not each file.
+    engine().notices().show(problem.empty() ? "Screenshot saved in " + capture->folder().string() : "No screenshot: " + problem);
 }
 
 }  // namespace furrow

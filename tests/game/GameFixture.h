@@ -32,6 +32,7 @@ protected:
         options.platform = platform;
         options.scenesDir = realScenes ? sourceDir() / "scenes" : dir.path();
         options.prefs = dir / "prefs.sqlite";
+        options.screenshots = dir.path();
         engine = std::make_unique<Engine>(registry, Platform{platform}, options.scenesDir);
         store = &installStore(services, *engine, options.prefs);
         engine->screen().width = width;

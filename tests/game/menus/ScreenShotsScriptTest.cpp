@@ -46,6 +46,39 @@ TEST_F(ScreenShotsScriptTest, EachHeldFrameSavesTheNextNumberAtFourTimesTheSize)
     EXPECT_LT(middle.g, 0.3f);
 }
 
+TEST_F(ScreenShotsScriptTest, F12SavesOneAtTheScreenSizeIntoAFolderMadeWhenNeeded) {
+    const auto folder = dir / "furrow" / "screenshots";
+    engine->get<ScreenCapture>().setFolder(folder);
+    scene("Shots", kScene);
+    load("Shots");
+    frames(1);
+    input().pressKey("f12");
+    frames(3);
+    input().releaseKey("f12");
+    frames(1);
+    ASSERT_TRUE(std::filesystem::exists(folder / "Screenshot2.png"));
+    const test::Picture shot = test::Picture::load(folder / "Screenshot2.png");
+    EXPECT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(160, 96));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Screenshot3.png")) << "one a press, however long it is held";
+    ASSERT_EQ(engine->notices().shown().size(), 1u);
+    EXPECT_EQ(engine->notices().shown()[0].text, "Screenshot saved in " + folder.string());
+}
+
+class PhoneScreenShotsTest : public test::ClientFixture {
+protected:
+    PhoneScreenShotsTest() : ClientFixture(false, 160, 96, PlatformKind::Phone) {}
+};
+
+TEST_F(PhoneScreenShotsTest, AnF12KeyIsNoScreenshotKeyOnAPhone) {
+    scene("Shots", kScene);
+    load("Shots");
+    frames(1);
+    input().pressKey("f12");
+    frames(2);
+    EXPECT_EQ(store->getInt("capturescreenshot"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Screenshot2.png"));
+}
+
 class HeadlessScreenShotsTest : public test::GameFixture {};
 
 TEST_F(HeadlessScreenShotsTest, WithoutARendererTheCounterStillCounts) {
