@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"

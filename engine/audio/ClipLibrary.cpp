@@ -15,7 +15,7 @@ bool ClipLibrary::has(const std::string& name) {
 }
 
 void FieldCodec<AudioClip>::read(const FieldReader& r, AudioClip& out) {
-    if (r.json().is_null()) {
+    if (r.isNull()) {
         out = {};
         return;
     }

@@ -27,8 +27,8 @@ template <class T>
 struct FieldCodec<T*> {
     static void read(const FieldReader& r, T*& out) {
         out = nullptr;
-        if (r.json().is_null()) return;
-        r.expect(r.json().is_string(), "an object path (a string)");
+        if (r.isNull()) return;
+        r.expect(r.isString(), "an object path (a string)");
         r.reference(r.string(), [&out, r](GameObject& o) {
             out = o.getComponent<T>();
             if (!out) r.fail("the object \"" + o.path() + "\" has no " + shortTypeName<T>());

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operation.h"
 #include "engine/core/OperationCodec.h"
@@ -19,35 +20,35 @@ static float hexByte(const FieldReader& r, const std::string& text, size_t at) {
 }
 
 void FieldCodec<Color>::read(const FieldReader& r, Color& out) {
-    if (r.json().is_string()) {
+    if (r.isString()) {
         const std::string text = r.string();
         if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
             r.fail("bad colour \"" + text + "\": expected #rrggbb or #rrggbbaa");
         out = {hexByte(r, text, 1), hexByte(r, text, 3), hexByte(r, text, 5), text.size() == 9 ? hexByte(r, text, 7) : 1.0f};
         return;
     }
-    r.expect(r.json().is_array() && (r.json().size() == 3 || r.json().size() == 4), "a colour (\"#rrggbb\" or [r, g, b, a])");
-    out = {r.at(0).number(), r.at(1).number(), r.at(2).number(), r.json().size() == 4 ? r.at(3).number() : 1.0f};
+    r.expect(r.isArray() && (r.size() == 3 || r.size() == 4), "a colour (\"#rrggbb\" or [r, g, b, a])");
+    out = {r.at(0).number(), r.at(1).number(), r.at(2).number(), r.size() == 4 ? r.at(3).number() : 1.0f};
 }
 
 void FieldCodec<GameObject*>::read(const FieldReader& r, GameObject*& out) {
     out = nullptr;
-    if (r.json().is_null()) return;
-    r.expect(r.json().is_string(), "an object path (a string)");
+    if (r.isNull()) return;
+    r.expect(r.isString(), "an object path (a string)");
     r.reference(r.string(), [&out](GameObject& o) { out = &o; });
 }
 
 void FieldCodec<Transform*>::read(const FieldReader& r, Transform*& out) {
     out = nullptr;
-    if (r.json().is_null()) return;
-    r.expect(r.json().is_string(), "an object path (a string)");
+    if (r.isNull()) return;
+    r.expect(r.isString(), "an object path (a string)");
     r.reference(r.string(), [&out](GameObject& o) { out = &o.transform(); });
 }
 
 static void readArgument(const FieldReader& r, const Operation& op, OperationArgument& out) {
     switch (op.takes) {
         case Operation::Takes::Nothing:
-            if (!r.json().is_null()) r.fail("operation " + op.name + " takes no argument");
+            if (!r.isNull()) r.fail("operation " + op.name + " takes no argument");
             out = std::monostate{};
             break;
         case Operation::Takes::Int: out = r.integer(); break;
@@ -58,11 +59,11 @@ static void readArgument(const FieldReader& r, const Operation& op, OperationArg
 
 // "Path/To/Object.operation", or {"call": "Path.operation", "arg": value}.
 void FieldCodec<OperationBinding>::read(const FieldReader& r, OperationBinding& out) {
-    const bool withArg = r.json().is_object();
+    const bool withArg = r.isObject();
     const FieldReader call = withArg ? r.at("call") : r;
-    call.expect(call.json().is_string(), "a binding \"Object.operation\"");
+    call.expect(call.isString(), "a binding \"Object.operation\"");
     if (withArg)
-        for (const auto& [key, v] : r.json().items())
+        for (const auto& [key, v] : jsonOf(r).items())
             if (key != "call" && key != "arg") r.at(key).fail("unknown key \"" + key + "\" in a binding");
     const std::string text = call.string();
     const size_t dot = text.rfind('.');
@@ -70,8 +71,8 @@ void FieldCodec<OperationBinding>::read(const FieldReader& r, OperationBinding& 
         call.fail("bad binding \"" + text + "\": expected \"Object.operation\"");
     const std::string path = text.substr(0, dot);
     const std::string opName = text.substr(dot + 1);
-    const nlohmann::json arg = withArg && r.json().contains("arg") ? r.json()["arg"] : nlohmann::json();
-    const FieldReader argReader = withArg && r.json().contains("arg") ? r.at("arg") : call;
+    const nlohmann::json arg = withArg && jsonOf(r).contains("arg") ? jsonOf(r)["arg"] : nlohmann::json();
+    const FieldReader argReader = withArg && jsonOf(r).contains("arg") ? r.at("arg") : call;
     call.reference(path, [&out, call, argReader, arg, path, opName](GameObject& o) {
         for (const auto& c : o.components()) {
             const ComponentType* type = c->type();
@@ -79,7 +80,7 @@ void FieldCodec<OperationBinding>::read(const FieldReader& r, OperationBinding& 
             if (!op) continue;
             out.target = c.get();
             out.operation = op;
-            readArgument(FieldReader(arg, std::make_shared<const std::string>(argReader.file()), argReader.pointer(), nullptr, nullptr), *op, out.argument);
+            readArgument(FieldReader(&arg, std::make_shared<const std::string>(argReader.file()), argReader.pointer(), nullptr, nullptr), *op, out.argument);
             return;
         }
         call.fail("no component of \"" + path + "\" has an operation \"" + opName + "\"");

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneLoader.h"
 
 namespace furrow {
 
@@ -8,8 +9,8 @@ Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesy
     : registry_(registry),
       platform_(platform),
       world_(std::make_unique<World>(*this)),
-      loader_(*world_, registry, std::move(scenesDir)),
-      scenes_(*world_, loader_, log_, notices_) {}
+      loader_(std::make_unique<SceneLoader>(*world_, registry, std::move(scenesDir))),
+      scenes_(*world_, *loader_, log_, notices_) {}
 
 Engine::~Engine() {
     // Objects go first, while the services their components use still stand.

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notices.h"
 #include "engine/core/Platform.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Sequencer.h"
@@ -21,6 +20,7 @@
 namespace furrow {
 
 class ComponentRegistry;
+class SceneLoader;
 
 // The engine: the world of scene objects, game time, timed sequences, scenes, the log, the
 // notices for the player, and the services (store, physics, input, audio, ...) that the program provides. `frame` runs
@@ -84,7 +84,7 @@ private:
     std::unordered_map<std::type_index, void*> services_;
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<World> world_;
-    SceneLoader loader_;
+    std::unique_ptr<SceneLoader> loader_;
     Scenes scenes_;
     double accumulator_ = 0.0;
     bool quitRequested_ = false;

@@ -42,7 +42,7 @@ template <int N>
 struct VectorCodec {
     template <class V>
     static void read(const FieldReader& r, V& out) {
-        r.expect(r.json().is_array() && r.json().size() == N, "an array of " + std::to_string(N) + " numbers");
+        r.expect(r.isArray() && r.size() == N, "an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) out[i] = r.at(static_cast<size_t>(i)).number();
     }
 };
@@ -74,8 +74,8 @@ struct FieldCodec<Transform*> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const FieldReader& r, std::vector<T>& out) {
-        r.expect(r.json().is_array(), "an array");
-        out.assign(r.json().size(), T{});
+        r.expect(r.isArray(), "an array");
+        out.assign(r.size(), T{});
         for (size_t i = 0; i < out.size(); ++i) FieldCodec<T>::read(r.at(i), out[i]);
     }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
 
@@ -22,26 +23,12 @@ std::string FieldReader::pointerToken(std::string_view key) {
     return out;
 }
 
-static const nlohmann::json kNull;
+namespace {
 
-FieldReader FieldReader::at(size_t index) const {
-    const nlohmann::json& v = value_->is_array() && index < value_->size() ? (*value_)[index] : kNull;
-    return FieldReader(v, file_, pointer_ + "/" + std::to_string(index), loader_, base_);
-}
+const nlohmann::json kNull;
 
-FieldReader FieldReader::at(std::string_view key) const {
-    const std::string k(key);
-    const nlohmann::json& v = value_->is_object() && value_->contains(k) ? (*value_)[k] : kNull;
-    return FieldReader(v, file_, pointer_ + "/" + pointerToken(key), loader_, base_);
-}
-
-void FieldReader::fail(const std::string& reason) const { throw SceneError(*file_, pointer_, reason); }
-
-void FieldReader::expect(bool ok, std::string_view expected) const {
-    if (!ok) fail("expected " + std::string(expected) + ", got " + kindOf(*value_));
-}
-
-std::string FieldReader::kindOf(const nlohmann::json& v) {
+// A short description of a value's JSON kind: "a string", "an array", ...
+std::string kindOf(const nlohmann::json& v) {
     switch (v.type()) {
         case nlohmann::json::value_t::null: return "null";
         case nlohmann::json::value_t::boolean: return "a boolean";
@@ -55,29 +42,60 @@ std::string FieldReader::kindOf(const nlohmann::json& v) {
     }
 }
 
+}  // namespace
+
+bool FieldReader::isNull() const { return jsonOf(*this).is_null(); }
+
+bool FieldReader::isString() const { return jsonOf(*this).is_string(); }
+
+bool FieldReader::isArray() const { return jsonOf(*this).is_array(); }
+
+bool FieldReader::isObject() const { return jsonOf(*this).is_object(); }
+
+size_t FieldReader::size() const { return jsonOf(*this).size(); }
+
+FieldReader FieldReader::at(size_t index) const {
+    const nlohmann::json& all = jsonOf(*this);
+    const nlohmann::json& v = all.is_array() && index < all.size() ? all[index] : kNull;
+    return FieldReader(&v, file_, pointer_ + "/" + std::to_string(index), loader_, base_);
+}
+
+FieldReader FieldReader::at(std::string_view key) const {
+    const std::string k(key);
+    const nlohmann::json& all = jsonOf(*this);
+    const nlohmann::json& v = all.is_object() && all.contains(k) ? all[k] : kNull;
+    return FieldReader(&v, file_, pointer_ + "/" + pointerToken(key), loader_, base_);
+}
+
+void FieldReader::fail(const std::string& reason) const { throw SceneError(*file_, pointer_, reason); }
+
+void FieldReader::expect(bool ok, std::string_view expected) const {
+    if (!ok) fail("expected " + std::string(expected) + ", got " + kindOf(jsonOf(*this)));
+}
+
 float FieldReader::number() const {
-    expect(value_->is_number(), "a number");
-    const double d = value_->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail("number out of range: " + value_->dump());
+    expect(jsonOf(*this).is_number(), "a number");
+    const double d = jsonOf(*this).get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail("number out of range: " + jsonOf(*this).dump());
     return static_cast<float>(d);
 }
 
 int FieldReader::integer() const {
-    expect(value_->is_number_integer(), "an integer");
-    const auto v = value_->get<long long>();
+    expect(jsonOf(*this).is_number_integer(), "an integer");
+    const auto v = jsonOf(*this).get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        fail("integer out of range: " + value_->dump());
+        fail("integer out of range: " + jsonOf(*this).dump());
     return static_cast<int>(v);
 }
 
 bool FieldReader::boolean() const {
-    expect(value_->is_boolean(), "a boolean");
-    return value_->get<bool>();
+    expect(jsonOf(*this).is_boolean(), "a boolean");
+    return jsonOf(*this).get<bool>();
 }
 
 std::string FieldReader::string() const {
-    expect(value_->is_string(), "a string");
-    return value_->get<std::string>();
+    expect(jsonOf(*this).is_string(), "a string");
+    return jsonOf(*this).get<std::string>();
 }
 
 void FieldReader::reference(const std::string& path, std::function<void(GameObject&)> bind) const {

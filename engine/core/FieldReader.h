@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 namespace furrow {
 
 class GameObject;
@@ -13,16 +11,25 @@ class SceneLoader;
 
 // One value of a scene file being read into a component field: knows where it stands
 // (file and JSON pointer) so that every complaint names the place, and defers object
-// references until the whole scene is built.
+// references until the whole scene is built. Code that only describes fields sees no JSON: the
+// value is opaque here, and the engine's own codecs reach it through engine/core/FieldJson.h.
 class FieldReader {
 public:
-    FieldReader(const nlohmann::json& value, std::shared_ptr<const std::string> file, std::string pointer,
-                SceneLoader* loader, GameObject* base)
-        : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), loader_(loader), base_(base) {}
+    // `value` is the scene's nlohmann::json value; FieldJson.h makes readers from one.
+    FieldReader(const void* value, std::shared_ptr<const std::string> file, std::string pointer, SceneLoader* loader,
+                GameObject* base)
+        : value_(value), file_(std::move(file)), pointer_(std::move(pointer)), loader_(loader), base_(base) {}
 
-    const nlohmann::json& json() const { return *value_; }
+    const void* value() const { return value_; }
     const std::string& pointer() const { return pointer_; }
     const std::string& file() const { return *file_; }
+
+    bool isNull() const;
+    bool isString() const;
+    bool isArray() const;
+    bool isObject() const;
+    // The number of elements of an array or members of an object.
+    size_t size() const;
 
     // The element at `index` of an array value, or the member `key` of an object value (null when absent).
     FieldReader at(size_t index) const;
@@ -43,11 +50,9 @@ public:
 
     // A key escaped for a JSON pointer ("~" and "/").
     static std::string pointerToken(std::string_view key);
-    // A short description of the value's JSON kind: "a string", "an array", ...
-    static std::string kindOf(const nlohmann::json& value);
 
 private:
-    const nlohmann::json* value_;
+    const void* value_;
     std::shared_ptr<const std::string> file_;
     std::string pointer_;
     SceneLoader* loader_;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Euler.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/World.h"
@@ -228,7 +229,7 @@ void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject*
     std::vector<glm::vec3> steps(counts.size(), glm::vec3(0.0f));
     if (r.contains("step")) {
         const FieldReader sr = rp.at("step").reader(r["step"]);
-        if (counts.size() == 1 && sr.json().is_array() && !sr.json().empty() && sr.json()[0].is_number()) {
+        if (counts.size() == 1 && sr.isArray() && sr.size() > 0 && jsonOf(sr)[0].is_number()) {
             FieldCodec<glm::vec3>::read(sr, steps[0]);
         } else {
             FieldCodec<std::vector<glm::vec3>>::read(sr, steps);
@@ -285,7 +286,7 @@ void SceneLoader::applyObjectKey(GameObject& o, const std::string& key, const Fi
         o.transform().setLocalEulerAngles(e);
     } else if (key == "scale") {
         glm::vec3 s;
-        if (value.json().is_number()) {
+        if (jsonOf(value).is_number()) {
             s = glm::vec3(value.number());
         } else {
             FieldCodec<glm::vec3>::read(value, s);

@@ -53,7 +53,7 @@ private:
     struct Place {
         std::shared_ptr<const std::string> file;
         std::string pointer;
-        FieldReader reader(const nlohmann::json& v) const { return FieldReader(v, file, pointer, loader, base); }
+        FieldReader reader(const nlohmann::json& v) const { return FieldReader(&v, file, pointer, loader, base); }
         Place at(std::string_view key) const;
         Place at(size_t index) const;
         SceneLoader* loader;

@@ -6,17 +6,17 @@ namespace furrow {
 
 void FieldCodec<HeightGrid>::read(const FieldReader& r, HeightGrid& out) {
     out = {};
-    if (r.json().is_null()) return;
-    r.expect(r.json().is_array() && r.json().size() >= 2, "an array of at least 2 rows of heights");
-    const size_t rows = r.json().size();
+    if (r.isNull()) return;
+    r.expect(r.isArray() && r.size() >= 2, "an array of at least 2 rows of heights");
+    const size_t rows = r.size();
     size_t columns = 0;
     for (size_t i = 0; i < rows; ++i) {
         const FieldReader row = r.at(i);
-        row.expect(row.json().is_array() && row.json().size() >= 2, "a row of at least 2 heights");
-        if (i == 0) columns = row.json().size();
-        if (row.json().size() != columns)
+        row.expect(row.isArray() && row.size() >= 2, "a row of at least 2 heights");
+        if (i == 0) columns = row.size();
+        if (row.size() != columns)
             row.fail("every row needs " + std::to_string(columns) + " heights, as the first has; this one has " +
-                     std::to_string(row.json().size()));
+                     std::to_string(row.size()));
         for (size_t j = 0; j < columns; ++j) out.samples.push_back(row.at(j).number());
     }
     out.rows = static_cast<int>(rows);

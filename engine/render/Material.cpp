@@ -1,9 +1,10 @@
 #include "engine/render/Material.h"
+#include "engine/core/FieldJson.h"
 
 namespace furrow {
 
 void FieldCodec<TextureRef>::read(const FieldReader& r, TextureRef& out) {
-    if (r.json().is_null()) {
+    if (r.isNull()) {
         out = {};
         return;
     }
@@ -13,11 +14,11 @@ void FieldCodec<TextureRef>::read(const FieldReader& r, TextureRef& out) {
 }
 
 void FieldCodec<Material>::read(const FieldReader& r, Material& out) {
-    if (!r.json().is_object()) {
+    if (!r.isObject()) {
         FieldCodec<Color>::read(r, out.color);
         return;
     }
-    for (const auto& [key, v] : r.json().items()) {
+    for (const auto& [key, v] : jsonOf(r).items()) {
         const FieldReader f = r.at(key);
         if (key == "color") {
             FieldCodec<Color>::read(f, out.color);

@@ -1,4 +1,5 @@
 #include "engine/ui/AnimationClip.h"
+#include "engine/core/FieldJson.h"
 
 #include <algorithm>
 
@@ -16,10 +17,10 @@ glm::vec3 AnimationTrack::sample(float t) const {
 }
 
 static AnimationTrack readTrack(const FieldReader& r) {
-    r.expect(r.json().is_object(), "a track {\"path\", \"position\"|\"rotation\"|\"scale\": [[time, [x, y, z]], ...]}");
+    r.expect(r.isObject(), "a track {\"path\", \"position\"|\"rotation\"|\"scale\": [[time, [x, y, z]], ...]}");
     AnimationTrack track;
     int properties = 0;
-    for (const auto& [key, v] : r.json().items()) {
+    for (const auto& [key, v] : jsonOf(r).items()) {
         const FieldReader f = r.at(key);
         if (key == "path") {
             track.path = f.string();
@@ -35,10 +36,10 @@ static AnimationTrack readTrack(const FieldReader& r) {
             f.fail("unknown track key \"" + key + "\"");
         }
         ++properties;
-        f.expect(f.json().is_array() && !f.json().empty(), "an array of [time, [x, y, z]] keys");
-        for (size_t i = 0; i < f.json().size(); ++i) {
+        f.expect(f.isArray() && f.size() > 0, "an array of [time, [x, y, z]] keys");
+        for (size_t i = 0; i < f.size(); ++i) {
             const FieldReader k = f.at(i);
-            k.expect(k.json().is_array() && k.json().size() == 2, "a key [time, [x, y, z]]");
+            k.expect(k.isArray() && k.size() == 2, "a key [time, [x, y, z]]");
             glm::vec3 value;
             FieldCodec<glm::vec3>::read(k.at(1), value);
             const float time = k.at(0).number();
@@ -51,13 +52,13 @@ static AnimationTrack readTrack(const FieldReader& r) {
 }
 
 void FieldCodec<AnimationClips>::read(const FieldReader& r, AnimationClips& out) {
-    r.expect(r.json().is_object(), "an object of named clips");
+    r.expect(r.isObject(), "an object of named clips");
     out.clear();
-    for (const auto& [name, v] : r.json().items()) {
+    for (const auto& [name, v] : jsonOf(r).items()) {
         const FieldReader c = r.at(name);
-        c.expect(c.json().is_object(), "a clip {\"length\", \"wrap\", \"tracks\"}");
+        c.expect(c.isObject(), "a clip {\"length\", \"wrap\", \"tracks\"}");
         AnimationClip clip;
-        for (const auto& [key, value] : c.json().items()) {
+        for (const auto& [key, value] : jsonOf(c).items()) {
             const FieldReader f = c.at(key);
             if (key == "length") {
                 clip.length = f.number();
@@ -72,13 +73,13 @@ void FieldCodec<AnimationClips>::read(const FieldReader& r, AnimationClips& out)
                     f.fail("expected \"once\" or \"loop\", got \"" + w + "\"");
                 }
             } else if (key == "tracks") {
-                f.expect(f.json().is_array(), "an array of tracks");
-                for (size_t i = 0; i < f.json().size(); ++i) clip.tracks.push_back(readTrack(f.at(i)));
+                f.expect(f.isArray(), "an array of tracks");
+                for (size_t i = 0; i < f.size(); ++i) clip.tracks.push_back(readTrack(f.at(i)));
             } else {
                 f.fail("unknown clip key \"" + key + "\"");
             }
         }
-        if (!c.json().contains("length"))
+        if (!jsonOf(c).contains("length"))
             for (const AnimationTrack& t : clip.tracks) clip.length = std::max(clip.length, t.keys.back().first);
         out[name] = std::move(clip);
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneError.h"
+#include "engine/core/SceneLoader.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace furrow::test {
