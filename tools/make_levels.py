@@ -54,12 +54,13 @@ def label(name, t, size=20, **kw):
 def icon(name, tex, size=30, color="#2b3440"):
     return {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [size, size]), image(color, 0, tex)]}
 
-def button(name, r, color, click=None, down=None, up=None, shortcut=None, children=(), radius=14, active=True):
+def button(name, r, color, click=None, down=None, up=None, shortcut=None, children=(), radius=14, active=True, cancel=False):
     b = {"type": "Button"}
     if click: b["onClick"] = click
     if down: b["onPointerDown"] = down
     if up: b["onPointerUp"] = up
     if shortcut: b["shortcut"] = shortcut
+    if cancel: b["cancel"] = True
     o = {"name": name, "components": [r, image(color, radius), b], "children": list(children)}
     if not active: o["active"] = False
     return o
@@ -70,17 +71,18 @@ def machine(name, color, call, caption):
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
 
-def dialog(name, title, body, buttons, active=False):
+def dialog(name, title, body, buttons, active=False, width=380):
     return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)], "children": [
-        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [380, 210]), image("#f4efe3", 22)],
+        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
          "children": [
             {"name": "Title", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [-30, 40]), text(title, 28, "#2b3440")]},
             {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
          ] + buttons}]}
 
-def dialog_button(name, t, call, shortcut, x, color):
+def dialog_button(name, t, call, shortcut, x, color, cancel=False):
+    """A dialog's button; its cancel (No, Close, Back) also answers Escape."""
     return button(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -20], [150, 48]), color, click=[call], shortcut=shortcut,
-                  children=[label("Label", t, 20)])
+                  children=[label("Label", t, 20)], cancel=cancel)
 
 
 def part(name, mesh, pos, scale, material, castShadows=True, **extra):
@@ -296,17 +298,17 @@ def ui(n, task, caption):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption),
         dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
-            dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -120, "#3f8f3a"),
+            dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
-            dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 120, "#5a6b7d")]),
+            dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
         dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
             dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
-            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a")]),
+            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)]),
         dialog("NoCash", "Not enough cash", "A tank costs 50 and you have too little.", [
-            dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d")]),
+            dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d", cancel=True)]),
         dialog("SkipDialog", "Skip this level?", "It opens the next level but pays nothing.", [
             dialog_button("Yes", "Skip", "Skip.skipLevelDialogYesButton", "y", -85, "#d0912b"),
-            dialog_button("No", "Keep playing", "Skip.skipLevelDialogNoButton", "n", 85, "#3f8f3a")]),
+            dialog_button("No", "Keep playing", "Skip.skipLevelDialogNoButton", "n", 85, "#3f8f3a", cancel=True)]),
         {"name": "Loading", "active": False, "components": [fill(), image("#0b121ae0", 0)], "children": [label("Label", "Loading...", 32)]},
     ]}
 

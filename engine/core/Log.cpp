@@ -28,6 +28,11 @@ void Log::write(std::string_view line) {
     if (seen_.find(line) == seen_.end()) seen_.emplace(line);
 }
 
+void Log::warn(std::string_view line) {
+    std::fflush(out_);
+    std::fprintf(stderr, "furrow: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 bool Log::seen(std::string_view line) const { return seen_.find(line) != seen_.end(); }
 
 void Log::flush() { std::fflush(out_); }

@@ -19,6 +19,9 @@ public:
     // Sends lines to `file` instead of standard error; throws std::runtime_error when it cannot be opened.
     void openFile(const std::filesystem::path& file);
     void write(std::string_view line);
+    // A warning about bad data that is none of the game's log lines: standard error, prefixed
+    // "furrow: ", whatever the log goes to; scripts do not see it.
+    void warn(std::string_view line);
     bool seen(std::string_view line) const;
     void forgetSeen() { seen_.clear(); }
     void flush();

@@ -14,7 +14,8 @@ void Button::describe(ComponentRegistry& registry) {
         .field("onPointerDown", &Button::onPointerDown)
         .field("onPointerUp", &Button::onPointerUp)
         .field("interactable", &Button::interactable)
-        .field("shortcut", &Button::shortcut);
+        .field("shortcut", &Button::shortcut)
+        .field("cancel", &Button::cancel);
 }
 
 GameObject* Button::current_ = nullptr;

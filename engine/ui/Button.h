@@ -24,11 +24,17 @@ public:
     bool interactable = true;
     // A key name ("p", "escape", "space") that presses this button; shown on it.
     std::string shortcut;
+    // The dialog's No, Close or Back: Escape (a phone's back key) presses it as well.
+    bool cancel = false;
 
     const std::vector<OperationBinding>& bindings(Event event) const;
     // The event whose bindings include the operation `name`, if any.
     bool binds(std::string_view name, Event* event = nullptr) const;
     bool usable() const { return interactable && isActiveAndEnabled(); }
+    // Whether the key `name` presses this button: its shortcut, or Escape for a cancel.
+    bool answers(std::string_view key) const { return key == shortcut || (cancel && key == kBackKey); }
+
+    static constexpr std::string_view kBackKey = "escape";
     void fire(Event event);
 
     // The object of the control whose event is being handled (null outside a handler).

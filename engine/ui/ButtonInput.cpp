@@ -1,5 +1,6 @@
 #include "engine/ui/ButtonInput.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -81,13 +82,18 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
         b->fire(Button::Event::PointerUp);
         if (b->usable()) b->fire(Button::Event::Click);
     }
-    // Topmost first: the last drawn button with a key that went down takes it.
+    // Topmost first: the last drawn button with a key that went down takes it. Only what input
+    // may reach (the open dialog's own buttons) and can be seen takes a key.
+    const auto& nodes = layout.nodes();
     std::vector<Button*> taken;
-    for (size_t i = layout.nodes().size(); i-- > 0;) {
-        Button* b = layout.nodes()[i].button;
-        if (!b || b->shortcut.empty() || !b->usable() || !input.getKeyDown(b->shortcut) || keys_.count(b->shortcut)) continue;
-        keys_[b->shortcut] = b;
-        taken.push_back(b);
+    for (size_t i = nodes.size(); i-- > 0;) {
+        Button* b = nodes[i].button;
+        if (!b || !b->usable() || !layout.inScope(i) || !layout.visible(i)) continue;
+        for (const std::string& key : {b->shortcut, std::string(Button::kBackKey)}) {
+            if (key.empty() || !b->answers(key) || !input.getKeyDown(key) || keys_.count(key)) continue;
+            keys_[key] = b;
+            if (std::find(taken.begin(), taken.end(), b) == taken.end()) taken.push_back(b);
+        }
     }
     for (Button* b : taken)
         if (b->usable()) b->fire(Button::Event::PointerDown);

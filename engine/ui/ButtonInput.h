@@ -15,9 +15,11 @@ class UiLayout;
 // Turns the frame's pointers and keys into button events. A press on a button (mouse button 0
 // or a touch) fires pointer down; its release fires pointer up on the same button wherever it
 // happens, so a held pedal can never stick, and a click only when released over the button.
-// A cancelled touch fires pointer up alone. A button's shortcut key fires pointer down when it
-// goes down and pointer up then click when it comes up; with several buttons sharing a key,
-// the one drawn on top takes it.
+// A cancelled touch fires pointer up alone. A button's shortcut key (and Escape, for a cancel
+// button) fires pointer down when it goes down and pointer up then click when it comes up; with
+// several buttons sharing a key, the one drawn on top takes it. While a modal panel is open only
+// its own buttons take keys, so Escape closes the topmost dialog and never reaches one behind
+// it; buttons that cannot be seen take none.
 class ButtonInput {
 public:
     static constexpr int kMouse = -1;

@@ -75,6 +75,34 @@ void UiLayout::build(World& world, const std::vector<UiRect*>& enabled, int widt
         // A top's parent rectangle is the screen whatever objects lie above it.
         visit(top->transform(), -1, canvas, Affine{});
     }
+    modal_ = findModal(width, height);
+}
+
+int UiLayout::findModal(int width, int height) const {
+    // Half a pixel of slack: a panel stretched over the screen lands on its edges give or take rounding.
+    constexpr float kSlack = 0.5f;
+    for (size_t i = nodes_.size(); i-- > 0;) {
+        const Rect& r = nodes_[i].rect->screenRect();
+        if (catches(nodes_[i]) && r.x <= kSlack && r.y <= kSlack && r.x + r.width >= static_cast<float>(width) - kSlack &&
+            r.y + r.height >= static_cast<float>(height) - kSlack)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool UiLayout::inScope(size_t node) const {
+    if (modal_ < 0) return true;
+    const auto m = static_cast<size_t>(modal_);
+    return node >= m && node < nodes_[m].subtreeEnd;
+}
+
+bool UiLayout::visible(size_t node) const {
+    const Rect& r = nodes_[node].rect->screenRect();
+    return r.width > 0.0f && r.height > 0.0f;
+}
+
+bool UiLayout::catches(const Node& n) {
+    return (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) || (n.button && n.button->isActiveAndEnabled());
 }
 
 void UiLayout::visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine) {
@@ -112,9 +140,7 @@ void UiLayout::visit(Transform& t, int parent, const Rect& parentRect, const Aff
 int UiLayout::hit(glm::vec2 point) const {
     for (size_t i = nodes_.size(); i-- > 0;) {
         const Node& n = nodes_[i];
-        const bool catches = (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) ||
-                             (n.button && n.button->isActiveAndEnabled());
-        if (catches && n.rect->screenRect().contains(point)) return static_cast<int>(i);
+        if (catches(n) && n.rect->screenRect().contains(point)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -18,6 +18,9 @@ class World;
 // and answers which of them a pointer hits. The 800 x 480 reference screen is scaled evenly by
 // the geometric mean of the width and height ratios, so text and round shapes keep their form
 // while the reference canvas widens or narrows to the window's aspect ratio.
+//
+// A dialog or panel that covers the whole screen and takes pointers is modal: while one is laid
+// out, only what lies in the topmost of them takes input (pointers, shortcuts, Escape).
 class UiLayout {
 public:
     static constexpr float kReferenceWidth = 800.0f;
@@ -45,6 +48,12 @@ public:
     int hit(glm::vec2 point) const;
     // The nearest button on the node or above it, when usable; else null.
     Button* buttonOf(int node) const;
+    // The topmost node that covers the screen and takes pointers, or -1.
+    int modal() const { return modal_; }
+    // Whether input may reach the node: it lies in the modal panel, or none is open.
+    bool inScope(size_t node) const;
+    // Whether the node's drawn rectangle has an area (a panel rolled up to nothing hides its buttons).
+    bool visible(size_t node) const;
 
 private:
     struct Affine {
@@ -54,9 +63,12 @@ private:
     };
     void visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine);
     std::vector<UiRect*> topsInOrder(World& world, const std::vector<UiRect*>& enabled) const;
+    static bool catches(const Node& n);
+    int findModal(int width, int height) const;
 
     std::vector<Node> nodes_;
     float scale_ = 1.0f;
+    int modal_ = -1;
 };
 
 }  // namespace furrow

@@ -46,6 +46,13 @@ std::string capLabel(const std::string& key) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))) + key.substr(1);
 }
 
+// What a button's key cap reads: its shortcut, and Esc for a cancel button.
+std::string keysOf(const Button& b) {
+    if (!b.cancel || b.shortcut == Button::kBackKey) return b.shortcut.empty() ? std::string() : capLabel(b.shortcut);
+    const std::string back = capLabel(std::string(Button::kBackKey));
+    return b.shortcut.empty() ? back : capLabel(b.shortcut) + " \u00b7 " + back;
+}
+
 }  // namespace
 
 DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps) {
@@ -56,19 +63,19 @@ DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const Button
     for (size_t i = 0; i < nodes.size(); ++i) {
         while (!pendingCaps.empty() && pendingCaps.back().first <= i) {
             const UiLayout::Node& b = nodes[pendingCaps.back().second];
-            keyCap(out, b.rect->screenRect(), b.button->shortcut, layout.scale());
+            keyCap(out, b.rect->screenRect(), keysOf(*b.button), layout.scale());
             pendingCaps.pop_back();
         }
         const UiLayout::Node& n = nodes[i];
         image(out, layout, i, buttons);
         if (n.text && n.text->isActiveAndEnabled() && !n.text->text.empty())
             text(out, *n.text, n.rect->screenRect(), layout.scale() * n.scale.y, glm::mat3(1.0f));
-        if (keyCaps && n.button && n.button->isActiveAndEnabled() && !n.button->shortcut.empty())
+        if (keyCaps && n.button && n.button->isActiveAndEnabled() && !keysOf(*n.button).empty())
             pendingCaps.emplace_back(n.subtreeEnd, i);
     }
     while (!pendingCaps.empty()) {
         const UiLayout::Node& b = nodes[pendingCaps.back().second];
-        keyCap(out, b.rect->screenRect(), b.button->shortcut, layout.scale());
+        keyCap(out, b.rect->screenRect(), keysOf(*b.button), layout.scale());
         pendingCaps.pop_back();
     }
     immediate(out, gui);
@@ -123,8 +130,7 @@ void UiPainter::text(DrawList2D& out, const UiText& t, const Rect& box, float sc
     }
 }
 
-void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& key, float scale) const {
-    const std::string label = capLabel(key);
+void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& label, float scale) const {
     const float height = std::min(18.0f * scale, 0.4f * button.height);
     const float width = std::max(height, TextLayout::measure(fonts_.bold(), label, 0.7f * height) + 0.5f * height);
     // A badge on the top right corner, half outside, so that it hides little of the button.

@@ -28,7 +28,7 @@ public:
 private:
     void image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons) const;
     void text(DrawList2D& out, const UiText& t, const Rect& box, float scale, const glm::mat3& matrix) const;
-    void keyCap(DrawList2D& out, const Rect& button, const std::string& key, float scale) const;
+    void keyCap(DrawList2D& out, const Rect& button, const std::string& label, float scale) const;
     void immediate(DrawList2D& out, const Gui& gui) const;
 
     Fonts& fonts_;

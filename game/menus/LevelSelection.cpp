@@ -100,7 +100,7 @@ void LevelSelection::LoadLevel(const std::string& levelName) {
     engine().log().write("Level name" + levelName);
     const std::optional<int> number = numberInName(levelName);
     if (!number) {
-        engine().log().write("the level button \"" + levelName + "\" does not end in a level number");
+        engine().log().warn("the level button \"" + levelName + "\" does not end in a level number");
         return;
     }
     choose(*number);

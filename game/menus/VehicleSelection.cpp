@@ -19,6 +19,7 @@ void VehicleSelection::describe(ComponentRegistry& registry) {
         .field("selectButton", &VehicleSelection::selectButton)
         .field("totalEarningTxt", &VehicleSelection::totalEarningTxt)
         .field("unlockDialog", &VehicleSelection::unlockDialog)
+        .field("unlockDialogText", &VehicleSelection::unlockDialogText)
         .field("insuficientCash", &VehicleSelection::insuficientCash)
         .field("isLocked", &VehicleSelection::isLocked)
         .field("buyBtn", &VehicleSelection::buyBtn)
@@ -71,7 +72,12 @@ void VehicleSelection::NextButton() {
 
 void VehicleSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
 
-void VehicleSelection::BuyButton() { setActive(unlockDialog, true); }
+void VehicleSelection::BuyButton() {
+    if (const std::optional<int> price = priceOf(selectedVehicle); price && unlockDialogText)
+        unlockDialogText->text = nameOf(selectedVehicle) + " costs $ " + std::to_string(*price) + ". You have $ " +
+                                 std::to_string(prefs(*this).getInt(keys::TotalEarning)) + ".";
+    setActive(unlockDialog, true);
+}
 
 void VehicleSelection::yesButton() {
     unlockFunction();
@@ -136,6 +142,13 @@ std::optional<int> VehicleSelection::priceOf(int index) const {
         case 2: return Vehicle3Price;
         default: return std::nullopt;
     }
+}
+
+std::string VehicleSelection::nameOf(int index) const {
+    const auto i = static_cast<size_t>(index);
+    const Transform* name = i < Car_Specs.size() && Car_Specs[i] ? Car_Specs[i]->find("Name") : nullptr;
+    const UiText* label = name ? name->gameObject().getComponent<UiText>() : nullptr;
+    return label ? label->text : "Tractor " + std::to_string(index + 1);
 }
 
 void VehicleSelection::setGlobalVolume(float volume) { engine().get<AudioSystem>().setGlobalVolume(volume); }

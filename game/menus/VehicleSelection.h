@@ -33,6 +33,8 @@ public:
     GameObject* selectButton = nullptr;
     UiText* totalEarningTxt = nullptr;
     GameObject* unlockDialog = nullptr;
+    // The unlock dialog's line that names the tractor asked about and its price.
+    UiText* unlockDialogText = nullptr;
     GameObject* insuficientCash = nullptr;
     GameObject* buyBtn = nullptr;
     int Vehicle2Price = 0;
@@ -57,6 +59,8 @@ private:
     void showDialogs();
     void unlockFunction();
     std::optional<int> priceOf(int index) const;
+    // The name on the vehicle's specification panel (its "Name" label).
+    std::string nameOf(int index) const;
     void setGlobalVolume(float volume);
 };
 

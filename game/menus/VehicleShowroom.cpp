@@ -55,7 +55,7 @@ const char* VehicleShowroom::shownKey() const {
 bool VehicleShowroom::buyShown(int price) {
     PreferenceStore& store = prefs(*this);
     const char* key = shownKey();
-    // The dialog stays open while the arrow keys change the vehicle shown: an owned one costs nothing.
+    // An owned vehicle costs nothing: a second Yes never pays twice.
     if (store.getInt(key) == 1) return true;
     const int cash = store.getInt(keys::TotalEarning);
     if (cash < price) return false;

@@ -104,5 +104,65 @@ TEST_F(ButtonInputTest, AButtonHeldWhenTheSceneGoesIsForgotten) {
     EXPECT_TRUE(events.empty());
 }
 
+// A screen with two buttons under a dialog that covers it: the dialog's Yes and its cancel No.
+class ModalDialogTest : public test::UiFixture {
+protected:
+    void SetUp() override {
+        uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," +
+                button("Quit", {300, 100}, {100, 60}, R"(, "shortcut": "escape")") + "," + dialog(true));
+    }
+    // A full-screen dimmer with a panel and two buttons; `covers` false makes it a small box.
+    static std::string dialog(bool covers) {
+        return R"({"name": "Dialog", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, covers ? glm::vec2(800, 480) : glm::vec2(300, 200)) +
+               R"(, {"type": "UiImage"}], "children": [)" + button("Yes", {20, 300}, {100, 50}, R"(, "shortcut": "y")") + "," +
+               button("No", {160, 300}, {100, 50}, R"(, "shortcut": "n", "cancel": true)") + "]}";
+    }
+    void tap(const char* key) {
+        input().pressKey(key);
+        frames(1);
+        input().releaseKey(key);
+        frames(1);
+    }
+};
+
+TEST_F(ModalDialogTest, OnlyTheOpenDialogsOwnButtonsTakeKeys) {
+    tap("return");
+    tap("y");
+    EXPECT_EQ(events, (Events{"Yes:down", "Yes:up", "Yes:click"})) << "Return must not reach Play under the dialog";
+    events.clear();
+    path("Dialog").setActive(false);
+    tap("return");
+    EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Play:click"}));
+}
+
+TEST_F(ModalDialogTest, EscapePressesTheTopmostDialogsCancelAndNeverWhatLiesBehind) {
+    tap("escape");
+    EXPECT_EQ(events, (Events{"No:down", "No:up", "No:click"}));
+    events.clear();
+    tap("n");  // its own key still works
+    EXPECT_EQ(events, (Events{"No:down", "No:up", "No:click"}));
+    events.clear();
+    component<Button>("Dialog/No").cancel = false;  // a dialog without a cancel: Escape does nothing
+    tap("escape");
+    EXPECT_TRUE(events.empty());
+    path("Dialog").setActive(false);
+    tap("escape");
+    EXPECT_EQ(events, (Events{"Quit:down", "Quit:up", "Quit:click"}));
+}
+
+TEST_F(ModalDialogTest, APanelThatLeavesPartOfTheScreenFreeIsNotModal) {
+    uiScene(button("Play", {500, 100}, {100, 60}, R"(, "shortcut": "return")") + "," + dialog(false));
+    tap("return");
+    EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Play:click"}));
+}
+
+TEST_F(ModalDialogTest, AButtonRolledUpToNothingTakesNoKey) {
+    uiScene(button("Restart", {100, 100}, {100, 60}, R"(, "shortcut": "r")") + "," +
+            R"({"name": "Rate", "scale": [1, 0, 1], "components": [)" + rect({0, 0}, {0, 0}, {300, 100}, {100, 60}) +
+            R"(, {"type": "UiImage"}, {"type": "Button", "onClick": ["Log.click"], "shortcut": "r"}]})");
+    tap("r");
+    EXPECT_EQ(events, (Events{"Restart:down", "Restart:up", "Restart:click"}));
+}
+
 }  // namespace
 }  // namespace furrow

@@ -84,11 +84,15 @@ TEST_F(LevelSelectionTest, TheLevelIsTheNameEndingLastTwoCharactersPastSixElseTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine->log().forgetSeen();
+        ::testing::internal::CaptureStderr();
         screen().LoadLevel(c.name);
+        const std::string warned = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(engine->log().seen(std::string("Level name") + c.name));
         EXPECT_EQ(store->getInt("Level"), c.level);
         EXPECT_EQ(engine->log().seen("Level Number " + std::to_string(c.level) + " is Clicked "), c.chosen);
-        EXPECT_EQ(engine->log().seen(std::string("the level button \"") + c.name + "\" does not end in a level number"), !c.chosen);
+        // A button without a number is the scene's fault: said on standard error, not in the game's log.
+        const std::string warning = std::string("furrow: the level button \"") + c.name + "\" does not end in a level number\n";
+        EXPECT_EQ(warned.find(warning) != std::string::npos, !c.chosen) << warned;
     }
     frames(2);
     EXPECT_EQ(current(), "Level Selection");

@@ -219,5 +219,19 @@ TEST_F(ShowroomSceneTest, TheThreeTractorsStandStillAtTheDisplayPositionOneAtATi
     }
 }
 
+TEST_F(ShowroomSceneTest, ThePurchaseDialogNamesTheTractorAskedAboutAndItsPrice) {
+    store->setInt("TotalEarning", 450);
+    load("Vehicle Selection");
+    frames(1);
+    VehicleSelection& s = component<VehicleSelection>("VehicleSelection");
+    const UiText& line = component<UiText>("Ui/UnlockDialog/Panel/Body");
+    for (int index : {1, 2}) {
+        s.RightButton();
+        s.BuyButton();
+        EXPECT_EQ(line.text, index == 1 ? "Tractor 2 costs $ 300. You have $ 450." : "Tractor 3 costs $ 600. You have $ 450.");
+        s.noButton();
+    }
+}
+
 }  // namespace
 }  // namespace furrow
