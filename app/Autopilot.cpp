@@ -12,6 +12,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
+#include "game/tasks/TruckJoint.h"
 
 namespace furrow {
 
@@ -35,7 +36,11 @@ const Transform* pointerTarget(const GameObject& vehicle) {
     return pointer ? pointer->target : nullptr;
 }
 
-bool isHitch(const Transform& target) { return target.gameObject().getComponent<MakeAJoint>() != nullptr; }
+// An implement's hitch trigger, or the eye of a trolley that couples to the towing point.
+bool isHitch(const Transform& target) {
+    const Transform* owner = target.parent();
+    return target.gameObject().getComponent<MakeAJoint>() || (owner && owner->gameObject().getComponent<TruckJoint>());
+}
 
 }  // namespace
 

@@ -124,6 +124,10 @@ START = [0, 0.95, 0]
 # Every implement stands with its hitch eye just behind the tractor's hitch point, so that a short
 # reverse from the start hitches it.
 HITCH_Z = -3.05
+# A towed trolley's drawbar eye stands at the height of the tractors' towing point.
+EYE_Y = 0.6
+# The tractor parks on the bay this far past the spout, which leaves the trolley's body under it.
+BAY_Z = 5.0
 # The implements' prefabs by the object name the game knows them by.
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
@@ -185,9 +189,28 @@ class Field:
         ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if self.tutorial else [])
 
 
+def bay():
+    """The loading bay under the spout, where the tractor parks with the trolley behind it under the
+    spout. Child 0 is the loading point the tractor's probe finds under it: the tractor is held, the
+    point goes and child 1, the volume that starts the loading, appears around the held tractor."""
+    paint = {"color": "#f4f1e8", "unlit": True}
+    return {"name": "Bay", "position": [-6.5, 0, BAY_Z], "children": [
+        {"name": "LoadingPoint", "tag": "LoadingPoint", "position": [0, 0.15, 0],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.6, 0.3, 1.6]}],
+         "children": [arrow("Pointer", 2.6, [1.2, 1, 1.5], "#ffffff")]},
+        {"name": "Crop Loading Point", "active": False, "position": [0, 1.5, 0],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 6]}]},
+        {"name": "Markings", "children": [
+            part("Box", "plane", [0, 0.012, 0], [2.8, 1, 1.8], {"color": "#e9c13a", "unlit": True}, castShadows=False),
+            part("Inner", "plane", [0, 0.014, 0], [2.4, 1, 1.4], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
+            part("LineL", "plane", [-1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False),
+            part("LineR", "plane", [1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False)]},
+    ]}
+
+
 def silo(x, dz):
     """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
-    the grain stream shown while loading; child 7 is the loading point."""
+    the grain stream shown while loading; child 7 is the loading bay."""
     grain = {"color": "#e8c25a", "unlit": True}
     return {"name": "Silo", "position": [x + 6.5, 0, 92 + dz], "children": [
         part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
@@ -201,11 +224,7 @@ def silo(x, dz):
              {"rotation": [[0, [0, 0, 0]], [0.3, [4, 0, 0]], [0.6, [0, 0, 0]]]}]}}}],
          "children": [part("Stream", "cylinder", [0, -1.6, 0], [0.45, 3.2, 0.45], grain, active=False),
                       part("Pipe", "cylinder", [0, 0.2, 0], [0.5, 0.8, 0.5], "#6b7480")]},
-        # The tractor stops as its nose enters this volume, which leaves the trolley behind it
-        # under the spout; the white line on the road marks where to stop.
-        {"name": "Crop Loading Point", "position": [-6.5, 1.5, 8.0],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 1.5]}]},
-        part("StopLine", "plane", [-6.5, 0.012, 7.4], [3.6, 1, 0.35], {"color": "#f4f1e8", "unlit": True}, castShadows=False),
+        bay(),
     ]}
 
 
@@ -231,8 +250,8 @@ def hay_bales(rng):
 
 def vehicle_targets(task, machine, arches):
     targets = arches + {"field": ["Field/FieldMarker"], "harvest": ["Field/FieldMarker"],
-                        "load": ["Farm/Silo/Crop Loading Point"], "sell": ["Market/EndPoint"]}[task]
-    return ([f"Farm/{machine}/Hitch"] if machine else []) + targets
+                        "load": ["Farm/Silo/Bay/LoadingPoint"], "sell": ["Market/EndPoint"]}[task]
+    return ([f"Farm/{machine}/{'Coupling' if machine == 'Trolley' else 'Hitch'}"] if machine else []) + targets
 
 
 def farm(n, task, implement, targets, rng, route):
@@ -241,8 +260,11 @@ def farm(n, task, implement, targets, rng, route):
     harvest = task == "harvest"
     drive = {"DriveScript": {"percentagebar": "Ui/Hud/Progress/Fill"} | ({"hand": "Field/hand"} if n == 1 else {})}
     pointer = {"Marker": {"FollowTarget": {"Targets": targets}}}
+    towing = implement == "Trolley"
+    # Towing, the work lights stay off and the light over the towing point comes on once coupled.
+    lights = {"WorkLights": {"active": True}} | {f"WorkLights/{g}": {"active": False} for g in ("FrontLamps", "RearLamps", "Pools")} if towing else {}
     tractors = [{"prefab": f"Tractor{k}", "position": START, "active": k == 1 and not harvest,
-                 "overrides": {".": drive, **pointer}} for k in (1, 2, 3)]
+                 "overrides": {".": drive, **pointer, **lights}} for k in (1, 2, 3)]
     harvester = {"prefab": "Harvester", "active": harvest, "position": [0, 1.05, 0] if harvest else [10, 1.05, -16]}
     if harvest:
         harvester["overrides"] = {".": drive, **pointer}
@@ -250,14 +272,25 @@ def farm(n, task, implement, targets, rng, route):
     # hitching it, which takes it out of the farm, leaves the silo in place.
     children = tractors + [harvester, hay_bales(rng)] + ([silo(route.end_x, route.end_dz)] if task == "load" else [])
     if implement:
-        obj = {"prefab": implement, "position": [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
+        obj = {"prefab": implement, "position": [0, EYE_Y, HITCH_Z] if towing else [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
         if task == "load":
             obj["overrides"] = {"Load": {"scale": [1, 0.05, 1]}}
         if task == "sell":
             # The load rides in the tipping body, which empties it at the market.
             obj["overrides"] = {"Load": {"active": False}, "Lift/Grain": {"active": True}}
         children.append(obj)
+    if towing:
+        children.append(trestle())
     return {"name": "Farm", "children": children}
+
+
+def trestle():
+    """The stand the trolley's drawbar rests on until a tractor tows it away."""
+    wood = "#8a6a45"
+    return {"name": "Trestle", "position": [0, 0, HITCH_Z], "children": [
+        part("Top", "box", [0, EYE_Y - 0.1, 0], [0.7, 0.1, 0.3], wood),
+        part("LegL", "box", [-0.28, (EYE_Y - 0.15) / 2, 0], [0.08, EYE_Y - 0.15, 0.25], wood),
+        part("LegR", "box", [0.28, (EYE_Y - 0.15) / 2, 0], [0.08, EYE_Y - 0.15, 0.25], wood)]}
 
 
 def hud(n, task, caption):

@@ -134,6 +134,9 @@ void BodyProxy::rebuild() {
     buildVehicle();
     placeMembers(com);
     needsRebuild_ = false;
+    // Held, the body stays where the simulation has it; its transform, which showed it between
+    // two steps, joins it there (unless game code has just moved it: the next step applies that).
+    if (applied_.kinematic && owner_.transform().worldVersion() == seenVersion_) show(object);
 }
 
 void BodyProxy::buildShape() {

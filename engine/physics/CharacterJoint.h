@@ -14,12 +14,15 @@ class BodyProxy;
 class PhysicsWorld;
 class RigidBody;
 
-// A ball-and-socket joint with twist and swing limits (Bullet's cone-twist joint with its
-// default limits) between the RigidBody on this object and `connectedBody` (or a fixed point of
-// the world when that is null). `anchor` is in this object's space; `connectedAnchor` in the
-// connected body's (in world space without one), and with `autoConfigureConnectedAnchor` it is
-// computed so that the joint holds the bodies as they stand when it forms. Changes to the
-// settings re-form the joint at the next physics step.
+// A ball-and-socket joint with twist and swing limits (Bullet's cone-twist joint) between the
+// RigidBody on this object and `connectedBody` (or a fixed point of the world when that is null).
+// `anchor` is in this object's space; `connectedAnchor` in the connected body's (in world space
+// without one), and with `autoConfigureConnectedAnchor` it is computed so that the joint holds
+// the bodies as they stand when it forms. The limits bound how far this object turns from how it
+// stood when the joint formed, in degrees: its forward axis swings in an elliptic cone of
+// `swingLimit.x` about its up axis and `swingLimit.y` about its side axis, and it twists about the
+// forward axis by `twistLimit`; 180 leaves a turn free (Bullet's default, with no limits).
+// Changes to the settings re-form the joint at the next physics step.
 class CharacterJoint : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -28,6 +31,8 @@ public:
     glm::vec3 anchor{0.0f};
     bool autoConfigureConnectedAnchor = true;
     glm::vec3 connectedAnchor{0.0f};
+    glm::vec2 swingLimit{180.0f, 180.0f};
+    float twistLimit = 180.0f;
 
     CharacterJoint();
     ~CharacterJoint() override;
@@ -46,6 +51,8 @@ private:
         glm::vec3 anchor{0.0f};
         bool autoConfigure = true;
         glm::vec3 connectedAnchor{0.0f};
+        glm::vec2 swingLimit{0.0f};
+        float twistLimit = 0.0f;
         bool operator==(const Formed&) const = default;
     };
     Formed wanted() const;

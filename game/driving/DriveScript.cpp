@@ -19,6 +19,7 @@
 #include "game/state/Route.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
+#include "game/tasks/TruckJoint.h"
 
 namespace furrow {
 
@@ -60,6 +61,9 @@ constexpr float kDegreesPerRpmSecond = 6.0f;
 constexpr int kImplementChild = 13;
 // Hidden when the vehicle enters the field ready to work.
 constexpr int kFieldHiddenChild = 12;
+// The vehicle's child 0 is what some levels switch with the machine (the work lights), so the
+// wheels that lay the cultivator's and seed drill's marks are its children 1 and 2.
+constexpr int kMarkWheels[] = {1, 2};
 
 // What the vehicle meets, by tag or by object name.
 constexpr const char* kGateTag = "Gate";
@@ -212,7 +216,7 @@ void DriveScript::switchWork(bool on) {
     if (Machine == "Cultivator" || Machine == "seeddril") {
         SkidSound* marks[2] = {nullptr, nullptr};
         for (int i : {0, 1})
-            if (GameObject* wheel = childOf(&gameObject(), i)) marks[i] = wheel->getComponent<SkidSound>();
+            if (GameObject* wheel = childOf(&gameObject(), kMarkWheels[i])) marks[i] = wheel->getComponent<SkidSound>();
         for (SkidSound* m : marks)
             if (m) m->skidding = on ? 1 : 0;
         for (SkidSound* m : marks)
@@ -262,7 +266,13 @@ void DriveScript::completeLevel() {
 
 GameObject* DriveScript::cropLoader() const { return childOf(childOf(parentOf(gameObject()), 5), 6); }
 
-GameObject* DriveScript::trolley(int child) const { return childOf(childOf(&gameObject(), kImplementChild), child); }
+// The hitched trolley is the vehicle's child 13; a towed one stands beside the vehicle.
+GameObject* DriveScript::trolley(int child) const {
+    GameObject* hitched = childOf(&gameObject(), kImplementChild);
+    if (!hitched)
+        if (TruckJoint* towed = TruckJoint::coupledTo(gameObject())) hitched = &towed->gameObject();
+    return childOf(hitched, child);
+}
 
 void DriveScript::beginCropLoading() {
     holdInPlace();

@@ -17,6 +17,14 @@ void TruckJoint::describe(ComponentRegistry& registry) {
         .field("jointPosition", &TruckJoint::jointPosition);
 }
 
+TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
+    const Transform* place = vehicle.transform().parent();
+    if (!place) return nullptr;
+    for (const Transform* sibling : place->children())
+        if (auto* trolley = sibling->gameObject().getComponent<TruckJoint>(); trolley && trolley->jointObject == &vehicle) return trolley;
+    return nullptr;
+}
+
 void TruckJoint::start() {
     mainCamera = engine().world().findWithTag("MainCamera");
     gameController = engine().world().findWithTag("GameController");
@@ -51,6 +59,8 @@ void TruckJoint::couple(GameObject& towing, RigidBody& towingBody) {
     if (Transform* shown = cab ? cab->child(3) : nullptr) shown->gameObject().setActive(true);
     joint.autoConfigureConnectedAnchor = false;
     joint.connectedAnchor = jointPosition;
+    joint.swingLimit = kDrawbarSwing;
+    joint.twistLimit = kDrawbarTwist;
     // A vehicle held by a loading point is set free.
     towingBody.useGravity = true;
     towingBody.isKinematic = false;

@@ -20,6 +20,11 @@ public:
     static void describe(ComponentRegistry& registry);
 
     static constexpr const char* kTowingPointTag = "TruckJoint";
+    // How far a coupled trolley turns against the towing vehicle, in degrees: its drawbar swings
+    // to either side until it would meet the tractor's tyres (so a trolley backed too far folds no
+    // further), tips up and down over humps, and rocks a little about its length.
+    static constexpr glm::vec2 kDrawbarSwing{75.0f, 30.0f};
+    static constexpr float kDrawbarTwist = 20.0f;
 
     std::vector<Transform*> trolleyWheels;
 
@@ -36,6 +41,10 @@ private:
 
 public:
     GameObject* gameController = nullptr;
+
+    // The trolley coupled to `vehicle` among the vehicle's siblings, where trolleys stand; null
+    // when none is.
+    static TruckJoint* coupledTo(const GameObject& vehicle);
 
     void start() override;
     void update() override;

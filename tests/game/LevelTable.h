@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct LevelEntry {
     std::string task;
     std::string machine;
 };
+
+inline void PrintTo(const LevelEntry& e, std::ostream* os) { *os << "level " << e.level << " (" << e.task << ")"; }
 
 inline std::vector<LevelEntry> levelTable() {
     const nlohmann::json table = nlohmann::json::parse(readFile(sourceDir() / "game" / "state" / "Levels.json"));

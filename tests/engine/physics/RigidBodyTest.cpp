@@ -53,6 +53,17 @@ TEST_F(RigidBodyTest, AKinematicBodyIsHeldAtRestAndFollowsItsTransformThenFallsW
     EXPECT_LT(position("Ball").y, 2.0f);
 }
 
+TEST_F(RigidBodyTest, ABodyHeldWhileMovingBetweenStepsShowsWhereTheSimulationHoldsIt) {
+    load(R"({"name": "Cart", "components": [{"type": "RigidBody", "useGravity": false}, {"type": "BoxCollider"}]})");
+    component<RigidBody>("Cart").setVelocity({6, 0, 0});
+    frames(13, 1.0f / 60.0f);  // the transform now shows the cart part of a step behind
+    component<RigidBody>("Cart").isKinematic = true;
+    frames(2, 1.0f / 60.0f);
+    const auto hit = physics->raycast({20, 0, 0}, {-1, 0, 0}, 40.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, position("Cart").x + 0.5f, 1e-4f);
+}
+
 TEST_F(RigidBodyTest, AnImpulseChangesTheVelocityAtOnceAndAForceActsOverTheNextStep) {
     load(R"({"name": "Ball", "components": [{"type": "RigidBody", "mass": 2, "useGravity": false}, {"type": "SphereCollider"}]})");
     frames(1);

@@ -4,6 +4,7 @@
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
+#include "game/tasks/TruckJoint.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LevelTable.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 // Every level scene, played by the autopilot through the player's controls on the real loader,
 // physics and store: it hitches the level's implement, follows the route pointer, works the
-// field with the machine on or drives to the loading or end point, within the level's clock.
+// field with the machine on or tows the trolley to the loading or end point, within the level's
+// clock.
 class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelEntry> {
 protected:
     AllLevelsTest() : GameFixture(true) {}
@@ -28,20 +30,22 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     frames(2);
     const std::string driven = LevelRules::isHarvesterLevel(c.level) ? "Farm/Harvester" : "Farm/Tractor" + std::to_string(vehicle);
     const DriveScript& drive = component<DriveScript>(driven);
+    const GameObject& drivenVehicle = path(driven);
     ASSERT_EQ(component<HudCameraScript>("HudCamera").driveScript, &drive);
     ASSERT_FLOAT_EQ(component<HudCameraScript>("HudCamera").totalTime, *LevelRules::timeLimit(c.level));
 
     Autopilot autopilot(*engine, input());
     autopilot.setEnabled(true);
-    std::string hitched;
+    std::string worked;  // the implement hitched or the trolley coupled
     int framesLeft = static_cast<int>(*LevelRules::timeLimit(c.level) * 60.0f);
     while (engine->scenes().current() == scene && framesLeft-- > 0) {
-        if (drive.machineActive == 1) hitched = drive.Machine;
+        if (drive.machineActive == 1) worked = drive.Machine;
+        if (const TruckJoint* towed = TruckJoint::coupledTo(drivenVehicle)) worked = towed->gameObject().name();
         autopilot.drive();
         frames(1);
     }
     ASSERT_EQ(engine->scenes().current(), "Game Over") << "NextTarget " << store->getInt("NextTarget");
-    EXPECT_EQ(hitched, c.machine);
+    EXPECT_EQ(worked, c.machine);
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
     EXPECT_EQ(store->getInt("Earning"), 100);
     EXPECT_GT(store->getInt("Time"), 0);

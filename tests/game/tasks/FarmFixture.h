@@ -41,21 +41,22 @@ inline const std::string kHitchedTrolley = R"({"name": "Trolley", "children": [{
 
 // The tractor "Farm/Tractor": a body without gravity (tests move it by its transform) with a
 // drive controller and no wheels. Children: 0 "Lamp" (off; switched by the machine button on
-// some levels), 1 "Mark", 2 "Tractor Joint" (the hitch point, a trigger on the "Hitch" layer,
-// 2 behind), 3 "Body" (the solid box, 1.4 × 1 × 3), 4 to 11 parts, 12 "Cab", and an optional
-// child 13.
+// some levels), 1 "MarkL" and 2 "MarkR" (the wheels that lay marks), 3 "Tractor Joint" (the hitch
+// point, a trigger on the "Hitch" layer, 2 behind), 4 "Body" (the solid box, 1.4 × 1 × 3), 5 to
+// 11 parts, 12 "Cab", and an optional child 13.
 inline std::string tractor(const std::string& child13 = "", glm::vec3 at = {0, 1, 0}, float yaw = 0.0f,
                            float hitchYaw = 0.0f) {
     return R"({"name": "Tractor", "tag": "Player", "position": )" + vec(at) + R"(, "rotation": [0, )" +
            std::to_string(yaw) + R"(, 0],
         "components": [{"type": "RigidBody", "mass": 1000, "useGravity": false},
                        {"type": "DriveScript", "percentagebar": "Bar", "hand": "hand"}],
-        "children": [{"name": "Lamp", "active": false}, {"name": "Mark"},
+        "children": [{"name": "Lamp", "active": false},
+            {"name": "MarkL", "components": [{"type": "SkidSound"}]}, {"name": "MarkR", "components": [{"type": "SkidSound"}]},
             {"name": "Tractor Joint", "position": [0, 0, -2], "rotation": [0, )" +
            std::to_string(hitchYaw) + R"(, 0],
              "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.4, 0.4, 0.4], "layer": "Hitch"}]},
             {"name": "Body", "components": [{"type": "BoxCollider", "size": [1.4, 1, 3]}]},)" +
-           fillers("Part", 4, 11) + R"({"name": "Cab"})" + (child13.empty() ? "" : "," + child13) + "]}";
+           fillers("Part", 5, 11) + R"({"name": "Cab"})" + (child13.empty() ? "" : "," + child13) + "]}";
 }
 
 // The farm around the tractor, by the child indices the route steps address: "Farm" child 5

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/driving/SkidSound.h"
 #include "game/state/LevelRules.h"
 #include "tests/game/tasks/FarmFixture.h"
 
@@ -65,6 +66,25 @@ TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
         driveTo(kInField);
         driveTo(kOnPlant);
         EXPECT_FLOAT_EQ(drive().count, c.stays ? 2.0f * c.step : c.step);
+    }
+}
+
+// The cultivator's marks come from the vehicle's children 1 and 2; child 0 (the lights) is switched
+// only where the level says so, and never stops the marks.
+TEST_F(FieldTest, TheMachineSwitchesTheMarkWheelsAndWhereTheLevelSaysTheLights) {
+    for (int level : {2, 13}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start("Field", level);
+        drive().Machine = "Cultivator";
+        drive().machineActive = 1;
+        hud().MachineActivation();
+        EXPECT_EQ(component<SkidSound>("Farm/Tractor/MarkL").skidding, 1);
+        EXPECT_EQ(component<SkidSound>("Farm/Tractor/MarkR").skidding, 1);
+        EXPECT_EQ(active("Farm/Tractor/Lamp"), LevelRules::switchesChildZero(level));
+        hud().MachineDeactivation();
+        EXPECT_EQ(component<SkidSound>("Farm/Tractor/MarkL").skidding, 0);
+        EXPECT_EQ(component<SkidSound>("Farm/Tractor/MarkR").skidding, 0);
+        EXPECT_FALSE(active("Farm/Tractor/Lamp"));
     }
 }
 
