@@ -19,5 +19,10 @@ void installInput(ServiceSet& services, Engine& engine, const Options& options);
 void installSimulation(ServiceSet& services, Engine& engine, const Options& options);
 // Returns the driver that paces frames: a window, or the fixed headless step.
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options);
+// The game's table of services, filled from those installed, with null devices where the run
+// has none. Installed last.
+void installGameServices(ServiceSet& services, Engine& engine);
+// All of the above after the store, in order; returns the frame driver.
+std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options);
 
 }  // namespace furrow

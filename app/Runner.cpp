@@ -71,9 +71,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<FrameDriver> driver;
     try {
-        installInput(services, *engine, options);
-        installSimulation(services, *engine, options);
-        driver = installPresentation(services, *engine, options);
+        driver = installServices(services, *engine, options);
     } catch (const std::exception& e) {
         err << "furrow: " << e.what() << '\n';
         return 2;

@@ -59,9 +59,7 @@ public:
         store.setInt(furrow::keys::Vehicle, 1);
         engine_->screen().width = 1280;
         engine_->screen().height = 720;
-        furrow::installInput(services_, *engine_, options);
-        furrow::installSimulation(services_, *engine_, options);
-        driver_ = furrow::installPresentation(services_, *engine_, options);
+        driver_ = furrow::installServices(services_, *engine_, options);
         engine_->scenes().loadNow(scene);
     }
     ~Client() { engine_.reset(); }

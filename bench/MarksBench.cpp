@@ -39,9 +39,7 @@ void BM_FrameWithMarks(benchmark::State& state) {
     auto engine = std::make_unique<Engine>(registry, Platform{}, options.scenesDir);
     engine->log().openFile("/dev/null");
     installStore(services, *engine, options.prefs);
-    installInput(services, *engine, options);
-    installSimulation(services, *engine, options);
-    auto driver = installPresentation(services, *engine, options);
+    auto driver = installServices(services, *engine, options);
     engine->scenes().loadNow("DrivingRange");
     engine->get<Input>().holdAxis("Vertical", 1.0f);
     // Lay the marks of ten minutes at 60 frames a second on two wheels.

@@ -4,11 +4,13 @@
 
 namespace furrow {
 
-// Saves the frame just drawn as a PNG, `scale` times the window size. Only a windowed run
-// (one with a renderer) provides it.
+// Saves the frame just drawn as a PNG, `scale` times the window size. A windowed run's renderer
+// provides it; a headless run draws no frames and has the null capture.
 class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
+    // False where there is nothing to capture (the null capture).
+    virtual bool canCapture() const { return true; }
     // Returns an empty string on success, else what went wrong.
     virtual std::string capture(const std::filesystem::path& file, int scale) = 0;
 

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace furrow {
@@ -27,7 +28,7 @@ struct TriggerEvent;
 // moved (a moved body is teleported, a kinematic one led, a static collider moved); after it,
 // the bodies' poses go back to their transforms and the trigger contacts that began and ended
 // are reported to both sides: to each collider's object and, when another, its body's object.
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld : public EngineSystem, public PhysicsQueries {
 public:
     static constexpr float kGravity = -9.81f;
 
@@ -38,10 +39,7 @@ public:
 
     void fixedStep(float dt) override;
 
-    // The first collider along the ray within `maxDistance`, triggers included. A collider the
-    // ray starts inside is passed through, so a probe from a vehicle's origin sees what lies
-    // under the vehicle.
-    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance);
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) override;
 
     // The physics components join and leave through these.
     void add(RigidBody& body);

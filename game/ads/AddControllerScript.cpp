@@ -1,8 +1,11 @@
 #include "game/ads/AddControllerScript.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
@@ -15,7 +18,7 @@ AddControllerScript* AddControllerScript::instance = nullptr;
 
 namespace {
 
-void neverSleep(Engine& engine) { engine.screen().sleepTimeout = Screen::kNeverSleep; }
+void neverSleep(GameServices& services) { services.screen.sleepTimeout = Screen::kNeverSleep; }
 
 // 0 (also absent) becomes 1 and 1 becomes 0; any other value stays.
 bool toggle(PreferenceStore& store, const char* key) {
@@ -29,19 +32,19 @@ bool toggle(PreferenceStore& store, const char* key) {
 
 void AddControllerScript::awake() {
     instance = this;
-    engine().log().write("Level Name" + engine().scenes().current());
+    services(*this).log.write("Level Name" + services(*this).scenes.current());
 }
 
 void AddControllerScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AddControllerScript::Splash(Engine& engine) { neverSleep(engine); }
+void AddControllerScript::Splash(GameServices& services) { neverSleep(services); }
 
-void AddControllerScript::MainMenuAdds(Engine& engine) { neverSleep(engine); }
+void AddControllerScript::MainMenuAdds(GameServices& services) { neverSleep(services); }
 
-void AddControllerScript::GameOverAds(Engine& engine) {
-    PreferenceStore& store = engine.get<PreferenceStore>();
+void AddControllerScript::GameOverAds(GameServices& services) {
+    PreferenceStore& store = services.store;
     store.setInt(keys::GameOverScene, store.getInt(keys::GameOverScene) + 1);
 }
 
@@ -51,16 +54,16 @@ void AddControllerScript::LoadLevelAds(const std::string& LevelName) {
 
 void AddControllerScript::wait(const std::string& Levelname) {
     startSequence("wait", kLoadDelaySeconds, [this, Levelname] {
-        engine().scenes().load(Levelname);
+        services(*this).scenes.load(Levelname);
         stopSequence("wait");
     });
 }
 
-void AddControllerScript::freeCashAds(Engine& engine) {
-    PreferenceStore& store = engine.get<PreferenceStore>();
+void AddControllerScript::freeCashAds(GameServices& services) {
+    PreferenceStore& store = services.store;
     if (toggle(store, keys::FreeCash)) store.setInt(keys::FreeCashAdds, 1);
 }
 
-void AddControllerScript::saveMeAds(Engine& engine) { toggle(engine.get<PreferenceStore>(), keys::SaveMe); }
+void AddControllerScript::saveMeAds(GameServices& services) { toggle(services.store, keys::SaveMe); }
 
 }  // namespace furrow

@@ -5,7 +5,7 @@
 
 namespace furrow {
 
-class Engine;
+struct GameServices;
 
 // The per-screen placement hooks, and the delayed scene load the menus and the result screen
 // use. Every scene that asks for a delayed load carries one; the one created last serves.
@@ -18,17 +18,17 @@ public:
     // The placement created most recently (null when its scene has gone).
     static AddControllerScript* instance;
 
-    static void Splash(Engine& engine);
-    static void MainMenuAdds(Engine& engine);
+    static void Splash(GameServices& services);
+    static void MainMenuAdds(GameServices& services);
     static void VehicleSelectionAds() {}
     static void LevelSelectionAds() {}
     static void hudScriptAdd() {}
     static void ShowChartBoost() {}
-    static void GameOverAds(Engine& engine);
+    static void GameOverAds(GameServices& services);
     // Loads the scene after 1 s of game time; of several asked for in one delay the first wins.
     static void LoadLevelAds(const std::string& LevelName);
-    static void freeCashAds(Engine& engine);
-    static void saveMeAds(Engine& engine);
+    static void freeCashAds(GameServices& services);
+    static void saveMeAds(GameServices& services);
 
     // The timed routine behind LoadLevelAds.
     void wait(const std::string& Levelname);

@@ -4,18 +4,21 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
 #include "game/play/HudCameraScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
@@ -128,8 +131,8 @@ void DriveScript::playClip(const AudioClip& clip) {
 void DriveScript::start() {
     playClip(ignition);
     startSequence("Delay", kIgnitionSeconds, [this] { playClip(idle); });
-    Platform = engine().platform().id();
-    hudCameraObj = engine().world().find("HudCamera");
+    Platform = services(*this).platform.id();
+    hudCameraObj = services(*this).world.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
         hudScript = dynamic_cast<HudCameraScript*>(hudCameraObj->getComponent("HudCameraScript"));
@@ -140,13 +143,13 @@ void DriveScript::start() {
 void DriveScript::update() {
     if (auto* body = gameObject().getComponent<RigidBody>()) body->centerOfMass = centerOfMass;
     probe();
-    const Input& input = engine().get<Input>();
+    const Input& input = services(*this).input;
     if (prefs(*this).getInt(keys::Tilt) == 1) steer = input.acceleration().x * maxSteer;
     power = accelerator * enginePower * engineStart;
     if (Platform == furrow::Platform::kDesktopHostId) readKeyboard();
     steerWheels();
     applyTorques();
-    const float dt = engine().time().deltaTime;
+    const float dt = services(*this).time.deltaTime;
     const WheelCollider* driven = GetCollider(3);
     prefs(*this).setFloat(keys::Rotatespeed, (driven ? driven->rpm() : 0.0f) * kDegreesPerRpmSecond * dt);
     const WheelCollider* spinning = GetCollider(2);
@@ -155,8 +158,7 @@ void DriveScript::update() {
 }
 
 void DriveScript::probe() {
-    auto* physics = engine().find<PhysicsWorld>();
-    hit = physics ? physics->raycast(transform().position(), -transform().up(), kProbeDistance) : std::nullopt;
+    hit = services(*this).physics.raycast(transform().position(), -transform().up(), kProbeDistance);
     if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);
 }
 
@@ -175,7 +177,7 @@ void DriveScript::reachLoadingPoint(GameObject& point) {
 
 // The development host's keyboard replaces the pedals, the wheel and the tilt.
 void DriveScript::readKeyboard() {
-    const Input& input = engine().get<Input>();
+    const Input& input = services(*this).input;
     power = input.getAxis("Vertical") * enginePower;
     steer = input.getAxis("Horizontal") * maxSteer;
     if (input.getKey("space")) {
@@ -202,7 +204,7 @@ void DriveScript::applyTorques() {
 
 // All four meshes follow collider 2, so the visible wheels spin alike.
 void DriveScript::spinWheels() {
-    const float degrees = busSpeed * kDegreesPerRpmSecond * engine().time().deltaTime;
+    const float degrees = busSpeed * kDegreesPerRpmSecond * services(*this).time.deltaTime;
     for (int i : {4, 5, 6, 7})
         if (GameObject* mesh = getWheel(i)) mesh->transform().rotate({degrees, 0.0f, 0.0f});
 }
@@ -362,10 +364,10 @@ void DriveScript::countPlant(GameObject& plant) {
     if (harvesting) {
         char text[32];
         std::snprintf(text, sizeof text, "%.7g", static_cast<double>(count));
-        engine().log().write(text);
+        services(*this).log.write(text);
     }
     if (count >= 1.0f) {
-        engine().log().write("Complete");
+        services(*this).log.write("Complete");
         completeLevel();
     }
     count += harvesting ? LevelRules::kHarvesterPlantStep : LevelRules::plantStep(n);

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -35,10 +37,10 @@ void SkidSound::update() {
 }
 
 void SkidSound::SkidMesh() {
-    engine().log().write("Skidding is called");
+    services(*this).log.write("Skidding is called");
     const glm::vec3 p = groundHit(gameObject()).point;
     if (skidding == 1) {
-        mark = &engine().world().createObject("Mark is here");
+        mark = &services(*this).world.createObject("Mark is here");
         filter = &mark->addComponent<MeshFilter>();
         mark->addComponent<MeshRenderer>();
         markMesh = std::make_shared<Mesh>();

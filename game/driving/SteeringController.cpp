@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Gui.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/VehicleChoice.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -38,22 +39,23 @@ void SteeringController::checkVehicles() { Vehicle = VehicleChoice::bySlot(prefs
 void SteeringController::start() {
     Vehicle = VehicleChoice::forLevel(prefs(*this), Harvester, vehicles, Vehicle);
     driveScript = Vehicle ? Vehicle->getComponent<DriveScript>() : nullptr;
-    const float W = static_cast<float>(engine().screen().width);
-    const float H = static_cast<float>(engine().screen().height);
+    const Screen& screen = services(*this).screen;
+    const float W = static_cast<float>(screen.width);
+    const float H = static_cast<float>(screen.height);
     sty = 0.625f * H;
     stx = 0.00625f * W;
     steeringRect = {stx, sty, 0.225f * W, 0.225f * W};
     steeringRect2 = {stx - 0.1125f * W, sty - 0.1875f * H, 0.5f * W, 0.5f * W};
-    Platform = engine().platform().id();
+    Platform = services(*this).platform.id();
 }
 
 glm::vec2 SteeringController::centre() const {
-    const float H = static_cast<float>(engine().screen().height);
+    const float H = static_cast<float>(services(*this).screen.height);
     return {stx + 0.5f * steeringRect.width, H - sty - 0.5f * steeringRect.height};
 }
 
 bool SteeringController::isInBounds(glm::vec2 p) const {
-    const float H = static_cast<float>(engine().screen().height);
+    const float H = static_cast<float>(services(*this).screen.height);
     return steeringRect2.contains({p.x, H - p.y});
 }
 
@@ -107,7 +109,7 @@ void SteeringController::update() {
 }
 
 void SteeringController::readMouseAndKeys() {
-    const Input& input = engine().get<Input>();
+    const Input& input = services(*this).input;
     const float h = input.getAxis("Horizontal");
     if (h != 0.0f) {
         isMouseUp = false;
@@ -123,7 +125,7 @@ void SteeringController::readMouseAndKeys() {
 }
 
 void SteeringController::readTouches() {
-    const Input& input = engine().get<Input>();
+    const Input& input = services(*this).input;
     if (input.touchCount() == 0) release();
     for (int i = 0; i < input.touchCount(); ++i) {
         const Touch& t = input.getTouch(i);
@@ -141,7 +143,7 @@ void SteeringController::readTouches() {
 
 void SteeringController::returnToCentre() {
     if (!isMouseUp || total == 0.0f) return;
-    const float step = kReturnPerWidth * static_cast<float>(engine().screen().width);
+    const float step = kReturnPerWidth * static_cast<float>(services(*this).screen.width);
     if (total > 0.0f) {
         total -= step;
         if (total < 0.0f) {

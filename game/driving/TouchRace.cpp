@@ -2,9 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/VehicleChoice.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 

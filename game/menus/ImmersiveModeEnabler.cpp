@@ -3,8 +3,9 @@
 #include "engine/android/JavaBridge.h"
 #include "engine/android/PlayerClass.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -17,12 +18,12 @@ void ImmersiveModeEnabler::describe(ComponentRegistry& registry) {
 
 bool ImmersiveModeEnabler::created = false;
 
-JavaBridge* ImmersiveModeEnabler::bridge() const { return engine().find<JavaBridge>(); }
+JavaBridge& ImmersiveModeEnabler::bridge() const { return services(*this).android; }
 
 void ImmersiveModeEnabler::awake() {
-    if (!engine().platform().isDevelopmentHost()) HideNavigationBar();
+    if (!services(*this).platform.isDevelopmentHost()) HideNavigationBar();
     if (created) {
-        engine().world().destroy(gameObject());
+        services(*this).world.destroy(gameObject());
         return;
     }
     gameObject().markPersistent();
@@ -31,33 +32,32 @@ void ImmersiveModeEnabler::awake() {
 
 void ImmersiveModeEnabler::HideNavigationBar() {
     const std::lock_guard<std::mutex> hold(lock_);
-    JavaBridge* java = bridge();
-    if (!java) return;
+    JavaBridge& java = bridge();
     // On every way out, the class handle goes back before the lock does.
     struct Release {
         JavaClass& handle;
         ~Release() { handle.release(); }
     } release{javaClass};
-    javaClass = java->openClass(PlayerClass::kName);
-    ovantActivity = objectOf(java->getStatic(javaClass, PlayerClass::kActivityField));
+    javaClass = java.openClass(PlayerClass::kName);
+    ovantActivity = objectOf(java.getStatic(javaClass, PlayerClass::kActivityField));
     javaClass.release();
     if (!ovantActivity) return;
-    javaClass = java->openClass(kPluginClass);
-    javaObj = objectOf(java->callStatic(javaClass, "instance"));
+    javaClass = java.openClass(kPluginClass);
+    javaObj = objectOf(java.callStatic(javaClass, "instance"));
     if (javaObj) postToUiThread("EnableImmersiveMode", true);
 }
 
 void ImmersiveModeEnabler::postToUiThread(const char* method, bool onInstance) {
-    JavaBridge* java = bridge();
+    JavaBridge& java = bridge();
     // The runnable reads the fields when it runs, not as they are now.
-    JavaRunnable run = [this, java, method, onInstance] {
+    JavaRunnable run = [this, &java, method, onInstance] {
         if (onInstance) {
-            java->call(javaObj, method, {ovantActivity});
+            java.call(javaObj, method, {ovantActivity});
         } else {
-            java->callStatic(javaObj, method, {ovantActivity});
+            java.callStatic(javaObj, method, {ovantActivity});
         }
     };
-    java->call(ovantActivity, "runOnUiThread", {run});
+    java.call(ovantActivity, "runOnUiThread", {run});
 }
 
 void ImmersiveModeEnabler::onApplicationFocus(bool focus) {
@@ -65,11 +65,11 @@ void ImmersiveModeEnabler::onApplicationFocus(bool focus) {
 }
 
 void ImmersiveModeEnabler::PinThisApp() {
-    if (javaObj) bridge()->callStatic(javaObj, "EnableAppPin", {ovantActivity});
+    if (javaObj) bridge().callStatic(javaObj, "EnableAppPin", {ovantActivity});
 }
 
 void ImmersiveModeEnabler::UnPinThisApp() {
-    if (javaObj) bridge()->callStatic(javaObj, "DisableAppPin", {ovantActivity});
+    if (javaObj) bridge().callStatic(javaObj, "DisableAppPin", {ovantActivity});
 }
 
 }  // namespace furrow

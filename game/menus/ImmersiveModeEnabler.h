@@ -33,7 +33,7 @@ public:
     void onApplicationFocus(bool focus) override;
 
 private:
-    JavaBridge* bridge() const;
+    JavaBridge& bridge() const;
     // Posts `method` of the plug-in, called with the activity, to the Android UI thread.
     void postToUiThread(const char* method, bool onInstance);
 

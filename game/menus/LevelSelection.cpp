@@ -4,13 +4,17 @@
 #include <charconv>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/render/Camera.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -32,7 +36,7 @@ constexpr float kRayLength = 1.0e5f;
 
 void LevelSelection::start() {
     PreferenceStore& store = prefs(*this);
-    engine().log().write("plaer prefs" + std::to_string(store.getInt(keys::OvantAd)));
+    services(*this).log.write("plaer prefs" + std::to_string(store.getInt(keys::OvantAd)));
     if (store.getInt(keys::UnlockedLevel) == 0) store.setInt(keys::UnlockedLevel, 1);
     unlockLevelNum = store.getInt(keys::UnlockedLevel);
     levelNum = 1;
@@ -65,16 +69,15 @@ bool LevelSelection::pointerReleased(const Input& input, glm::vec2& at) {
 }
 
 void LevelSelection::update() {
-    GameObject* eye = engine().world().findWithTag("MainCamera");
+    GameServices& game = services(*this);
+    GameObject* eye = game.world.findWithTag("MainCamera");
     const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
-    PhysicsWorld* physics = engine().find<PhysicsWorld>();
-    const Input* input = engine().find<Input>();
-    if (!camera || !physics || !input) return;
+    if (!camera) return;
     glm::vec2 pointer;
-    const bool released = pointerReleased(*input, pointer);
-    const Screen& screen = engine().screen();
+    const bool released = pointerReleased(game.input, pointer);
+    const Screen& screen = game.screen;
     myRay = camera->screenPointToRay(pointer, {static_cast<float>(screen.width), static_cast<float>(screen.height)});
-    hit = physics->raycast(myRay.origin, myRay.direction, kRayLength);
+    hit = game.physics.raycast(myRay.origin, myRay.direction, kRayLength);
     if (hit && released) buttonUpFunction(*hit);
 }
 
@@ -97,10 +100,10 @@ std::optional<int> LevelSelection::numberInName(const std::string& name) {
 
 void LevelSelection::LoadLevel(const std::string& levelName) {
     setLevelDefault();
-    engine().log().write("Level name" + levelName);
+    services(*this).log.write("Level name" + levelName);
     const std::optional<int> number = numberInName(levelName);
     if (!number) {
-        engine().log().warn("the level button \"" + levelName + "\" does not end in a level number");
+        services(*this).log.warn("the level button \"" + levelName + "\" does not end in a level number");
         return;
     }
     choose(*number);
@@ -108,16 +111,16 @@ void LevelSelection::LoadLevel(const std::string& levelName) {
 
 void LevelSelection::choose(int number) {
     levelNum = number;
-    engine().log().write("Level Number " + std::to_string(levelNum) + " is Clicked ");
+    services(*this).log.write("Level Number " + std::to_string(levelNum) + " is Clicked ");
     prefs(*this).setInt(keys::Level, levelNum);
     nextButtonFunction();
 }
 
 void LevelSelection::nextButtonFunction() {
-    engine().log().write("unlocked Level No = " + std::to_string(unlockLevelNum) + " LevelNum = " + std::to_string(levelNum));
-    if (levelNum <= unlockLevelNum) engine().scenes().load(scenes::level(levelNum));
+    services(*this).log.write("unlocked Level No = " + std::to_string(unlockLevelNum) + " LevelNum = " + std::to_string(levelNum));
+    if (levelNum <= unlockLevelNum) services(*this).scenes.load(scenes::level(levelNum));
 }
 
-void LevelSelection::BackButton() { engine().scenes().load(scenes::VehicleSelection); }
+void LevelSelection::BackButton() { services(*this).scenes.load(scenes::VehicleSelection); }
 
 }  // namespace furrow

@@ -2,12 +2,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LinkOpener.h"
+#include "engine/core/Screen.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -44,17 +45,17 @@ namespace {
 }  // namespace
 
 void MainMenu::start() {
-    AddControllerScript::MainMenuAdds(engine());
+    AddControllerScript::MainMenuAdds(services(*this));
     PreferenceStore& store = prefs(*this);
     if (store.getInt(keys::Setting) == 0) {
         setActive(settingUI, true);
         store.setInt(keys::Setting, 1);
     }
-    engine().screen().sleepTimeout = Screen::kNeverSleep;
+    services(*this).screen.sleepTimeout = Screen::kNeverSleep;
     const int mode = store.getInt(keys::Tilt);
     if (mode == 0 || mode == 1) showSteeringMode(mode == 1);
     // The volume, not "volume": every launch starts with sound on.
-    const float volume = engine().get<AudioSystem>().globalVolume();
+    const float volume = services(*this).audio.globalVolume();
     if (volume == 0.0f || volume == 1.0f) showSound(volume == 1.0f);
 }
 
@@ -75,25 +76,25 @@ void MainMenu::Play() {
     AddControllerScript::LoadLevelAds(scenes::VehicleSelection);
 }
 
-void MainMenu::MoreApps() { engine().get<LinkOpener>().open(kMoreAppsLink); }
+void MainMenu::MoreApps() { services(*this).links.open(kMoreAppsLink); }
 
-void MainMenu::rateus() { engine().get<LinkOpener>().open("market://details?id=" + AdsIDScript::CurrentGamebundleId); }
+void MainMenu::rateus() { services(*this).links.open("market://details?id=" + AdsIDScript::CurrentGamebundleId); }
 
 void MainMenu::Quit() { setActive(quitpanel, true); }
 
-void MainMenu::yes() { engine().quit(); }
+void MainMenu::yes() { services(*this).quit(); }
 
 void MainMenu::no() { setActive(quitpanel, false); }
 
 void MainMenu::SoundOn() {
     showSound(false);
-    engine().get<AudioSystem>().setGlobalVolume(0.0f);
+    services(*this).audio.setGlobalVolume(0.0f);
     prefs(*this).setInt(keys::Volume, 1);
 }
 
 void MainMenu::SoundOff() {
     showSound(true);
-    engine().get<AudioSystem>().setGlobalVolume(1.0f);
+    services(*this).audio.setGlobalVolume(1.0f);
     prefs(*this).setInt(keys::Volume, 0);
 }
 

@@ -1,8 +1,9 @@
 #include "game/menus/Multires.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -13,7 +14,7 @@ void Multires::describe(ComponentRegistry& registry) {
 void Multires::start() {
     x = 800.0f;
     y = 480.0f;
-    Screen& screen = engine().screen();
+    Screen& screen = services(*this).screen;
     const auto w = static_cast<float>(screen.width);
     const auto h = static_cast<float>(screen.height);
     screen.orientation = Screen::Orientation::LandscapeLeft;

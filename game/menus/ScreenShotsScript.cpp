@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notices.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/input/Input.h"
-#include "game/platform/Prefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
@@ -21,26 +23,26 @@ void ScreenShotsScript::start() {
 }
 
 void ScreenShotsScript::update() {
-    const Input* input = engine().find<Input>();
-    if (!input) return;
-    if (input->getMouseButton(1)) {
+    const Input& input = services(*this).input;
+    if (input.getMouseButton(1)) {
         save(kSizeFactor);
-    } else if (engine().platform().isDevelopmentHost() && input->getKeyDown(kKey)) {
+    } else if (services(*this).platform.isDevelopmentHost() && input.getKeyDown(kKey)) {
         save(1);
     }
 }
 
 void ScreenShotsScript::save(int sizeFactor) {
-    engine().log().write("Screen Shot");
+    services(*this).log.write("Screen Shot");
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::CaptureScreenshot, store.getInt(keys::CaptureScreenshot) + 1);
     imagenumber = store.getInt(keys::CaptureScreenshot);
-    ScreenCapture* capture = engine().find<ScreenCapture>();
-    if (!capture) return;
-    const std::string problem = capture->captureInFolder("Screenshot" + std::to_string(imagenumber) + ".png", sizeFactor);
-    if (!problem.empty()) engine().log().write(problem);
+    ScreenCapture& capture = services(*this).capture;
+    // Without a window there is no frame to save, and nothing to tell.
+    if (!capture.canCapture()) return;
+    const std::string problem = capture.captureInFolder("Screenshot" + std::to_string(imagenumber) + ".png", sizeFactor);
+    if (!problem.empty()) services(*this).log.write(problem);
     // One notice however many frames the button is held: the folder, not each file.
-    engine().notices().show(problem.empty() ? "Screenshot saved in " + capture->folder().string() : "No screenshot: " + problem);
+    services(*this).notices.show(problem.empty() ? "Screenshot saved in " + capture.folder().string() : "No screenshot: " + problem);
 }
 
 }  // namespace furrow

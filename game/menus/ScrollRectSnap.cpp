@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -33,7 +35,7 @@ bool inMiddleBand(float d) { return (d > -2.5f && d < -0.5f) || (d > 1.5f && d <
 void ScrollRectSnap::start() { distance.assign(btn.size(), 0.0f); }
 
 float ScrollRectSnap::worldX(const UiRect& rect) const {
-    const Screen& screen = engine().screen();
+    const Screen& screen = services(*this).screen;
     const float pixelsPerUnit = UiLayout::scaleFactor(screen.width, screen.height);
     return rect.layoutRect().center().x / pixelsPerUnit / kReferenceUnitsPerWorldUnit;
 }
@@ -52,7 +54,7 @@ glm::vec2 ScrollRectSnap::stepScale(float d, glm::vec2 current, float dt) {
 
 void ScrollRectSnap::fixedUpdate() {
     if (!center) return;
-    const float dt = engine().time().fixedDeltaTime;
+    const float dt = services(*this).time.fixedDeltaTime;
     const float centreX = worldX(*center);
     for (size_t i = 0; i < btn.size() && i < distance.size(); ++i) {
         const UiRect* rect = btn[i] ? btn[i]->gameObject().getComponent<UiRect>() : nullptr;

@@ -1,10 +1,11 @@
 #include "game/menus/TractorSelection.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/menus/VehicleSelection.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -26,9 +27,9 @@ void TractorSelection::start() {
     Set();
 }
 
-void TractorSelection::NextButton() { engine().scenes().load(scenes::LevelSelectionMinimal); }
+void TractorSelection::NextButton() { services(*this).scenes.load(scenes::LevelSelectionMinimal); }
 
-void TractorSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
+void TractorSelection::HomeButton() { services(*this).scenes.load(scenes::MainMenu); }
 
 void TractorSelection::BuyButton() { setActive(unlockDialogue, true); }
 

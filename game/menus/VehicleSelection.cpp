@@ -2,11 +2,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiText.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -67,10 +68,10 @@ void VehicleSelection::NextButton() {
         return;
     }
     prefs(*this).setInt(keys::Vehicle, selectedVehicle + 1);
-    engine().scenes().load(scenes::LevelSelection);
+    services(*this).scenes.load(scenes::LevelSelection);
 }
 
-void VehicleSelection::HomeButton() { engine().scenes().load(scenes::MainMenu); }
+void VehicleSelection::HomeButton() { services(*this).scenes.load(scenes::MainMenu); }
 
 void VehicleSelection::BuyButton() {
     if (const std::optional<int> price = priceOf(selectedVehicle); price && unlockDialogText)
@@ -151,6 +152,6 @@ std::string VehicleSelection::nameOf(int index) const {
     return label ? label->text : "Tractor " + std::to_string(index + 1);
 }
 
-void VehicleSelection::setGlobalVolume(float volume) { engine().get<AudioSystem>().setGlobalVolume(volume); }
+void VehicleSelection::setGlobalVolume(float volume) { services(*this).audio.setGlobalVolume(volume); }
 
 }  // namespace furrow

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiText.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -50,9 +52,9 @@ void VehicleSelectionController::SelectBUtton() {
     }
     PreferenceStore& store = prefs(*this);
     store.setInt(keys::Vehicle, selectedVehicle + 1);
-    engine().log().write("Vehicle = " + std::to_string(store.getInt(keys::Vehicle)));
+    services(*this).log.write("Vehicle = " + std::to_string(store.getInt(keys::Vehicle)));
     setActive(loading, true);
-    engine().scenes().load(scenes::LevelSelection);
+    services(*this).scenes.load(scenes::LevelSelection);
 }
 
 void VehicleSelectionController::UnLockedDialogYesButton() { unlockFunction(); }
@@ -63,7 +65,7 @@ void VehicleSelectionController::InSufcientCashDialogOkButton() { sendDown(insuf
 
 void VehicleSelectionController::onSceneLoadFailed(const std::string&) { setActive(loading, false); }
 
-void VehicleSelectionController::LoadLevel(const std::string& LevelName) { engine().scenes().load(LevelName); }
+void VehicleSelectionController::LoadLevel(const std::string& LevelName) { services(*this).scenes.load(LevelName); }
 
 void VehicleSelectionController::setLocks() {
     setActive(lockedImage, false);
@@ -81,11 +83,11 @@ void VehicleSelectionController::showDialogs() {
     const char* key = shownKey();
     if (price && store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0) {
         // Vehicle index n is the purchase case n.
-        engine().log().write("Condition " + std::to_string(selectedVehicle));
+        services(*this).log.write("Condition " + std::to_string(selectedVehicle));
         bringUp(unlockDialogAnimator);
         return;
     }
-    engine().log().write("else");
+    services(*this).log.write("else");
     bringUp(insufficientCashDialogAnimator);
 }
 

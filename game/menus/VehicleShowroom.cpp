@@ -3,8 +3,9 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {

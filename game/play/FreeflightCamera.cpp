@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -27,7 +28,7 @@ void FreeflightCamera::start() {
 }
 
 void FreeflightCamera::update() {
-    const Input& input = engine().get<Input>();
+    const Input& input = services(*this).input;
     Transform& t = transform();
     if (input.getMouseButton(kSecondaryButton)) {
         const float yaw = t.localEulerAngles().y + input.getAxis("Mouse X") * mouseSensitivityX;
@@ -41,7 +42,7 @@ void FreeflightCamera::update() {
 
 void FreeflightCamera::fly(const glm::vec3& direction, float speed) {
     Transform& t = transform();
-    t.setLocalPosition(t.localPosition() + t.localRotation() * (direction * speed * engine().time().deltaTime));
+    t.setLocalPosition(t.localPosition() + t.localRotation() * (direction * speed * services(*this).time.deltaTime));
 }
 
 }  // namespace furrow

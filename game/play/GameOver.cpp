@@ -5,14 +5,16 @@
 #include <limits>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/LinkOpener.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/state/LevelRules.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -40,7 +42,7 @@ void GameOver::describe(ComponentRegistry& registry) {
 }
 
 void GameOver::start() {
-    AddControllerScript::GameOverAds(engine());
+    AddControllerScript::GameOverAds(services(*this));
     PreferenceStore& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) setActive(timeUp, true);
@@ -62,13 +64,13 @@ void GameOver::onSceneLoadFailed(const std::string&) {
 bool GameOver::leave() {
     if (leaving_) return false;
     leaving_ = true;
-    engine().time().timeScale = 1.0f;
+    services(*this).time.timeScale = 1.0f;
     return true;
 }
 
 void GameOver::MenuButton() {
     if (!leave()) return;
-    engine().scenes().load(scenes::MainMenu);
+    services(*this).scenes.load(scenes::MainMenu);
 }
 
 void GameOver::NextButton() {
@@ -84,7 +86,7 @@ void GameOver::RestartButton() {
 
 void GameOver::RateusYesBtn() {
     prefs(*this).setInt(keys::RateUs, 1);
-    engine().get<LinkOpener>().open("market://details?id=" + AdsIDScript::CurrentGamebundleId);
+    services(*this).links.open("market://details?id=" + AdsIDScript::CurrentGamebundleId);
     setActive(dialog, false);
 }
 

@@ -4,14 +4,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/LinkOpener.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/play/GameOver.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
@@ -49,7 +51,7 @@ constexpr const char* kDialogUp = "Dialog Up";
 }  // namespace
 
 void GameOverController::start() {
-    AddControllerScript::GameOverAds(engine());
+    AddControllerScript::GameOverAds(services(*this));
     PreferenceStore& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) {
@@ -99,7 +101,7 @@ void GameOverController::onSceneLoadFailed(const std::string&) {
 bool GameOverController::leave() {
     if (leaving_) return false;
     leaving_ = true;
-    engine().time().timeScale = 1.0f;
+    services(*this).time.timeScale = 1.0f;
     setActive(loading, true);
     return true;
 }
@@ -111,7 +113,7 @@ void GameOverController::Restart() {
 
 void GameOverController::MainMenu() {
     if (!leave()) return;
-    engine().scenes().load(scenes::MainMenu);
+    services(*this).scenes.load(scenes::MainMenu);
 }
 
 void GameOverController::NextButton() {
@@ -129,7 +131,7 @@ void GameOverController::followLink(const std::string& link) {
     playDialog(kDialogUp);
     // Written before the link opens: a link the system cannot open still ends the prompts.
     prefs(*this).setInt(keys::RateUs, 1);
-    engine().get<LinkOpener>().open(link);
+    services(*this).links.open(link);
 }
 
 }  // namespace furrow

@@ -5,13 +5,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/VehicleChoice.h"
 #include "game/play/SmoothFollow2.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
@@ -98,7 +101,7 @@ void HudCameraScript::update() {
 }
 
 void HudCameraScript::gameCalculation() {
-    const float dt = engine().time().deltaTime;
+    const float dt = services(*this).time.deltaTime;
     if (!isPause) {
         mytime -= dt;
         if (!gameOver) timeBarValue = (mytime - dt) / totalTime;
@@ -108,12 +111,12 @@ void HudCameraScript::gameCalculation() {
         store.setInt(keys::Earning, earning);
         store.setInt(keys::Time, static_cast<int>(std::trunc(mytime)));
         store.setString(keys::GameOver, outcomes::LevelComplete);
-        engine().scenes().load(scenes::GameOver);
+        services(*this).scenes.load(scenes::GameOver);
     }
     if (timeBarValue <= 0.0f) {
         setActive(fuelDialogue, true);
         setActive(hudObj, false);
-        engine().time().timeScale = 0.0f;
+        services(*this).time.timeScale = 0.0f;
     }
     rampEnginePitch();
 }
@@ -136,7 +139,7 @@ void HudCameraScript::FuelYesButton() {
     resumeFunction();
     setActive(hudObj, true);
     setLevelValues();
-    engine().time().timeScale = 1.0f;
+    services(*this).time.timeScale = 1.0f;
 }
 
 void HudCameraScript::FuelNoButton() {
@@ -144,7 +147,7 @@ void HudCameraScript::FuelNoButton() {
     store.setInt(keys::Earning, 0);
     store.setInt(keys::Time, 0);
     store.setString(keys::GameOver, outcomes::Crash);
-    engine().scenes().load(scenes::GameOver);
+    services(*this).scenes.load(scenes::GameOver);
 }
 
 void HudCameraScript::pauseFunction() {
@@ -161,13 +164,13 @@ void HudCameraScript::resumeFunction() {
     setActive(pauseMenu, false);
 }
 
-void HudCameraScript::MenuFunction() { engine().scenes().load(scenes::MainMenu); }
+void HudCameraScript::MenuFunction() { services(*this).scenes.load(scenes::MainMenu); }
 
 void HudCameraScript::onSceneLoadFailed(const std::string&) { setActive(Loading, false); }
 
 void HudCameraScript::RestartFunction() {
     setActive(Loading, true);
-    engine().scenes().load(scenes::level(prefs(*this).getInt(keys::Level)));
+    services(*this).scenes.load(scenes::level(prefs(*this).getInt(keys::Level)));
 }
 
 void HudCameraScript::MachineActivation() {
@@ -177,7 +180,7 @@ void HudCameraScript::MachineActivation() {
         driveScript->PerformAction();
         driveScript->controlBtnPressed = 1;
     }
-    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(engine().world().find("hand"), false);
+    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(services(*this).world.find("hand"), false);
 }
 
 void HudCameraScript::MachineDeactivation() {
@@ -202,7 +205,7 @@ void HudCameraScript::BusStopFunction() {
 }
 
 void HudCameraScript::switchCameraFunction() {
-    CameraTarget = engine().world().findWithTag("CameraTarget");
+    CameraTarget = services(*this).world.findWithTag("CameraTarget");
     if (cameraPosition < 1 || cameraPosition > 6) return;
     applyView(cameraPosition);
     cameraPosition = cameraPosition % 6 + 1;

@@ -1,10 +1,12 @@
 #include "game/play/SkipLevelController.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/ads/AdsIDScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -19,17 +21,17 @@ void SkipLevelController::describe(ComponentRegistry& registry) {
 }
 
 void SkipLevelController::skipLevelButton() {
-    engine().time().timeScale = 0.0f;
+    services(*this).time.timeScale = 0.0f;
     setActive(skipLevelDialog, true);
 }
 
 void SkipLevelController::skipLevelDialogNoButton() {
-    engine().time().timeScale = 1.0f;
+    services(*this).time.timeScale = 1.0f;
     setActive(skipLevelDialog, false);
 }
 
 void SkipLevelController::skipLevelDialogYesButton() {
-    engine().time().timeScale = 1.0f;
+    services(*this).time.timeScale = 1.0f;
     PreferenceStore& store = prefs(*this);
     const int unlocked = store.getInt(keys::UnlockedLevel);
     if (unlocked < AdsIDScript::totalLevel && unlocked == store.getInt(keys::Level))
@@ -39,7 +41,7 @@ void SkipLevelController::skipLevelDialogYesButton() {
     // earnings again on every skip.
     store.setInt(keys::Earning, 0);
     store.setInt(keys::Time, 0);
-    engine().scenes().load(scenes::GameOver);
+    services(*this).scenes.load(scenes::GameOver);
 }
 
 }  // namespace furrow

@@ -5,8 +5,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/driving/VehicleChoice.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 
@@ -37,7 +39,7 @@ void SmoothFollow2::start() {
 
 void SmoothFollow2::lateUpdate() {
     if (!target) return;
-    const float t = engine().time().deltaTime;
+    const float t = services(*this).time.deltaTime;
     const float wantedYaw = target->eulerAngles().y;
     const float wantedHeight = target->position().y + height;
     float yaw = transform().eulerAngles().y;

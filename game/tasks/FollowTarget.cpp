@@ -2,7 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/platform/Prefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
 namespace furrow {

@@ -6,8 +6,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/driving/DriveScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/tasks/rotate_me.h"
 

@@ -1,12 +1,14 @@
 #include "game/tasks/TruckJoint.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/platform/Prefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
 namespace furrow {
@@ -26,8 +28,8 @@ TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
 }
 
 void TruckJoint::start() {
-    mainCamera = engine().world().findWithTag("MainCamera");
-    gameController = engine().world().findWithTag("GameController");
+    mainCamera = services(*this).world.findWithTag("MainCamera");
+    gameController = services(*this).world.findWithTag("GameController");
 }
 
 void TruckJoint::update() {
@@ -50,7 +52,7 @@ void TruckJoint::onTriggerEnter(Collider& other) {
 }
 
 void TruckJoint::couple(GameObject& towing, RigidBody& towingBody) {
-    engine().log().write("Joint");
+    services(*this).log.write("Joint");
     if (auto* own = gameObject().getComponent<RigidBody>()) own->isKinematic = false;
     CharacterJoint& joint = gameObject().addComponent<CharacterJoint>();
     jointObject = &towing;

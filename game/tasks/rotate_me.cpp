@@ -2,7 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "game/platform/Prefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {

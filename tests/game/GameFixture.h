@@ -37,9 +37,7 @@ protected:
         store = &installStore(services, *engine, options.prefs);
         engine->screen().width = width;
         engine->screen().height = height;
-        installInput(services, *engine, options);
-        installSimulation(services, *engine, options);
-        driver = installPresentation(services, *engine, options);
+        driver = installServices(services, *engine, options);
     }
     ~GameFixture() override { engine.reset(); }
 

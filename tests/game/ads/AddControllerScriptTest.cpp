@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "game/ads/AddControllerScript.h"
+#include "game/platform/GameServices.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
@@ -49,18 +50,19 @@ TEST_F(PlacementTest, TimeScaleZeroHoldsTheDelayedLoad) {
 }
 
 TEST_F(PlacementTest, TheScreenHooksCountKeepAwakeAndToggle) {
-    AddControllerScript::Splash(*engine);
+    GameServices& game = engine->get<GameServices>();
+    AddControllerScript::Splash(game);
     EXPECT_EQ(engine->screen().sleepTimeout, Screen::kNeverSleep);
-    AddControllerScript::GameOverAds(*engine);
-    AddControllerScript::GameOverAds(*engine);
+    AddControllerScript::GameOverAds(game);
+    AddControllerScript::GameOverAds(game);
     EXPECT_EQ(store->getInt("GameOverScene"), 2);
-    AddControllerScript::freeCashAds(*engine);
+    AddControllerScript::freeCashAds(game);
     EXPECT_EQ(store->getInt("freeCash"), 1);
     EXPECT_EQ(store->getInt("FreeCashAdds"), 1);
-    AddControllerScript::freeCashAds(*engine);
+    AddControllerScript::freeCashAds(game);
     EXPECT_EQ(store->getInt("freeCash"), 0);
     store->setInt("SaveMe", 7);  // neither 0 nor 1: left alone
-    AddControllerScript::saveMeAds(*engine);
+    AddControllerScript::saveMeAds(game);
     EXPECT_EQ(store->getInt("SaveMe"), 7);
 }
 

@@ -1,0 +1,46 @@
+#include "app/FrameDriver.h"
+#include "app/Installers.h"
+#include "app/ServiceSet.h"
+#include "engine/android/JavaBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LinkOpener.h"
+#include "engine/core/NullScreenCapture.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/platform/GameServices.h"
+
+namespace furrow {
+
+void installGameServices(ServiceSet& services, Engine& engine) {
+    ScreenCapture* capture = engine.find<ScreenCapture>();
+    if (!capture) capture = &services.make<NullScreenCapture>();
+    engine.provide(services.make<GameServices>(GameServices{
+        .store = engine.get<PreferenceStore>(),
+        .input = engine.get<Input>(),
+        .physics = engine.get<PhysicsWorld>(),
+        .audio = engine.get<AudioSystem>(),
+        .world = engine.world(),
+        .scenes = engine.scenes(),
+        .links = engine.get<LinkOpener>(),
+        .log = engine.log(),
+        .notices = engine.notices(),
+        .time = engine.time(),
+        .screen = engine.screen(),
+        .capture = *capture,
+        .android = engine.get<JavaBridge>(),
+        .platform = engine.platform(),
+        .quit = [&engine] { engine.quit(); },
+    }));
+}
+
+std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options) {
+    installInput(services, engine, options);
+    installSimulation(services, engine, options);
+    std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options);
+    installGameServices(services, engine);
+    return driver;
+}
+
+}  // namespace furrow

@@ -1,0 +1,12 @@
+#include "game/platform/GameServices.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+namespace furrow {
+
+GameServices& services(const Component& component) { return component.engine().get<GameServices>(); }
+
+PreferenceStore& prefs(const Component& component) { return services(component).store; }
+
+}  // namespace furrow

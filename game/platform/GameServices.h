@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Platform.h"
+
+namespace furrow {
+
+class AudioSystem;
+class Component;
+class Input;
+class JavaBridge;
+class LinkOpener;
+class Log;
+class Notices;
+class PhysicsQueries;
+class PreferenceStore;
+class Scenes;
+class ScreenCapture;
+class World;
+struct GameTime;
+struct Screen;
+
+// Everything of the engine and the device that game code uses, in one table. Every entry is
+// always there: where a machine lacks the device the program puts a null one in its place (no
+// window: a capture with nothing to save and links that open nowhere; no sound card: silent
+// audio; no phone: the Java bridge's stand-in). A test fills the table from the parts it needs.
+struct GameServices {
+    PreferenceStore& store;
+    const Input& input;
+    PhysicsQueries& physics;
+    AudioSystem& audio;
+    // The scene objects, and the scenes loaded by name.
+    World& world;
+    Scenes& scenes;
+    LinkOpener& links;
+    Log& log;
+    // Short messages for the player, shown over the screen.
+    Notices& notices;
+    GameTime& time;
+    Screen& screen;
+    ScreenCapture& capture;
+    JavaBridge& android;
+    Platform platform;
+    std::function<void()> quit;
+};
+
+// The table of the engine the component runs in.
+GameServices& services(const Component& component);
+// Its preference store.
+PreferenceStore& prefs(const Component& component);
+
+}  // namespace furrow
