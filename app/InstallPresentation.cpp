@@ -49,9 +49,10 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     Window* window = nullptr;
     try {
         window = &services.make<Window>(settings);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) +
-                                 "\nfurrow: there is no display to open a window on; use --headless to run without one");
+    } catch (const NoDisplayError&) {
+        throw std::runtime_error("no display to open a window on; to play without one use --headless (furrow --headless --demo)");
+    } catch (const WindowError& e) {
+        throw std::runtime_error(std::string("cannot open a window (") + e.what() + "); to play without one use --headless");
     }
     Fonts& fonts = services.make<Fonts>();
     engine.provide(fonts);

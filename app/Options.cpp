@@ -5,6 +5,9 @@
 
 #include "game/state/SceneNames.h"
 
+#ifndef FURROW_VERSION
+#error "FURROW_VERSION must name the game's version"
+#endif
 #ifndef FURROW_SCENES_DIR
 #error "FURROW_SCENES_DIR must name the game's scenes folder"
 #endif
@@ -26,8 +29,35 @@ int parseInt(const std::string& text, const std::string& option, int low, int hi
 
 const char* Options::usage() {
     return "usage: furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]\n"
-           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo]";
+           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--version] [--help]";
 }
+
+std::string Options::helpText() {
+    return std::string(usage()) +
+           "\n\n"
+           "Furrow, a 3D farming game: drive the farm's tractors and the combine, work the fields,\n"
+           "load the crop and sell it before the fuel runs out.\n"
+           "\n"
+           "  --headless          run without a window, OpenGL or sound, with a fixed frame time\n"
+           "  --platform KIND     desktop (keyboard, mouse, gamepad; the default) or phone (touch, tilt)\n"
+           "  --prefs FILE        keep progress and settings in FILE\n"
+           "                      (default: $XDG_DATA_HOME/furrow/prefs.sqlite, else ~/.local/share/furrow/)\n"
+           "  --log FILE          write the game's log to FILE instead of standard error\n"
+           "  --scene NAME        start in the scene NAME instead of the splash (Level1 ... Level21,\n"
+           "                      \"Main Menu\", \"Level Selection\", ...)\n"
+           "  --scenes DIR        read the scenes and prefabs from DIR instead of the game's own\n"
+           "  --script FILE       drive the game by an automation script (commands: see the README)\n"
+           "  --fps N             headless frames a second (default 60)\n"
+           "  --size WxH          the window's size, or the screen a headless run lays out for\n"
+           "  --demo              the autopilot plays levels 1 to 21 and says how each went\n"
+           "  --version           print the version and exit\n"
+           "  --help              print this help and exit\n"
+           "\n"
+           "Screenshots (F12) go to $XDG_DATA_HOME/furrow/screenshots/. Exit status: 0 normal end,\n"
+           "1 a script expectation failed, 2 bad usage, bad scene data or a bad script.";
+}
+
+std::string Options::versionLine() { return std::string("furrow ") + FURROW_VERSION; }
 
 std::filesystem::path Options::dataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "furrow";
@@ -57,6 +87,8 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--platform") {
             const std::string& p = value();
             if (p == "desktop") {
@@ -89,7 +121,7 @@ Options Options::parse(const std::vector<std::string>& args) {
         }
     }
     if (o.demo && o.script) throw UsageError("--demo plays the levels itself; it cannot run a --script too");
-    if (o.prefs.empty() && !o.help) o.prefs = defaultPrefsFile();
+    if (o.prefs.empty() && !o.help && !o.version) o.prefs = defaultPrefsFile();
     if (const std::filesystem::path home = dataHome(); !home.empty()) o.screenshots = home / "screenshots";
     return o;
 }

@@ -15,7 +15,7 @@ class UsageError : public std::runtime_error {
 
 // The command line:
 //   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
-//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo]
+//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--version] [--help]
 struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
@@ -31,10 +31,15 @@ struct Options {
     std::optional<std::pair<int, int>> size;
     bool demo = false;
     bool help = false;
+    bool version = false;
 
     // Throws UsageError naming the bad argument.
     static Options parse(const std::vector<std::string>& args);
+    // The synopsis, for usage errors; helpText() adds what each option does.
     static const char* usage();
+    static std::string helpText();
+    // "furrow" and the version.
+    static std::string versionLine();
     // The player's own folder of the game: $XDG_DATA_HOME/furrow, else ~/.local/share/furrow;
     // empty when neither variable is set.
     static std::filesystem::path dataHome();

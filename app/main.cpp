@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << furrow::Options::usage() << '\n';
+        std::cout << furrow::Options::helpText() << '\n';
+        return 0;
+    }
+    if (options.version) {
+        std::cout << furrow::Options::versionLine() << '\n';
         return 0;
     }
     return furrow::runGame(options, std::cout, std::cerr);

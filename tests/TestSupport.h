@@ -60,6 +60,13 @@ private:
     std::optional<std::string> saved_;
 };
 
+// Windowed tests run anywhere: without a display they ask SDL for its off-screen driver (a real
+// OpenGL context through Mesa), as the game itself would refuse to run on it unasked.
+inline void offscreenWithoutADisplay() {
+    auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;

@@ -4,7 +4,7 @@
 #include <alc.h>
 
 #include "engine/audio/ClipData.h"
-#include "engine/audio/QuietStderr.h"
+#include "engine/core/QuietStderr.h"
 
 namespace furrow {
 

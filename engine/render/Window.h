@@ -13,6 +13,12 @@ class WindowError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// There is no display at all: SDL could start no video driver, or only its off-screen or dummy
+// one without SDL_VIDEODRIVER asking for it (which tests and captures without a display do).
+class NoDisplayError : public WindowError {
+    using WindowError::WindowError;
+};
+
 // An SDL window with an OpenGL 3.3 core context, current on the calling thread. It owns the
 // SDL video subsystem for as long as it lives.
 class Window {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "engine/store/PreferenceStore.h"
@@ -144,6 +145,22 @@ TEST(Runner, UsageErrorsExitWithStatusTwo) {
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
     }
+}
+
+TEST(Runner, VersionAndHelpAnswerOnStandardOutputAndTouchNothing) {
+    TempDir dir;
+    const ScopedEnv playersHome("XDG_DATA_HOME", (dir / "home").string());
+    const RunResult version = runFurrow(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("furrow [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+    const RunResult help = runFurrow(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: furrow", 0), 0u) << help.out;
+    for (const char* option : {"--headless", "--platform", "--prefs", "--log", "--scene", "--scenes", "--script", "--fps", "--size",
+                               "--demo", "--version"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option << " is explained";
+    EXPECT_TRUE(version.err.empty() && help.err.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "home")) << "no store is made";
 }
 
 TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {

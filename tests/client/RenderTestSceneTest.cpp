@@ -14,6 +14,7 @@ bool tractorRed(glm::vec3 c) { return c.r > 0.45f && c.r > 1.8f * c.g && c.r > 1
 // The windowed game, as a player starts it, draws the render test scene and saves a screenshot.
 class RenderTestSceneTest : public ::testing::Test {
 protected:
+    RenderTestSceneTest() { test::offscreenWithoutADisplay(); }
     test::RunResult run(const std::vector<std::string>& extra, const std::string& script) {
         test::writeFile(dir / "shot.furrow", script);
         std::vector<std::string> args = {"--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
@@ -96,14 +97,27 @@ TEST_F(RenderTestSceneTest, WithoutSoundHardwareTheGameSaysSoundIsOffAndGoesOn) 
     EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << "the sound library's complaints stay hidden";
 }
 
-TEST_F(RenderTestSceneTest, WithoutADisplayTheWindowedRunStopsWithStatus2) {
-    const auto r = [&] {
-        const test::ScopedEnv noVideo("SDL_VIDEODRIVER", "none-such");
-        return run({}, "frames 1\n");
-    }();
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("cannot start the video system"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << "the message says what to do instead";
+TEST_F(RenderTestSceneTest, WithoutADisplayTheWindowedRunSaysSoInOneLineWithStatus2) {
+    struct Case {
+        const char* driver;   // SDL_VIDEODRIVER, null: unset
+        const char* display;  // DISPLAY, null: unset
+        const char* says;
+    } cases[] = {
+        {nullptr, nullptr, "furrow: no display to open a window on; to play without one use --headless (furrow --headless --demo)\n"},
+        {"none-such", ":0", "cannot start the video system"},
+    };
+    for (const Case& c : cases) {
+        const auto r = [&] {
+            const test::ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+            const test::ScopedEnv display("DISPLAY", c.display);
+            const test::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+            return run({}, "frames 1\n");
+        }();
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << "the message says what to do instead";
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
 }
 
 TEST_F(RenderTestSceneTest, HeadlessRunsMakeNoWindowAndRefuseScreenshots) {

@@ -4,8 +4,9 @@
 
 namespace furrow {
 
-// Keeps standard error quiet while the device is probed: ALSA complains at length when there
-// is no sound card, and the caller reports the outcome in one line of its own.
+// Keeps standard error quiet while a device is probed: ALSA complains at length when there is
+// no sound card, the display libraries when there is no display, and the caller reports the
+// outcome in one line of its own.
 class QuietStderr {
 public:
     QuietStderr() : saved_(dup(STDERR_FILENO)) {
