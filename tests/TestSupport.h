@@ -60,11 +60,14 @@ private:
     std::optional<std::string> saved_;
 };
 
-// Windowed tests run anywhere: without a display they ask SDL for its off-screen driver (a real
-// OpenGL context through Mesa), as the game itself would refuse to run on it unasked.
-inline void offscreenWithoutADisplay() {
+// Asks SDL for its off-screen video driver (a real OpenGL context through Mesa), which the game
+// itself refuses to fall back on unasked: `always` for windows made inside a test, so that tests
+// running side by side on one display cannot take the focus (and with it the input) from each
+// other; else only where there is no display, for runs of the game that should use one.
+inline void offscreenVideo(bool always) {
     auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (set("SDL_VIDEODRIVER")) return;
+    if (always || (!set("DISPLAY") && !set("WAYLAND_DISPLAY"))) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {

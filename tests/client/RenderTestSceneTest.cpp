@@ -14,7 +14,7 @@ bool tractorRed(glm::vec3 c) { return c.r > 0.45f && c.r > 1.8f * c.g && c.r > 1
 // The windowed game, as a player starts it, draws the render test scene and saves a screenshot.
 class RenderTestSceneTest : public ::testing::Test {
 protected:
-    RenderTestSceneTest() { test::offscreenWithoutADisplay(); }
+    RenderTestSceneTest() { test::offscreenVideo(false); }
     test::RunResult run(const std::vector<std::string>& extra, const std::string& script) {
         test::writeFile(dir / "shot.furrow", script);
         std::vector<std::string> args = {"--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
