@@ -33,13 +33,13 @@ Button* findControl(const World& world, std::string_view target) {
     return nullptr;
 }
 
-bool pressControl(const World& world, std::string_view target) {
+Press pressControl(const World& world, std::string_view target) {
     Button* b = findControl(world, target);
-    if (!b) return false;
+    if (!b) return Press::NoControl;
+    const std::string handler = handlerOf(target);
     Button::Event event = Button::Event::Click;
-    b->binds(handlerOf(target), &event);
-    b->fire(event);
-    return true;
+    b->binds(handler, &event);
+    return b->fire(event, handler) > 0 ? Press::Fired : Press::RanNothing;
 }
 
 }  // namespace furrow

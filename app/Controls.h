@@ -10,8 +10,9 @@ class World;
 // optionally with "@OBJECT" to pick the control by its object's name.
 // The first active, usable control that binds the operation; null when there is none.
 Button* findControl(const World& world, std::string_view target);
+enum class Press { Fired, NoControl, RanNothing };
 // Fires on that control the event (click, pointer down or pointer up) bound to the operation;
-// false when there is no such control.
-bool pressControl(const World& world, std::string_view target);
+// says whether there was such a control and whether the operation ran.
+Press pressControl(const World& world, std::string_view target);
 
 }  // namespace furrow

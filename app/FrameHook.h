@@ -10,6 +10,8 @@ public:
     virtual ~FrameHook() = default;
     virtual bool wantsFrame() = 0;
     virtual void frameDone() {}
+    // The game ended the loop itself (it quit, or its window closed) while the hook still wanted frames.
+    virtual void gameEnded() {}
     // The program's exit status once the hook has ended the loop.
     virtual int exitStatus() const { return 0; }
 };

@@ -28,12 +28,13 @@ void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     for (;;) {
         if (hook && !hook->wantsFrame()) return;
         float dt = 0.0f;
-        if (!driver.beginFrame(dt)) return;
+        if (!driver.beginFrame(dt)) break;
         engine.frame(dt);
         driver.endFrame();
         if (hook) hook->frameDone();
-        if (engine.quitRequested()) return;
+        if (engine.quitRequested()) break;
     }
+    if (hook) hook->gameEnded();
 }
 
 }  // namespace

@@ -113,7 +113,18 @@ void ScriptRunner::checkAll() const {
 bool ScriptRunner::wantsFrame() {
     if (!nextWait()) return false;
     autopilot_.drive();
+    loadsBefore_ = engine_.scenes().loadCount();
     return true;
+}
+
+// The scene is loaded and has run a frame: its components have started and its controls are
+// laid out, so the next command reaches them.
+bool ScriptRunner::sceneReached() const { return engine_.scenes().current() == sceneWanted_ && framesInScene_ > 0; }
+
+void ScriptRunner::gameEnded() {
+    static constexpr const char* kQuit = "the game quit before this command";
+    if (wait_ == Wait::Scene && !sceneReached()) fail(*waiting_, kQuit, 1);
+    if (next_ < script_.commands().size()) fail(script_.commands()[next_], kQuit, 1);
 }
 
 bool ScriptRunner::nextWait() {
@@ -126,7 +137,7 @@ bool ScriptRunner::nextWait() {
                 if (engine_.time().unscaledTime + kTimeTolerance < until_) return true;
                 break;
             case Wait::Scene:
-                if (engine_.scenes().current() == sceneWanted_) break;
+                if (sceneReached()) break;
                 if (engine_.time().unscaledTime + kTimeTolerance >= until_)
                     fail(*waiting_, "expected scene " + sceneWanted_ + " within " + sceneLimit_ +
                                         " s, got " + engine_.scenes().current(), 1);
@@ -140,6 +151,7 @@ bool ScriptRunner::nextWait() {
 }
 
 void ScriptRunner::frameDone() {
+    framesInScene_ = engine_.scenes().loadCount() == loadsBefore_ ? framesInScene_ + 1 : 0;
     if (wait_ == Wait::Frames) --framesLeft_;
 }
 
@@ -186,8 +198,11 @@ void ScriptRunner::defineCommands() {
                                 }};
     handlers_["press"] = {[](const Words& w) { return arity(w, 1, 1, "press HANDLER[@OBJECT]"); },
                           [this](const ScriptCommand& c) {
-                              if (!pressControl(engine_.world(), c.words[1]))
+                              const Press press = pressControl(engine_.world(), c.words[1]);
+                              if (press == Press::NoControl)
                                   fail(c, "expected an active control bound to " + c.words[1] + ", got none", 1);
+                              if (press == Press::RanNothing)
+                                  fail(c, "expected " + c.words[1] + " to run, got a control whose binding runs nothing", 1);
                           }};
     handlers_["key"] = {[](const Words& w) {
                             if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) return std::string("expected: key down|up NAME");

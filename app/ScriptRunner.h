@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -25,6 +26,8 @@ public:
     // Throws ScriptFailure when a command fails. With the autopilot on, it sets the controls too.
     bool wantsFrame() override;
     void frameDone() override;
+    // Throws when the game ended before the script did: a command not run, or a scene not reached.
+    void gameEnded() override;
 
 private:
     struct Handler {
@@ -34,6 +37,7 @@ private:
     };
     // Runs commands up to the next one that needs frames; false at the script's end.
     bool nextWait();
+    bool sceneReached() const;
     void defineCommands();
     void checkAll() const;
     void run(const ScriptCommand& c);
@@ -57,6 +61,9 @@ private:
     double until_ = 0.0;
     std::string sceneWanted_;
     std::string sceneLimit_;
+    // Frames run since the current scene was loaded, and the scene loads before this frame.
+    long long framesInScene_ = 0;
+    std::uint64_t loadsBefore_ = 0;
 };
 
 }  // namespace furrow

@@ -39,8 +39,10 @@ const std::string& OperationBinding::name() const {
     return operation ? operation->name : none;
 }
 
-void OperationBinding::invoke() const {
-    if (target && operation) operation->call(*target, argument);
+bool OperationBinding::invoke() const {
+    if (!target || !operation) return false;
+    operation->call(*target, argument);
+    return true;
 }
 
 }  // namespace furrow

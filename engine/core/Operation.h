@@ -25,7 +25,8 @@ struct OperationBinding {
     OperationArgument argument;
 
     const std::string& name() const;
-    void invoke() const;
+    // False when there is nothing to run (no component or no operation).
+    bool invoke() const;
 };
 
 }  // namespace furrow

@@ -40,13 +40,15 @@ bool Button::binds(std::string_view name, Event* event) const {
     return false;
 }
 
-void Button::fire(Event event) {
+int Button::fire(Event event, std::string_view name) {
     GameObject* previous = current_;
     current_ = &gameObject();
     // Copy: a handler may load a scene or change this button's bindings.
     const std::vector<OperationBinding> list = bindings(event);
-    for (const OperationBinding& b : list) b.invoke();
+    int ran = 0;
+    for (const OperationBinding& b : list) ran += b.invoke() && b.name() == name;
     current_ = previous;
+    return ran;
 }
 
 }  // namespace furrow

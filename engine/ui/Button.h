@@ -35,7 +35,9 @@ public:
     bool answers(std::string_view key) const { return key == shortcut || (cancel && key == kBackKey); }
 
     static constexpr std::string_view kBackKey = "escape";
-    void fire(Event event);
+    // Runs the event's bound operations; returns how many of those named `name` ran (a binding
+    // whose component is gone runs nothing).
+    int fire(Event event, std::string_view name = {});
 
     // The object of the control whose event is being handled (null outside a handler).
     static GameObject* currentObject() { return current_; }

@@ -20,9 +20,16 @@ protected:
     AllLevelsTest() : GameFixture(true) {}
 };
 
+// The tractors take turns; the harvester levels drive the combine whatever is chosen.
+int vehicleFor(int level) { return level % 3 + 1; }
+
+std::string driverOf(int level) {
+    return LevelRules::isHarvesterLevel(level) ? "TheHarvester" : "Tractor" + std::to_string(vehicleFor(level));
+}
+
 TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     const LevelEntry c = GetParam();
-    const int vehicle = c.level % 3 + 1;
+    const int vehicle = vehicleFor(c.level);
     const std::string scene = "Level" + std::to_string(c.level);
     store->setInt("Level", c.level);
     store->setInt("Vehicle", vehicle);
@@ -52,7 +59,9 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelTable()),
-                         [](const ::testing::TestParamInfo<LevelEntry>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<LevelEntry>& info) {
+                             return "Level" + std::to_string(info.param.level) + "With" + driverOf(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace furrow::test
