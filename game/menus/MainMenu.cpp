@@ -39,11 +39,6 @@ void MainMenu::describe(ComponentRegistry& registry) {
         .operation("playStore", &MainMenu::playStore);
 }
 
-namespace {
-
-// Missing scene content ends the step quietly.
-}  // namespace
-
 void MainMenu::start() {
     AddControllerScript::MainMenuAdds(services(*this));
     PreferenceStore& store = prefs(*this);

@@ -83,7 +83,10 @@ private:
 // A four-wheeled test vehicle of 1000 kg with its root 0.8 above y = 0 when placed (it settles a
 // little), front wheels at +z: FL, FR, RL, RR under "Wheels", with the given extra WheelCollider
 // fields. Its centre of mass lies a little behind the middle, so it stands on any three wheels.
-inline std::string testVehicle(const std::string& name, glm::vec3 at, const std::string& wheelFields = "") {
+// `components` (comma-separated) follow its body; `children` (each followed by a comma) come before
+// its own, so they take the first child indices.
+inline std::string testVehicle(const std::string& name, glm::vec3 at, const std::string& wheelFields = "",
+                               const std::string& components = "", const std::string& children = "") {
     auto wheel = [&](const char* n, float x, float z) {
         return std::string(R"({"name": ")") + n + R"(", "position": [)" + std::to_string(x) + ", -0.15, " + std::to_string(z) +
                R"(], "components": [{"type": "WheelCollider", "radius": 0.4, "suspensionDistance": 0.3, "spring": 25000, "damper": 2500)" +
@@ -91,8 +94,9 @@ inline std::string testVehicle(const std::string& name, glm::vec3 at, const std:
     };
     return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
            std::to_string(at.z) +
-           R"(], "components": [{"type": "RigidBody", "mass": 1000, "angularDrag": 0.5, "centerOfMass": [0, -0.3, -0.3]}],
-        "children": [
+           R"(], "components": [{"type": "RigidBody", "mass": 1000, "angularDrag": 0.5, "centerOfMass": [0, -0.3, -0.3]})" +
+           (components.empty() ? "" : "," + components) + R"(],
+        "children": [)" + children + R"(
           {"name": "Body", "components": [{"type": "BoxCollider", "size": [1.6, 0.6, 3.6]}]},
           {"name": "Wheels", "children": [)" +
            wheel("FL", -0.8f, 1.3f) + "," + wheel("FR", 0.8f, 1.3f) + "," + wheel("RL", -0.8f, -1.3f) + "," + wheel("RR", 0.8f, -1.3f) +

@@ -14,14 +14,12 @@ namespace {
 // The test vehicle (1000 kg on four wheels) with a drive controller, its meshes and pivots, on
 // flat ground, and the pedals on "HudCamera".
 std::string drivenScene() {
-    std::string vehicle = testVehicle("Car", {0, 0.8f, 0});
-    vehicle.insert(vehicle.find(R"("children": [)") + 13, R"(
-        {"name": "Mesh0"}, {"name": "Mesh1"}, {"name": "Mesh2"}, {"name": "Mesh3"}, {"name": "PivotL"}, {"name": "PivotR"},)");
-    vehicle.insert(vehicle.find(R"(}],)") + 1, R"(,
+    const std::string vehicle = testVehicle("Car", {0, 0.8f, 0}, "", R"(
         {"type": "DriveScript", "centerOfMass": [0, -0.3, -0.3], "ignition": "ignition", "idle": "idle",
          "wheels": ["Car/Wheels/FL", "Car/Wheels/FR", "Car/Wheels/RL", "Car/Wheels/RR", "Car/Mesh0", "Car/Mesh1",
                     "Car/Mesh2", "Car/Mesh3", "Car/PivotL", "Car/PivotR"]},
-        {"type": "AudioSource", "loop": true})");
+        {"type": "AudioSource", "loop": true})", R"(
+        {"name": "Mesh0"}, {"name": "Mesh1"}, {"name": "Mesh2"}, {"name": "Mesh3"}, {"name": "PivotL"}, {"name": "PivotR"},)");
     return std::string(R"({"objects": [)") + kFlatGround + "," + vehicle + R"(,
         {"name": "HudCamera", "components": [{"type": "TouchRace", "vehicles": ["Car"]}]}]})";
 }

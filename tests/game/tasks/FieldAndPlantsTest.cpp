@@ -42,11 +42,23 @@ TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
     };
     std::vector<Case> cases;
     for (int n = LevelRules::kFirstLevel; n <= LevelRules::kLastLevel; ++n) {
-        cases.push_back({n, true, LevelRules::startsFull(n), true, LevelRules::showsHint(n), LevelRules::switchesChildZero(n),
-                         LevelRules::plantStep(n), LevelRules::plantsStay(n)});
+        cases.push_back({.level = n,
+                         .implement = true,
+                         .full = LevelRules::startsFull(n),
+                         .ready = true,
+                         .hint = LevelRules::showsHint(n),
+                         .lamp = LevelRules::switchesChildZero(n),
+                         .step = LevelRules::plantStep(n),
+                         .stays = LevelRules::plantsStay(n)});
         const bool harvester = LevelRules::isHarvesterLevel(n);
-        cases.push_back({n, false, LevelRules::startsFull(n), harvester, false, LevelRules::switchesChildZero(n),
-                         harvester ? LevelRules::kHarvesterPlantStep : 0.0f, !harvester});
+        cases.push_back({.level = n,
+                         .implement = false,
+                         .full = LevelRules::startsFull(n),
+                         .ready = harvester,
+                         .hint = false,
+                         .lamp = LevelRules::switchesChildZero(n),
+                         .step = harvester ? LevelRules::kHarvesterPlantStep : 0.0f,
+                         .stays = !harvester});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.implement ? " with an implement" : " without"));
