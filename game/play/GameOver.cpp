@@ -1,9 +1,5 @@
 #include "game/play/GameOver.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
@@ -13,8 +9,9 @@
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
-#include "game/state/LevelRules.h"
 #include "game/platform/GameServices.h"
+#include "game/play/ResultRules.h"
+#include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -48,12 +45,12 @@ void GameOver::start() {
     if (outcome == outcomes::TimeUp) setActive(timeUp, true);
     if (outcome == outcomes::Crash) setActive(crash, true);
     if (outcome == outcomes::LevelComplete) {
-        unlockNextLevel(store);
+        ResultRules::unlockNextLevel(store);
         if (store.getInt(keys::RateUs) == 0) setActive(dialog, true);
-        showCompletion(store.getInt(keys::Level), LevelRules::kLastLevel, levelComplete, nextButton);
+        ResultRules::showCompletion(store.getInt(keys::Level), LevelRules::kLastLevel, levelComplete, nextButton);
     }
-    totalEarning = payOut(store);
-    showTexts(store, timeTxt, earningTxt);
+    totalEarning = ResultRules::payOut(store);
+    ResultRules::showTexts(store, timeTxt, earningTxt);
 }
 
 void GameOver::onSceneLoadFailed(const std::string&) {
@@ -76,12 +73,12 @@ void GameOver::MenuButton() {
 void GameOver::NextButton() {
     if (!leave()) return;
     setActive(loading, true);
-    loadNext(prefs(*this), LevelRules::kLastLevel);
+    ResultRules::loadNext(prefs(*this), LevelRules::kLastLevel);
 }
 
 void GameOver::RestartButton() {
     if (!leave()) return;
-    loadLevel(prefs(*this));
+    ResultRules::loadLevel(prefs(*this));
 }
 
 void GameOver::RateusYesBtn() {
@@ -91,44 +88,5 @@ void GameOver::RateusYesBtn() {
 }
 
 void GameOver::RateusNoBtn() { setActive(dialog, false); }
-
-void GameOver::loadLevel(const PreferenceStore& store) {
-    AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
-}
-
-void GameOver::unlockNextLevel(PreferenceStore& store) {
-    const int unlocked = store.getInt(keys::UnlockedLevel);
-    if (unlocked == store.getInt(keys::Level)) store.setInt(keys::UnlockedLevel, unlocked + 1);
-}
-
-void GameOver::showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton) {
-    if (level > lastLevel) return;
-    setActive(levelComplete, true);
-    setActive(nextButton, true);
-}
-
-void GameOver::loadNext(PreferenceStore& store, int lastLevel) {
-    const int level = store.getInt(keys::Level);
-    if (level >= lastLevel) {
-        AddControllerScript::LoadLevelAds(scenes::LevelSelection);
-        return;
-    }
-    store.setInt(keys::Level, level + 1);
-    loadLevel(store);
-}
-
-int GameOver::payOut(PreferenceStore& store) {
-    // Summed wide and held at the ends of the range: wrapping would turn a fortune into a debt.
-    const std::int64_t sum = std::int64_t{store.getInt(keys::TotalEarning)} + store.getInt(keys::Earning);
-    const auto total = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    store.setInt(keys::TotalEarning, total);
-    return total;
-}
-
-void GameOver::showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt) {
-    if (timeTxt) timeTxt->text = timeText(store.getInt(keys::Time));
-    if (earningTxt) earningTxt->text = earningText(store.getInt(keys::Earning));
-}
 
 }  // namespace furrow

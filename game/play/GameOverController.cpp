@@ -14,7 +14,7 @@
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
-#include "game/play/GameOver.h"
+#include "game/play/ResultRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -67,13 +67,13 @@ void GameOverController::start() {
         mAudioSource1 = playOnce(levelCompleteClip);
     }
     if (outcome == outcomes::LevelComplete) {
-        GameOver::unlockNextLevel(store);
+        ResultRules::unlockNextLevel(store);
         mAudioSource2 = playOnce(levelCompleteClip);
         if (store.getInt(keys::RateUs) == 0) playDialog(kDialogDown);
-        GameOver::showCompletion(store.getInt(keys::Level), AdsIDScript::totalLevel, levelComplete, nextButton);
+        ResultRules::showCompletion(store.getInt(keys::Level), AdsIDScript::totalLevel, levelComplete, nextButton);
     }
-    totalEarning = GameOver::payOut(store);
-    GameOver::showTexts(store, timeTxt, earningTxt);
+    totalEarning = ResultRules::payOut(store);
+    ResultRules::showTexts(store, timeTxt, earningTxt);
 }
 
 void GameOverController::showSkippedLevel(int level) {
@@ -108,7 +108,7 @@ bool GameOverController::leave() {
 
 void GameOverController::Restart() {
     if (!leave()) return;
-    GameOver::loadLevel(prefs(*this));
+    ResultRules::loadLevel(prefs(*this));
 }
 
 void GameOverController::MainMenu() {
@@ -118,7 +118,7 @@ void GameOverController::MainMenu() {
 
 void GameOverController::NextButton() {
     if (!leave()) return;
-    GameOver::loadNext(prefs(*this), AdsIDScript::totalLevel);
+    ResultRules::loadNext(prefs(*this), AdsIDScript::totalLevel);
 }
 
 void GameOverController::RatusButtonClick() { followLink(AdsIDScript::RateUSLink); }

@@ -1,0 +1,55 @@
+#include "game/play/ResultRules.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/UiText.h"
+#include "game/ads/AddControllerScript.h"
+#include "game/state/PrefKeys.h"
+#include "game/state/SceneNames.h"
+
+namespace furrow {
+
+void ResultRules::loadLevel(const PreferenceStore& store) {
+    AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
+}
+
+void ResultRules::unlockNextLevel(PreferenceStore& store) {
+    const int unlocked = store.getInt(keys::UnlockedLevel);
+    if (unlocked == store.getInt(keys::Level)) store.setInt(keys::UnlockedLevel, unlocked + 1);
+}
+
+void ResultRules::showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton) {
+    if (level > lastLevel) return;
+    setActive(levelComplete, true);
+    setActive(nextButton, true);
+}
+
+void ResultRules::loadNext(PreferenceStore& store, int lastLevel) {
+    const int level = store.getInt(keys::Level);
+    if (level >= lastLevel) {
+        AddControllerScript::LoadLevelAds(scenes::LevelSelection);
+        return;
+    }
+    store.setInt(keys::Level, level + 1);
+    loadLevel(store);
+}
+
+int ResultRules::payOut(PreferenceStore& store) {
+    // Summed wide and held at the ends of the range: wrapping would turn a fortune into a debt.
+    const std::int64_t sum = std::int64_t{store.getInt(keys::TotalEarning)} + store.getInt(keys::Earning);
+    const auto total = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    store.setInt(keys::TotalEarning, total);
+    return total;
+}
+
+void ResultRules::showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt) {
+    if (timeTxt) timeTxt->text = timeText(store.getInt(keys::Time));
+    if (earningTxt) earningTxt->text = earningText(store.getInt(keys::Earning));
+}
+
+}  // namespace furrow
