@@ -6,10 +6,11 @@
 namespace furrow {
 
 // The store file a run opens: the one the options name, except that the demo, unless --prefs
-// names one, plays in a temporary store of its own (removed again at the end), so the player's
-// progress stays as it was.
+// names one, plays in a store of its own in a private temporary folder (removed with all its
+// files at the end), so the player's progress stays as it was.
 class DemoStoreFile {
 public:
+    // Throws std::runtime_error when the demo's folder cannot be made.
     explicit DemoStoreFile(const Options& options);
     ~DemoStoreFile();
     DemoStoreFile(const DemoStoreFile&) = delete;
@@ -18,10 +19,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    void removeTemporary() const;
-
     std::filesystem::path path_;
-    bool temporary_ = false;
+    std::filesystem::path folder_;  // the demo's own folder, empty otherwise
 };
 
 }  // namespace furrow

@@ -9,6 +9,7 @@
 #include "app/Demo.h"
 #include "app/DemoStoreFile.h"
 #include "app/FrameDriver.h"
+#include "app/LogFileCheck.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "app/Script.h"
@@ -55,13 +56,21 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     registerAllComponents(registry);
     // Services are declared before the engine: its objects go first, while the services their
     // components use still stand.
-    const DemoStoreFile demoStore(options);
+    std::optional<DemoStoreFile> demoStore;
     ServiceSet services;
     auto engine = std::make_unique<Engine>(registry, Platform{options.platform}, options.scenesDir);
     PreferenceStore* store = nullptr;
     try {
-        if (options.log) engine->log().openFile(*options.log);
-        store = &installStore(services, *engine, demoStore.path());
+        demoStore.emplace(options);
+        if (options.log) {
+            const auto& prefs = demoStore->path();
+            std::vector<std::filesystem::path> used = {prefs};
+            for (const char* companion : {"-wal", "-shm", "-journal", ".lock"}) used.emplace_back(prefs.string() + companion);
+            if (options.script) used.push_back(*options.script);
+            checkLogFile(*options.log, used, options.scenesDir);
+            engine->log().openFile(*options.log);
+        }
+        store = &installStore(services, *engine, demoStore->path());
     } catch (const std::exception& e) {
         err << "error: " << e.what() << '\n';
         return 2;

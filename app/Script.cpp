@@ -55,6 +55,8 @@ Script Script::parse(const std::string& text) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw std::runtime_error("cannot read the script " + file.string() + ": it is a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the script " + file.string());
     std::stringstream text;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,9 +29,12 @@ bool parseInt(const std::string& s, long long& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// Every number a script gives ends up a 32-bit float (a stored value, an axis, a position, a
+// time), so one that does not fit a float is refused rather than turned into an infinity.
 bool parseFloat(const std::string& s, double& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) &&
+           std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 bool isInt32(const std::string& s) {
@@ -275,7 +279,7 @@ void ScriptRunner::defineCommands() {
                             if (w.size() != 4 || (w[1] != "int" && w[1] != "float" && w[1] != "string"))
                                 return std::string("expected: set int|float|string KEY VALUE");
                             if (w[1] == "int" && !isInt32(w[3])) return "not a 32-bit integer: \"" + w[3] + "\"";
-                            if (w[1] == "float" && !isNumber(w[3])) return "not a number: \"" + w[3] + "\"";
+                            if (w[1] == "float" && !isNumber(w[3])) return "not a number that fits a float: \"" + w[3] + "\"";
                             return std::string();
                         },
                         [this](const ScriptCommand& c) {
@@ -293,7 +297,7 @@ void ScriptRunner::defineCommands() {
                                if (kind == "int" || kind == "float" || kind == "string") {
                                    if (w.size() != 5 || !isOp(w[3])) return "expected: expect " + kind + " KEY OP VALUE";
                                    if (kind == "int" && !isInt32(w[4])) return "not a 32-bit integer: \"" + w[4] + "\"";
-                                   if (kind == "float" && !isNumber(w[4])) return "not a number: \"" + w[4] + "\"";
+                                   if (kind == "float" && !isNumber(w[4])) return "not a number that fits a float: \"" + w[4] + "\"";
                                    return std::string();
                                }
                                if (kind == "scene") {

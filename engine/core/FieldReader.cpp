@@ -82,8 +82,10 @@ float FieldReader::number() const {
 
 int FieldReader::integer() const {
     expect(jsonOf(*this).is_number_integer(), "an integer");
-    const auto v = jsonOf(*this).get<long long>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    // Above the largest long long, a number is unsigned; reading it as signed would wrap.
+    const bool huge = jsonOf(*this).is_number_unsigned() && jsonOf(*this).get<unsigned long long>() > std::numeric_limits<int>::max();
+    const auto v = huge ? 0LL : jsonOf(*this).get<long long>();
+    if (huge || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         fail("integer out of range: " + jsonOf(*this).dump());
     return static_cast<int>(v);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace furrow {
@@ -13,7 +14,25 @@ Log::~Log() {
     if (ownsOut_) std::fclose(out_);
 }
 
+namespace {
+
+// A log is text: an existing file that holds a NUL byte near its start is something else (a
+// database, a picture, a program) and is not to be truncated.
+bool holdsBinary(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    char head[4096];
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return std::memchr(head, '\0', n) != nullptr;
+}
+
+}  // namespace
+
 void Log::openFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && holdsBinary(file))
+        throw std::runtime_error("cannot use " + file.string() + " as the log: it exists and is not a log (it holds binary data)");
     std::FILE* f = std::fopen(file.c_str(), "w");
     if (!f) throw std::runtime_error("cannot open log file " + file.string() + ": " + std::strerror(errno));
     flush();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,36 @@ float noise(std::uint64_t seed, std::uint64_t n, std::uint64_t channel) {
     return static_cast<float>(static_cast<double>(z >> 11) / static_cast<double>(1ull << 53)) * 2.0f - 1.0f;
 }
 
+// Bounds that no real scene comes near, so that a hostile or broken file is refused in bounded
+// time and memory instead of exhausting the stack or the heap.
+constexpr std::uintmax_t kMaxFileBytes = 16 << 20;
+constexpr int kMaxJsonDepth = 256;
+constexpr int kMaxObjectDepth = 64;
+constexpr long long kMaxObjects = 100000;
+
+// Where the text first nests deeper than kMaxJsonDepth (the byte of that bracket), if it does.
+std::optional<size_t> tooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
 }
@@ -95,9 +126,16 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
         std::error_code ec;
         throw SceneError::aboutFile(shown, std::filesystem::exists(file, ec) ? "cannot read the file" : "no such file");
     }
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes)
+        throw SceneError::aboutFile(shown, "too large (" + std::to_string(size) + " bytes; a scene file holds at most " +
+                                               std::to_string(kMaxFileBytes) + ")");
     std::stringstream text;
     text << in.rdbuf();
     const std::string content = text.str();
+    if (const auto at = tooDeep(content))
+        throw SceneError(shown, "", "invalid JSON at " + lineAndColumn(content, *at) + ": nested more than " +
+                                        std::to_string(kMaxJsonDepth) + " deep");
     try {
         return documents_.emplace(file.string(), json::parse(content)).first->second;
     } catch (const json::parse_error& e) {
@@ -105,6 +143,11 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
         const size_t cut = what.find("parse error");
         if (cut != std::string::npos) what = what.substr(cut);
         throw SceneError(shown, "", "invalid JSON at " + lineAndColumn(content, e.byte > 0 ? e.byte - 1 : 0) + ": " + what);
+    } catch (const json::exception& e) {
+        // A number too large for a double, say: the parser names it but not where it is.
+        std::string what = e.what();
+        const size_t cut = what.find("] ");
+        throw SceneError(shown, "", "invalid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
     }
 }
 
@@ -115,6 +158,8 @@ std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {
     staged_.clear();
     references_.clear();
     prefabStack_.clear();
+    objects_ = 0;
+    depth_ = 0;
     const json& doc = document(file, shown, false);
     const Place top{std::make_shared<const std::string>(shown), "", this, nullptr};
     try {
@@ -140,6 +185,13 @@ void SceneLoader::buildList(const json& list, const Place& place, GameObject* pa
 
 void SceneLoader::buildEntry(const json& entry, const Place& place, GameObject* parent) {
     place.reader(entry).expect(entry.is_object(), "an object");
+    if (depth_ >= kMaxObjectDepth)
+        place.reader(entry).fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep (children, prefabs and repeats)");
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     if (entry.contains("repeat")) {
         buildRepeat(entry, place, parent);
     } else if (entry.contains("prefab")) {
@@ -155,6 +207,7 @@ GameObject& SceneLoader::buildObject(const json& object, const Place& place, Gam
             place.at(key).reader(v).fail("unknown key \"" + key + "\"");
     std::string name = "GameObject";
     if (object.contains("name")) name = place.at("name").reader(object["name"]).string();
+    if (++objects_ > kMaxObjects) place.reader(object).fail("too many objects (a scene holds at most " + std::to_string(kMaxObjects) + ")");
     GameObject& o = world_.createStaged(name, parent);
     if (!parent) staged_.push_back(&o);
     Place inner = place;
@@ -222,9 +275,10 @@ void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject*
     long long total = 1;
     for (int c : counts) {
         if (c < 1) rp.at("count").reader(countJson).fail("counts must be at least 1");
+        if (total > kMaxObjects / c)
+            rp.at("count").reader(countJson).fail("too many copies (a scene holds at most " + std::to_string(kMaxObjects) + " objects)");
         total *= c;
     }
-    if (total > 200000) rp.at("count").reader(countJson).fail("too many copies (" + std::to_string(total) + ")");
 
     std::vector<glm::vec3> steps(counts.size(), glm::vec3(0.0f));
     if (r.contains("step")) {

@@ -82,6 +82,9 @@ private:
     std::vector<std::string> prefabStack_;
     std::vector<PendingReference> references_;
     std::vector<GameObject*> staged_;
+    // Objects built so far for this scene, and how deep the entry being built is.
+    long long objects_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace furrow

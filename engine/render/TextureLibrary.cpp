@@ -18,7 +18,9 @@ using glm::vec4;
 constexpr float kPi = 3.14159265358979f;
 
 float hash(int x, int y, int seed) {
-    auto h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 982451653);
+    // Unsigned, so that the products wrap as a hash wants instead of overflowing.
+    auto h = static_cast<std::uint32_t>(x) * 374761393U + static_cast<std::uint32_t>(y) * 668265263U +
+             static_cast<std::uint32_t>(seed) * 982451653U;
     h = (h ^ (h >> 13)) * 1274126177U;
     return static_cast<float>((h ^ (h >> 16)) & 0xffffU) / 65535.0f;
 }
