@@ -54,7 +54,7 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     } catch (const WindowError& e) {
         throw std::runtime_error(std::string("cannot open a window (") + e.what() + "); to play without one use --headless");
     }
-    Fonts& fonts = services.make<Fonts>();
+    Fonts& fonts = options.fontsDir.empty() ? services.make<Fonts>() : services.make<Fonts>(options.fontsDir);
     engine.provide(fonts);
     RenderRegistry& registry = services.make<RenderRegistry>();
     engine.provide(registry);

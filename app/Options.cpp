@@ -8,9 +8,6 @@
 #ifndef FURROW_VERSION
 #error "FURROW_VERSION must name the game's version"
 #endif
-#ifndef FURROW_SCENES_DIR
-#error "FURROW_SCENES_DIR must name the game's scenes folder"
-#endif
 
 namespace furrow {
 
@@ -74,7 +71,6 @@ std::filesystem::path Options::defaultPrefsFile() {
 Options Options::parse(const std::vector<std::string>& args) {
     Options o;
     o.scene = scenes::Splash;
-    o.scenesDir = FURROW_SCENES_DIR;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {

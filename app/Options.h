@@ -25,7 +25,10 @@ struct Options {
     bool prefsGiven = false;  // --prefs named it; else it is the player's own store
     std::optional<std::filesystem::path> log;
     std::string scene;
+    // Given by --scenes, else the data folder's (DataFolders::locate).
     std::filesystem::path scenesDir;
+    // The data folder's fonts, else empty for the system's DejaVu fonts.
+    std::filesystem::path fontsDir;
     std::optional<std::filesystem::path> script;
     int fps = 60;
     std::optional<std::pair<int, int>> size;

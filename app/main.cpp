@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolders.h"
 #include "app/Options.h"
 #include "app/Runner.h"
 
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << furrow::Options::versionLine() << '\n';
         return 0;
+    }
+    try {
+        furrow::DataFolders::locate(options);
+    } catch (const std::exception& e) {
+        std::cerr << "furrow: " << e.what() << '\n';
+        return 2;
     }
     return furrow::runGame(options, std::cout, std::cerr);
 }
