@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/platform/GameServices.h"
 
 namespace furrow {
@@ -19,6 +20,7 @@ void installGameServices(ServiceSet& services, Engine& engine) {
     engine.provide(services.make<GameServices>(GameServices{
         .store = engine.get<PreferenceStore>(),
         .input = engine.get<Input>(),
+        .ui = engine.get<UiSystem>(),
         .physics = engine.get<PhysicsWorld>(),
         .audio = engine.get<AudioSystem>(),
         .world = engine.world(),

@@ -19,6 +19,20 @@ const char* const kNamedKeys[] = {
     "up", "down", "left", "right", "left-shift", "right-shift", "left-ctrl", "right-ctrl", "left-alt", "right-alt",
     "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "minus", "equals", "comma", "period"};
 
+// The keys of the two key axes: arrows and WASD.
+struct AxisKeys {
+    std::string_view axis;
+    std::string_view negative[2];
+    std::string_view positive[2];
+};
+constexpr AxisKeys kAxisKeys[] = {{"Horizontal", {"left", "a"}, {"right", "d"}}, {"Vertical", {"down", "s"}, {"up", "w"}}};
+
+const AxisKeys* keysOf(std::string_view axis) {
+    for (const AxisKeys& k : kAxisKeys)
+        if (k.axis == axis) return &k;
+    return nullptr;
+}
+
 float easeTowards(float value, float target, float dt) {
     if (target != 0.0f && value * target < 0.0f) value = 0.0f;  // reversing snaps through zero
     const float rate = target == 0.0f ? kAxisGravity : kAxisSensitivity;
@@ -54,6 +68,21 @@ float Input::getAxis(std::string_view name) const {
     return 0.0f;
 }
 
+bool Input::axisInUse(std::string_view name) const { return getAxis(name) != 0.0f || anyKeyOf(name); }
+
+std::vector<Touch> Input::touchesAndMouse() const {
+    std::vector<Touch> all = touches_;
+    const glm::vec2 at = mousePosition_;
+    if (getMouseButtonDown(0)) {
+        all.push_back({kMouseFinger, at, glm::vec2(0.0f), TouchPhase::Began});
+    } else if (getMouseButtonUp(0)) {
+        all.push_back({kMouseFinger, at, mouseDelta_, TouchPhase::Ended});
+    } else if (getMouseButton(0)) {
+        all.push_back({kMouseFinger, at, mouseDelta_, mouseDelta_ == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved});
+    }
+    return all;
+}
+
 float Input::combined(std::string_view name, float keys) const {
     auto it = deviceAxes_.find(name);
     if (it == deviceAxes_.end() || std::fabs(it->second) <= std::fabs(keys)) return keys;
@@ -75,18 +104,44 @@ void Input::holdAxis(std::string_view name, std::optional<float> value) {
     }
 }
 
+bool Input::mouseIsTouch() const { return engine_.platform().kind == PlatformKind::Phone; }
+
 void Input::pressMouse(int button, glm::vec2 position) {
+    if (button == 0 && mouseIsTouch()) {
+        mousePosition_ = position;
+        mouseTouching_ = true;
+        return touch(TouchPhase::Began, kMouseFinger, position);
+    }
     queue({Event::Kind::MouseDown, "mouse:" + std::to_string(button), button, position});
 }
 
 void Input::releaseMouse(int button, glm::vec2 position) {
+    if (button == 0 && mouseIsTouch()) {
+        mousePosition_ = position;
+        if (mouseTouching_) touch(TouchPhase::Ended, kMouseFinger, position);
+        mouseTouching_ = false;
+        return;
+    }
     queue({Event::Kind::MouseUp, "mouse:" + std::to_string(button), button, position});
 }
 
-void Input::moveMouse(glm::vec2 position) { mousePosition_ = position; }
+void Input::moveMouse(glm::vec2 position) {
+    mousePosition_ = position;
+    if (mouseTouching_) touch(TouchPhase::Moved, kMouseFinger, position);
+}
 
 void Input::touch(TouchPhase phase, int fingerId, glm::vec2 position) {
-    queue({Event::Kind::Touch, "touch:" + std::to_string(fingerId), fingerId, position, phase});
+    std::string channel = "touch:" + std::to_string(fingerId);
+    if (phase == TouchPhase::Moved) {
+        // A move behind another move of the same finger, not yet taken, replaces it: a frame
+        // sees where the finger is now, however many moves the device reported.
+        auto last = std::find_if(events_.rbegin(), events_.rend(), [&](const Event& e) { return e.channel == channel; });
+        if (last != events_.rend() && last->phase == TouchPhase::Moved) {
+            last->position = position;
+            return;
+        }
+    }
+    queue({Event::Kind::Touch, std::move(channel), fingerId, position, phase});
 }
 
 void Input::releaseAll() {
@@ -94,6 +149,7 @@ void Input::releaseAll() {
     for (const std::string& k : held_) up_.insert(k);
     held_.clear();
     mouseHeld_.clear();
+    mouseTouching_ = false;
     deviceAxes_.clear();
     for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
 }
@@ -162,16 +218,23 @@ void Input::beginFrame() {
     easeKeyAxes(engine_.time().unscaledDeltaTime);
 }
 
-float Input::keyAxis(std::string_view n1, std::string_view n2, std::string_view p1, std::string_view p2) const {
+float Input::keyTarget(std::string_view axis) const {
+    const AxisKeys* k = keysOf(axis);
+    if (!k) return 0.0f;
     float v = 0.0f;
-    if (getKey(p1) || getKey(p2)) v += 1.0f;
-    if (getKey(n1) || getKey(n2)) v -= 1.0f;
+    if (getKey(k->positive[0]) || getKey(k->positive[1])) v += 1.0f;
+    if (getKey(k->negative[0]) || getKey(k->negative[1])) v -= 1.0f;
     return v;
 }
 
+bool Input::anyKeyOf(std::string_view axis) const {
+    const AxisKeys* k = keysOf(axis);
+    return k && (getKey(k->positive[0]) || getKey(k->positive[1]) || getKey(k->negative[0]) || getKey(k->negative[1]));
+}
+
 void Input::easeKeyAxes(float dt) {
-    horizontal_ = easeTowards(horizontal_, keyAxis("left", "a", "right", "d"), dt);
-    vertical_ = easeTowards(vertical_, keyAxis("down", "s", "up", "w"), dt);
+    horizontal_ = easeTowards(horizontal_, keyTarget("Horizontal"), dt);
+    vertical_ = easeTowards(vertical_, keyTarget("Vertical"), dt);
 }
 
 }  // namespace furrow

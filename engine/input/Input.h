@@ -19,9 +19,14 @@ class Engine;
 // Keys, named axes, mouse, touches and device tilt, as of the current frame. Sources (SDL
 // events in the client, the automation script) queue events between frames; each frame takes
 // at most one event per key, button and finger, so a press and a release given together still
-// span two frames, as a real tap does.
+// span two frames, as a real tap does (a finger's moves queued behind one another merge into
+// one). On a phone there is no mouse: its primary button and moves while it is down are one
+// more touch, kMouseFinger, which is how a phone build is played with a mouse in a window.
 class Input : public EngineSystem {
 public:
+    // The finger id of the mouse when it acts as a touch.
+    static constexpr int kMouseFinger = -1;
+
     explicit Input(Engine& engine) : engine_(engine) {}
 
     bool getKey(std::string_view name) const;
@@ -30,6 +35,9 @@ public:
     // "Horizontal", "Vertical" (arrow keys and WASD, eased, or a game controller's stick and
     // triggers, whichever is further from 0), "Mouse X", "Mouse Y" (mouse motion).
     float getAxis(std::string_view name) const;
+    // Whether the player works "Horizontal" or "Vertical": one of its keys is held, or the axis
+    // is off 0 (easing back after a key, a controller's stick, a script's hold).
+    bool axisInUse(std::string_view name) const;
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
@@ -39,6 +47,9 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& getTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
+    // The touches, and the primary mouse button as one more (kMouseFinger): began the frame it
+    // goes down, moved while it is held and the mouse moves, ended the frame it comes up.
+    std::vector<Touch> touchesAndMouse() const;
     // The device's acceleration in g (x: tilt to the right).
     glm::vec3 acceleration() const { return acceleration_; }
 
@@ -73,10 +84,12 @@ private:
         TouchPhase phase = TouchPhase::Began;
     };
     void queue(Event e) { events_.push_back(std::move(e)); }
+    bool mouseIsTouch() const;
     void apply(const Event& e);
     void easeKeyAxes(float dt);
-    float keyAxis(std::string_view negative1, std::string_view negative2, std::string_view positive1,
-                  std::string_view positive2) const;
+    // The keys' target for an axis: +1, -1, or 0 with none or both ways held.
+    float keyTarget(std::string_view axis) const;
+    bool anyKeyOf(std::string_view axis) const;
     // The keys' eased value combined with the device's part: whichever is further from 0.
     float combined(std::string_view name, float keys) const;
 
@@ -85,6 +98,7 @@ private:
     std::set<std::string, std::less<>> held_, down_, up_;
     std::set<int> mouseHeld_, mouseDown_, mouseUp_;
     std::vector<Touch> touches_;
+    bool mouseTouching_ = false;
     std::map<std::string, float, std::less<>> heldAxes_;
     std::map<std::string, float, std::less<>> deviceAxes_;
     float horizontal_ = 0.0f, vertical_ = 0.0f;

@@ -27,6 +27,10 @@ void UiSystem::add(UiScrollRect& scroll) {
 
 void UiSystem::remove(UiScrollRect& scroll) { std::erase(scrolls_, &scroll); }
 
+bool UiSystem::takesPointer(glm::vec2 pointer) const {
+    return layout_.hit({pointer.x, static_cast<float>(engine_.screen().height) - pointer.y}) >= 0;
+}
+
 void UiSystem::relayout() { layout_.build(engine_.world(), rects_, engine_.screen().width, engine_.screen().height); }
 
 void UiSystem::beginFrame() {

@@ -7,6 +7,7 @@
 #include "engine/ui/ButtonInput.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiQueries.h"
 
 namespace furrow {
 
@@ -19,7 +20,7 @@ class UiScrollRect;
 // and shortcut keys into button events (at the start of the frame, once input is in), then runs
 // the immediate-mode GUI pass. Where a renderer offers an overlay it lays out again (the frame
 // may have moved things) and sends the UI objects and the GUI commands to be painted.
-class UiSystem : public EngineSystem {
+class UiSystem : public EngineSystem, public UiQueries {
 public:
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
@@ -29,6 +30,8 @@ public:
     const Gui& immediate() const { return gui_; }
     const UiLayout& layout() const { return layout_; }
     const ButtonInput& buttons() const { return buttons_; }
+    bool takesPointer(glm::vec2 pointer) const override;
+    bool modalOpen() const override { return layout_.modal() >= 0; }
 
     void add(UiRect& rect);
     void remove(UiRect& rect);

@@ -8,7 +8,6 @@
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RigidBody.h"
@@ -17,7 +16,8 @@
 #include "engine/ui/Animation.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
-#include "game/play/HudCameraScript.h"
+#include "game/driving/DriveEvents.h"
+#include "game/driving/DriverInputs.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/state/LevelRules.h"
@@ -135,7 +135,7 @@ void DriveScript::start() {
     hudCameraObj = services(*this).world.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
-        hudScript = dynamic_cast<HudCameraScript*>(hudCameraObj->getComponent("HudCameraScript"));
+        hudScript = dynamic_cast<DriveEvents*>(hudCameraObj->getComponent("HudCameraScript"));
     }
     if (LevelRules::startsFull(prefs(*this).getInt(keys::Level))) count = 1.0f;
 }
@@ -143,18 +143,26 @@ void DriveScript::start() {
 void DriveScript::update() {
     if (auto* body = gameObject().getComponent<RigidBody>()) body->centerOfMass = centerOfMass;
     probe();
-    const Input& input = services(*this).input;
-    if (prefs(*this).getInt(keys::Tilt) == 1) steer = input.acceleration().x * maxSteer;
-    power = accelerator * enginePower * engineStart;
-    if (Platform == furrow::Platform::kDesktopHostId) readKeyboard();
-    steerWheels();
-    applyTorques();
     const float dt = services(*this).time.deltaTime;
     const WheelCollider* driven = GetCollider(3);
     prefs(*this).setFloat(keys::Rotatespeed, (driven ? driven->rpm() : 0.0f) * kDegreesPerRpmSecond * dt);
     const WheelCollider* spinning = GetCollider(2);
     busSpeed = spinning ? spinning->rpm() : 0.0f;
     spinWheels();
+}
+
+// Late, so that the wheel and the pedals have had their frame; the torques act from the next
+// physics step either way.
+void DriveScript::lateUpdate() { drive(DriverInputs::gather(*this, Platform == furrow::Platform::kDesktopHostId)); }
+
+void DriveScript::drive(const DriverInputs& in) {
+    if (in.steer) steer = *in.steer;
+    if (in.pedals) in.pedals->feed(*this);
+    power = in.throttle ? *in.throttle * enginePower : accelerator * enginePower * engineStart;
+    if (in.brake && *in.brake) applyBreak();
+    if (in.brake && !*in.brake) brake = 0.0f;
+    steerWheels();
+    applyTorques();
 }
 
 void DriveScript::probe() {
@@ -172,19 +180,7 @@ void DriveScript::reachLoadingPoint(GameObject& point) {
     holdInPlace();
     point.setActive(false);
     setActive(childOf(parentOf(point), 1), true);
-    if (hudScript) hudScript->switchCameraFunction();
-}
-
-// The development host's keyboard replaces the pedals, the wheel and the tilt.
-void DriveScript::readKeyboard() {
-    const Input& input = services(*this).input;
-    power = input.getAxis("Vertical") * enginePower;
-    steer = input.getAxis("Horizontal") * maxSteer;
-    if (input.getKey("space")) {
-        applyBreak();
-    } else {
-        brake = 0.0f;
-    }
+    if (hudScript) hudScript->loadingPointReached();
 }
 
 void DriveScript::steerWheels() {
@@ -263,7 +259,7 @@ void DriveScript::showProgress() {
 }
 
 void DriveScript::completeLevel() {
-    if (hudScript) hudScript->endPosition = true;
+    if (hudScript) hudScript->levelComplete();
 }
 
 GameObject* DriveScript::cropLoader() const { return childOf(childOf(parentOf(gameObject()), 5), 6); }
@@ -337,16 +333,13 @@ void DriveScript::enterField() {
     const bool hitched = machineActive == 1;
     if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
     setActive(childOf(&gameObject(), kFieldHiddenChild), false);
-    if (hudScript) setActive(hudScript->machineControl, true);
+    if (hudScript) hudScript->fieldEntered();
     if (hitched && LevelRules::showsHint(level())) setActive(hand, true);
 }
 
 void DriveScript::leaveField() {
     if (LevelRules::showsHint(level())) setActive(hand, false);
-    if (hudScript) {
-        setActive(hudScript->machineControl, false);
-        setActive(hudScript->machineControlPressed, false);
-    }
+    if (hudScript) hudScript->fieldLeft();
     LeaveAction();
     controlBtnPressed = 0;
 }

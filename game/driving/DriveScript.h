@@ -13,16 +13,19 @@
 namespace furrow {
 
 class Collider;
+class DriveEvents;
 class GameObject;
-class HudCameraScript;
 class TouchRace;
+struct DriverInputs;
 class Transform;
 class WheelCollider;
 
 // A drivable vehicle's drive controller and task state. Every frame it turns the driver's
-// inputs (written by the wheel and the pedals, or read from the keyboard on the development
-// host) into steer angles and torques on four wheel colliders, turns the visible wheels, and
-// saves the driven wheel's turn of the frame as "Rotatespeed" for the implements' rolling parts.
+// inputs (gathered from the wheel, the pedals, tilt, the keyboard and a controller by
+// DriverInputs, late in the frame) into steer angles and torques on four wheel colliders, turns
+// the visible wheels, and saves the driven wheel's turn of the frame as "Rotatespeed" for the
+// implements' rolling parts. What the level must hear (the field, a loading point, completion)
+// goes to the HUD as DriveEvents.
 //
 // `wheels`, by index: 0, 1 steered wheel colliders; 2, 3 driven wheel colliders; 4 to 7 the
 // visible wheel meshes; 8, 9 the steering pivots of the steered meshes.
@@ -58,8 +61,8 @@ private:
     GameObject* hudCameraObj = nullptr;
 
 public:
-    // The HUD on "HudCamera", found by its type name.
-    HudCameraScript* hudScript = nullptr;
+    // The HUD on "HudCamera", found by its type name, as the listener of this vehicle's events.
+    DriveEvents* hudScript = nullptr;
     AudioClip ignition;
     AudioClip idle;
 
@@ -97,13 +100,14 @@ public:
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
 private:
     void playClip(const AudioClip& clip);
     void probe();
-    void readKeyboard();
+    void drive(const DriverInputs& in);
     void steerWheels();
     void applyTorques();
     void spinWheels();

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/UiQueries.h"
 #include "game/driving/DriveScript.h"
-#include "game/driving/VehicleChoice.h"
+#include "game/driving/DriverSeat.h"
 #include "game/platform/GameServices.h"
 
 namespace furrow {
@@ -25,28 +25,43 @@ void SteeringController::describe(ComponentRegistry& registry) {
 
 namespace {
 
-constexpr float kKeyTurnPerFrame = 8.0f;
 // The return to centre, per frame, as a share of the screen width (14 degrees at 800 pixels).
 constexpr float kReturnPerWidth = 0.0175f;
 constexpr float kRadToDeg = 57.295776f;
 // The development host on macOS counts as a desktop here, besides the desktop host's own id.
 constexpr int kMacDevelopmentHostId = 0;
+// The wheel's top edge and its side, as shares of the screen's height and width.
+constexpr float kTop = 0.625f;
+constexpr float kSide = 0.225f;
 
 }  // namespace
 
-void SteeringController::checkVehicles() { Vehicle = VehicleChoice::bySlot(prefs(*this), vehicles, Vehicle); }
+void SteeringController::checkVehicles() { Vehicle = DriverSeat::of(*this).pickSlot(vehicles, Vehicle); }
 
 void SteeringController::start() {
-    Vehicle = VehicleChoice::forLevel(prefs(*this), Harvester, vehicles, Vehicle);
+    DriverSeat& seat = DriverSeat::of(*this);
+    Vehicle = seat.pick(Harvester, vehicles);
     driveScript = Vehicle ? Vehicle->getComponent<DriveScript>() : nullptr;
+    seat.wheel = this;
+    layOut();
+    Platform = services(*this).platform.id();
+}
+
+// The Part's placement (top at 0.625 of the height, side 0.225 of the width) wherever it fits;
+// on screens wider than 5:3 it would run off the bottom, so there the side shrinks to the room
+// left below the top edge and the wheel sits in the corner.
+void SteeringController::layOut() {
     const Screen& screen = services(*this).screen;
     const float W = static_cast<float>(screen.width);
     const float H = static_cast<float>(screen.height);
-    sty = 0.625f * H;
+    laidOutFor_ = {screen.width, screen.height};
+    // 1 where the Part's rule fits; the touch area shrinks with the wheel.
+    const float fit = std::min(1.0f, (1.0f - kTop) * H / (kSide * W));
+    const float side = kSide * W * fit;
+    sty = kTop * H;
     stx = 0.00625f * W;
-    steeringRect = {stx, sty, 0.225f * W, 0.225f * W};
-    steeringRect2 = {stx - 0.1125f * W, sty - 0.1875f * H, 0.5f * W, 0.5f * W};
-    Platform = services(*this).platform.id();
+    steeringRect = {stx, sty, side, side};
+    steeringRect2 = {stx - 0.1125f * W * fit, sty - 0.1875f * H, 0.5f * W * fit, 0.5f * W * fit};
 }
 
 glm::vec2 SteeringController::centre() const {
@@ -64,8 +79,9 @@ float SteeringController::GetAngleOfLineBetweenTwoPoints(glm::vec2 a, glm::vec2 
     return static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx))) * kRadToDeg;
 }
 
-void SteeringController::writeSteer() {
-    if (driveScript) driveScript->steer = total / driveScript->divider;
+float SteeringController::shownTurn() const {
+    const float turn = driveScript ? driveScript->steer * driveScript->divider : total;
+    return std::clamp(turn, -kTurnLimit, kTurnLimit);
 }
 
 void SteeringController::OnDown(glm::vec2 p) {
@@ -80,16 +96,9 @@ void SteeringController::OnDrag(glm::vec2 p) {
     total = std::clamp(total, -kTurnLimit, kTurnLimit);
     const int a2 = static_cast<int>(angle2);
     const int a1 = static_cast<int>(angle1);
-    if (a2 != a1) {
-        // Both below or both above the horizontal through the centre; a step across it is dropped.
-        if (a2 < 0 && a1 < 0) {
-            total += static_cast<float>(std::abs(a2) - std::abs(a1));
-            writeSteer();
-        } else if (a2 >= 1 && a1 >= 1) {
-            total += static_cast<float>(std::abs(a1) - std::abs(a2));
-            writeSteer();
-        }
-    }
+    // Both below or both above the horizontal through the centre; a step across it is dropped.
+    if (a2 != a1 && a2 < 0 && a1 < 0) total += static_cast<float>(std::abs(a2) - std::abs(a1));
+    if (a2 != a1 && a2 >= 1 && a1 >= 1) total += static_cast<float>(std::abs(a1) - std::abs(a2));
     angle1 = angle2;
     p1 = p;
 }
@@ -99,37 +108,31 @@ void SteeringController::release() {
     angle1 = angle2;
 }
 
+bool SteeringController::covered() const { return services(*this).ui.modalOpen(); }
+
 void SteeringController::update() {
-    if (Platform == furrow::Platform::kDesktopHostId || Platform == kMacDevelopmentHostId) {
-        readMouseAndKeys();
+    const Screen& screen = services(*this).screen;
+    if (laidOutFor_ != glm::ivec2(screen.width, screen.height)) layOut();
+    if (covered()) {
+        // A dialog over the screen takes every touch; a wheel held when it opened lets go.
+        release();
     } else {
-        readTouches();
+        const Input& input = services(*this).input;
+        const bool desktop = Platform == furrow::Platform::kDesktopHostId || Platform == kMacDevelopmentHostId;
+        // On a desktop the primary mouse button is one more finger.
+        readTouches(desktop ? input.touchesAndMouse() : input.touches());
     }
     returnToCentre();
 }
 
-void SteeringController::readMouseAndKeys() {
-    const Input& input = services(*this).input;
-    const float h = input.getAxis("Horizontal");
-    if (h != 0.0f) {
-        isMouseUp = false;
-        total += h * kKeyTurnPerFrame;
-        writeSteer();
-    }
-    if (input.getMouseButtonDown(0)) OnDown(input.mousePosition());
-    if (input.getMouseButton(0)) {
-        OnDrag(input.mousePosition());
-    } else if (input.getMouseButtonUp(0)) {
-        release();
-    }
-}
-
-void SteeringController::readTouches() {
-    const Input& input = services(*this).input;
-    if (input.touchCount() == 0) release();
-    for (int i = 0; i < input.touchCount(); ++i) {
-        const Touch& t = input.getTouch(i);
-        if (t.phase == TouchPhase::Began && isInBounds(t.position)) {
+void SteeringController::readTouches(const std::vector<Touch>& touches) {
+    const UiQueries& ui = services(*this).ui;
+    if (touches.empty()) release();
+    for (size_t index = 0; index < touches.size(); ++index) {
+        const Touch& t = touches[index];
+        const int i = static_cast<int>(index);
+        // A touch that lands on a button or panel is the UI's, not the wheel's.
+        if (t.phase == TouchPhase::Began && isInBounds(t.position) && !ui.takesPointer(t.position)) {
             OnDown(t.position);
             steeringTouchPoint = i;
         }
@@ -157,18 +160,18 @@ void SteeringController::returnToCentre() {
             isMouseUp = false;
         }
     }
-    writeSteer();
 }
 
 void SteeringController::onGUI(Gui& gui) {
     total = std::clamp(total, -kTurnLimit, kTurnLimit);
+    if (covered()) return;
     // The GUI's state is shared by every drawer of the frame: leave it as found.
     const int depth = gui.depth();
     const Color color = gui.color();
     const glm::mat3 matrix = gui.matrix();
     gui.setDepth(2);
     gui.setColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
-    gui.rotateAroundPivot(total, steeringRect.center());
+    gui.rotateAroundPivot(shownTurn(), steeringRect.center());
     gui.drawTexture(steeringRect, touchRectTexture);
     gui.setMatrix(matrix);
     gui.setColor(color);

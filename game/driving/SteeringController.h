@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Rect.h"
 
@@ -12,9 +13,12 @@ namespace furrow {
 class DriveScript;
 class GameObject;
 
-// The on-screen steering wheel in the lower left of the screen. One finger (or, on a
-// development host, the mouse and the keyboard) turns it; released, it springs back to centre
-// by a step a frame. Its rotation over the drive controller's `divider` is the steer angle.
+// The on-screen steering wheel in the lower left of the screen. One finger (on a desktop, the
+// primary mouse button as a finger) turns it; released, it springs back to centre by a step a
+// frame. Its rotation over the drive controller's `divider` is the steer angle that the drive
+// controller takes from it (see DriverInputs). It always shows the steer applied, whichever
+// control gave it: turning left, it turns anticlockwise. It is laid out again whenever the
+// screen's size changes, and while a dialog covers the screen it neither takes touches nor shows.
 // Pointer positions are in pointer space (origin bottom left), the rectangles in GUI space.
 class SteeringController : public Component {
 public:
@@ -48,17 +52,24 @@ public:
     float GetAngleOfLineBetweenTwoPoints(glm::vec2 a, glm::vec2 b) const;
     void checkVehicles();
 
+    // Whether the wheel steers `vehicle` (it feeds the driven vehicle only) and is in use.
+    bool feeds(const DriveScript& vehicle) const { return driveScript == &vehicle && isActiveAndEnabled(); }
+    // The turn drawn: the applied steer times the divider, within the turn limit.
+    float shownTurn() const;
+
     void start() override;
     void update() override;
     void onGUI(Gui& gui) override;
 
 private:
+    void layOut();
     glm::vec2 centre() const;
-    void readMouseAndKeys();
-    void readTouches();
+    bool covered() const;
+    void readTouches(const std::vector<Touch>& touches);
     void release();
     void returnToCentre();
-    void writeSteer();
+
+    glm::ivec2 laidOutFor_{0};
 };
 
 }  // namespace furrow

@@ -2,10 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/store/PreferenceStore.h"
 #include "game/driving/DriveScript.h"
-#include "game/driving/VehicleChoice.h"
-#include "game/platform/GameServices.h"
+#include "game/driving/DriverSeat.h"
 
 namespace furrow {
 
@@ -22,28 +20,27 @@ void TouchRace::describe(ComponentRegistry& registry) {
         .operation("checkVehicles", &TouchRace::checkVehicles);
 }
 
-void TouchRace::checkVehicles() { Vehicle = VehicleChoice::bySlot(prefs(*this), vehicles, Vehicle); }
+void TouchRace::checkVehicles() { Vehicle = DriverSeat::of(*this).pickSlot(vehicles, Vehicle); }
 
 void TouchRace::start() {
-    Vehicle = VehicleChoice::forLevel(prefs(*this), Harvester, vehicles, Vehicle);
+    Vehicle = DriverSeat::of(*this).pick(Harvester, vehicles);
     driveScript = Vehicle ? Vehicle->getComponent<DriveScript>() : nullptr;
 }
 
-void TouchRace::update() {
-    if (!driveScript) return;
+void TouchRace::feed(DriveScript& vehicle) const {
     if (isRacePressed) {
-        driveScript->accelerator = 1.0f;
-        driveScript->engineStart = 1.0f;
-        driveScript->raceOn = true;
+        vehicle.accelerator = 1.0f;
+        vehicle.engineStart = 1.0f;
+        vehicle.raceOn = true;
     }
     if (isbrakePressed) {
-        driveScript->accelerator = -1.0f;
-        driveScript->engineStart = 1.0f;
-        driveScript->raceOn = true;
+        vehicle.accelerator = -1.0f;
+        vehicle.engineStart = 1.0f;
+        vehicle.raceOn = true;
     }
     if (!isRacePressed && !isbrakePressed) {
-        driveScript->accelerator = 0.0f;
-        driveScript->raceOn = false;
+        vehicle.accelerator = 0.0f;
+        vehicle.raceOn = false;
     }
 }
 

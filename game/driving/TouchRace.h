@@ -8,9 +8,9 @@ namespace furrow {
 class DriveScript;
 class GameObject;
 
-// The two pedal buttons of the HUD, accelerate and brake/reverse, as drive inputs of the chosen
-// vehicle's drive controller, every frame. The brake pedal drives backwards; held with the
-// accelerator it wins.
+// The two pedal buttons of the HUD, accelerate and brake/reverse, as drive inputs of the driven
+// vehicle: its drive controller takes them every frame (see DriverInputs). The brake pedal
+// drives backwards; held with the accelerator it wins.
 class TouchRace : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -28,8 +28,13 @@ public:
     void onPointerUpBrakeButton() { isbrakePressed = false; }
     void checkVehicles();
 
+    // Whether the pedals drive `vehicle` (they feed the driven vehicle only).
+    bool feeds(const DriveScript& vehicle) const { return driveScript == &vehicle; }
+    // The pedals' values for the frame: accelerator +1 (or -1, which wins), engine start 1 and
+    // raceOn while one is held; both let go, accelerator 0 and raceOn false, engine start as it is.
+    void feed(DriveScript& vehicle) const;
+
     void start() override;
-    void update() override;
 };
 
 }  // namespace furrow

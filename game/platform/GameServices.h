@@ -15,6 +15,7 @@ class Notices;
 class PhysicsQueries;
 class PreferenceStore;
 class Scenes;
+class UiQueries;
 class ScreenCapture;
 class World;
 struct GameTime;
@@ -27,6 +28,8 @@ struct Screen;
 struct GameServices {
     PreferenceStore& store;
     const Input& input;
+    // What lies on the screen: whether the UI takes a pointer, whether a dialog covers it.
+    const UiQueries& ui;
     PhysicsQueries& physics;
     AudioSystem& audio;
     // The scene objects, and the scenes loaded by name.

@@ -12,7 +12,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
-#include "game/driving/VehicleChoice.h"
+#include "game/driving/DriverSeat.h"
 #include "game/play/SmoothFollow2.h"
 #include "game/platform/GameServices.h"
 #include "game/state/LevelRules.h"
@@ -68,7 +68,7 @@ void HudCameraScript::start() {
     PreferenceStore& store = prefs(*this);
     earning = kLevelEarning;
     if (store.getInt(keys::Tilt) == 1) setActive(steering, false);
-    if (LevelRules::isHarvesterLevel(store.getInt(keys::Level))) {
+    if (DriverSeat::of(*this).harvester()) {
         Vehicle = Harvester;
     } else {
         checkVehicles();
@@ -83,11 +83,17 @@ void HudCameraScript::start() {
 }
 
 void HudCameraScript::checkVehicles() {
-    PreferenceStore& store = prefs(*this);
-    const int chosen = VehicleChoice::slot(store);
-    for (int slot = 0; slot < VehicleChoice::kSlots && slot < static_cast<int>(vehicles.size()); ++slot)
-        setActive(vehicles[static_cast<size_t>(slot)], slot == chosen);
-    Vehicle = VehicleChoice::bySlot(store, vehicles, Vehicle);
+    const DriverSeat& seat = DriverSeat::of(*this);
+    for (int slot = 0; slot < DriverSeat::kSlots && slot < static_cast<int>(vehicles.size()); ++slot)
+        setActive(vehicles[static_cast<size_t>(slot)], slot == seat.slot());
+    Vehicle = seat.pickSlot(vehicles, Vehicle);
+}
+
+void HudCameraScript::fieldEntered() { setActive(machineControl, true); }
+
+void HudCameraScript::fieldLeft() {
+    setActive(machineControl, false);
+    setActive(machineControlPressed, false);
 }
 
 void HudCameraScript::setLevelValues() {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/driving/DriveEvents.h"
 
 namespace furrow {
 
@@ -12,8 +13,9 @@ class UiText;
 
 // Runs a level from its start to the hand-over to the result screen: the vehicle choice, the
 // clock shown as a fuel bar, the cash label, the engine pitch, the fuel dialog, pause, restart,
-// the main-menu exit, the machine button and the camera views.
-class HudCameraScript : public Component {
+// the main-menu exit, the machine button and the camera views. It hears the driven vehicle's
+// events: completion sets `endPosition`, which the next frame hands over.
+class HudCameraScript : public Component, public DriveEvents {
 public:
     static void describe(ComponentRegistry& registry);
 
@@ -69,6 +71,11 @@ public:
     void checkVehicles();
     void setLevelValues();
     void gameCalculation();
+
+    void levelComplete() override { endPosition = true; }
+    void fieldEntered() override;
+    void fieldLeft() override;
+    void loadingPointReached() override { switchCameraFunction(); }
 
     void start() override;
     void update() override;

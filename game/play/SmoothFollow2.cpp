@@ -6,11 +6,8 @@
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/store/PreferenceStore.h"
-#include "game/driving/VehicleChoice.h"
+#include "game/driving/DriverSeat.h"
 #include "game/platform/GameServices.h"
-#include "game/state/LevelRules.h"
-#include "game/state/PrefKeys.h"
 
 namespace furrow {
 
@@ -26,15 +23,12 @@ void SmoothFollow2::describe(ComponentRegistry& registry) {
 }
 
 void SmoothFollow2::checkVehicles() {
-    if (GameObject* chosen = VehicleChoice::bySlot(prefs(*this), CameraTargets, nullptr)) target = &chosen->transform();
+    if (GameObject* chosen = DriverSeat::of(*this).pickSlot(CameraTargets, nullptr)) target = &chosen->transform();
 }
 
+// The target of the driven vehicle; without one in the scene's lists, the target stays.
 void SmoothFollow2::start() {
-    if (LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level))) {
-        if (harvesterTarget) target = &harvesterTarget->transform();
-    } else {
-        checkVehicles();
-    }
+    if (GameObject* chosen = DriverSeat::of(*this).pick(harvesterTarget, CameraTargets)) target = &chosen->transform();
 }
 
 void SmoothFollow2::lateUpdate() {

@@ -150,7 +150,7 @@ TEST_F(DesktopDriveScriptTest, TheKeyboardReplacesThePedalsTheWheelAndTheTilt) {
     EXPECT_EQ(drive().steer, 12.5f);
 }
 
-TEST_F(DesktopDriveScriptTest, SpaceBrakesAndWithoutItABrakeFromThePauseIsClearedTheNextFrame) {
+TEST_F(DesktopDriveScriptTest, SpaceBrakesAndWhileTheKeysDriveABrakeFromThePauseIsClearedTheNextFrame) {
     start();
     input().holdAxis("Vertical", 1.0f);
     input().pressKey("space");
@@ -163,6 +163,27 @@ TEST_F(DesktopDriveScriptTest, SpaceBrakesAndWithoutItABrakeFromThePauseIsCleare
     frames(1);
     EXPECT_EQ(drive().brake, 0.0f);
     EXPECT_EQ(wheel(2).motorTorque, 3000.0f);
+}
+
+TEST_F(DesktopDriveScriptTest, WithoutADrivingKeyThePedalsDriveAndABrakeFromThePauseHolds) {
+    start();
+    TouchRace& pedals = component<TouchRace>("HudCamera");
+    pedals.onPointerDownRaceButton();
+    frames(2);
+    EXPECT_EQ(wheel(3).motorTorque, 3000.0f) << "no key is held: the pedal, clicked with the mouse, drives";
+    drive().applyBreak();
+    frames(3);
+    EXPECT_EQ(drive().brake, 50.0f);
+    EXPECT_EQ(wheel(3).motorTorque, 0.0f);
+    input().pressKey("space");  // a tap of the brake key lets go of its own brake only
+    frames(1);
+    input().releaseKey("space");
+    frames(1);
+    EXPECT_EQ(drive().brake, 0.0f);
+    EXPECT_EQ(wheel(3).motorTorque, 3000.0f);
+    input().pressKey("s");  // a key held takes over from the pedal, ramping
+    frames(1);
+    EXPECT_NEAR(drive().power, -3000.0f / 20.0f, 1e-2f);
 }
 
 }  // namespace

@@ -21,17 +21,27 @@ protected:
     }
     SteeringController& wheel() { return component<SteeringController>("Steering"); }
     DriveScript& drive() { return component<DriveScript>("Car"); }
+    // A pointer position `degrees` round the wheel's centre, 60 pixels out.
+    static glm::vec2 at(float degrees) {
+        const float r = glm::radians(degrees);
+        return glm::vec2(95, 90) + 60.0f * glm::vec2(std::cos(r), std::sin(r));
+    }
+    // Takes hold with the mouse at 100.5 degrees and drags it clockwise by 40 (the first move
+    // only catches up), a frame a move; the button stays down.
+    void dragMouseClockwise() {
+        input().pressMouse(0, at(100.5f));
+        frames(1);
+        for (float d : {80.5f, 60.5f, 40.5f}) {
+            input().moveMouse(at(d));
+            frames(1);
+        }
+    }
 };
 
 // The wheel on a phone, turned by touches.
 class SteeringControllerTest : public WheelFixture {
 protected:
     SteeringControllerTest() : WheelFixture(PlatformKind::Phone) {}
-    // A pointer position `degrees` round the wheel's centre, 60 pixels out.
-    glm::vec2 at(float degrees) {
-        const float r = glm::radians(degrees);
-        return glm::vec2(95, 90) + 60.0f * glm::vec2(std::cos(r), std::sin(r));
-    }
 };
 
 TEST_F(SteeringControllerTest, TheLayoutFollowsTheScreenAndTheWheelCentreIsInPointerSpace) {
@@ -99,9 +109,9 @@ TEST_F(SteeringControllerTest, TheTurnIsClampedAtTheNextDragAndAtTheDraw) {
     EXPECT_NEAR(wheel().total, 285.0f, 1e-3f);
     wheel().OnDrag(at(40.5f));  // clamped to 270 first, then +20
     EXPECT_NEAR(wheel().total, 290.0f, 1e-3f);
-    EXPECT_NEAR(drive().steer, 29.0f, 1e-3f);
     input().touch(TouchPhase::Began, 3, at(40.5f));  // held: no return this frame
     frames(1);
+    EXPECT_NEAR(drive().steer, 29.0f, 1e-3f);  // the frame's drive step takes the turn before the draw
     EXPECT_FLOAT_EQ(wheel().total, 270.0f);  // the draw clamped it
     const Gui& gui = engine->get<UiSystem>().immediate();
     ASSERT_EQ(gui.commands().size(), 1u);
@@ -142,26 +152,63 @@ TEST_F(SteeringControllerTest, ATouchTakesHoldOnlyInsideTheAreaAndOnlyTheHolding
     EXPECT_NEAR(wheel().total, 62.0f, 1e-3f);  // released, and the first return step taken
 }
 
+TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
+    dragMouseClockwise();
+    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    input().releaseMouse(0, at(40.5f));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f);
+}
+
+// The wheel on the desktop: the mouse is one finger; a driving key takes over while it is used.
 class DesktopSteeringTest : public WheelFixture {
 protected:
     DesktopSteeringTest() : WheelFixture(PlatformKind::Desktop) {}
+    // The turn of the wheel's drawing: where its top (95, 300 in GUI space) has gone.
+    glm::vec2 drawnTop() {
+        const Gui& gui = engine->get<UiSystem>().immediate();
+        return gui.commands().empty() ? glm::vec2(-1.0f) : glm::vec2(gui.commands()[0].matrix * glm::vec3(95, 300, 1));
+    }
 };
 
-TEST_F(DesktopSteeringTest, TheKeysTurnTheWheelEightDegreesAFrameAtFullAxisAndKeepItTurned) {
-    input().holdAxis("Horizontal", 1.0f);
-    frames(3);
-    EXPECT_FLOAT_EQ(wheel().total, 24.0f);
-    input().holdAxis("Horizontal", -0.5f);
-    frames(1);
-    EXPECT_FLOAT_EQ(wheel().total, 20.0f);
-    input().holdAxis("Horizontal", 0.0f);
+TEST_F(DesktopSteeringTest, AKeyRampsTheSteerToFullInAThirdOfASecondAndBackWhenLetGoAndTheWheelShowsIt) {
+    input().pressKey("a");
     frames(5);
-    EXPECT_FLOAT_EQ(wheel().total, 20.0f);  // no release yet
-    input().pressMouse(0, {95, 150});
+    EXPECT_NEAR(drive().steer, -25.0f * 5.0f / 20.0f, 1e-3f);
+    EXPECT_LT(drawnTop().x, 95.0f) << "left is anticlockwise: the top of the wheel goes left";
+    EXPECT_NEAR(wheel().shownTurn(), drive().steer * 10.0f, 1e-3f);
+    frames(15);
+    EXPECT_NEAR(drive().steer, -25.0f, 1e-3f);
+    frames(30);
+    EXPECT_NEAR(drive().steer, -25.0f, 1e-3f) << "held, it stays at full";
+    input().releaseKey("a");
+    frames(10);
+    EXPECT_GT(drive().steer, -25.0f);
+    EXPECT_LT(drive().steer, 0.0f);
+    frames(10);
+    EXPECT_EQ(drive().steer, 0.0f) << "a third of a second after the key, the wheels are straight";
+    EXPECT_NEAR(drawnTop().x, 95.0f, 1e-3f);
+    EXPECT_EQ(wheel().total, 0.0f);
+}
+
+TEST_F(DesktopSteeringTest, WithoutAKeyTheMouseTurnsTheWheelAsOneFingerAndAKeyTakesOverWhileUsed) {
+    input().pressMouse(0, {600, 400});  // outside the wheel's area: no hold
     frames(1);
-    input().releaseMouse(0, {95, 150});
+    input().releaseMouse(0, {600, 400});
     frames(1);
-    EXPECT_FLOAT_EQ(wheel().total, 6.0f);  // the mouse's release lets it return
+    dragMouseClockwise();
+    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f);
+    EXPECT_GT(drawnTop().x, 95.0f) << "turned clockwise, to the right";
+    input().pressKey("a");
+    frames(20);
+    EXPECT_NEAR(drive().steer, -25.0f, 1e-3f);
+    input().releaseKey("a");
+    frames(20);
+    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f) << "the key let go, the held wheel steers again";
+    input().releaseMouse(0, at(40.5f));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
 }
 
 }  // namespace

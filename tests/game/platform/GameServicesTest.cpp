@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/NullUiQueries.h"
 #include "game/menus/MainMenu.h"
 #include "game/platform/GameServices.h"
 #include "tests/SceneLookup.h"
@@ -50,9 +51,10 @@ protected:
     AudioSystem audio{*engine, std::make_unique<NullAudioBackend>()};
     LinkOpener links;
     NullScreenCapture capture;
+    NullUiQueries ui;
     JavaBridge android;
     bool quit = false;
-    GameServices table{store, input, physics, audio, engine->world(), engine->scenes(), links, engine->log(),
+    GameServices table{store, input, ui, physics, audio, engine->world(), engine->scenes(), links, engine->log(),
                        engine->notices(), engine->time(), engine->screen(), capture, android, engine->platform(),
                        [this] { quit = true; }};
 };

@@ -3,7 +3,9 @@
 #include "engine/core/Euler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/driving/DriveScript.h"
+#include "game/driving/SteeringController.h"
 #include "game/play/HudCameraScript.h"
 #include "tests/game/GameFixture.h"
 
@@ -45,6 +47,32 @@ TEST_F(Level1Test, TheChosenTractorIsTheOnlyVehicleAndTheHudStartsTheLevel) {
     EXPECT_FALSE(path("Ui/Hud/Machine").activeSelf());
     EXPECT_EQ(store->getInt("NextTarget"), 0);
     EXPECT_TRUE(path("Farm/Cultivator/Hitch").activeInHierarchy());
+}
+
+TEST_F(Level1Test, OnTheDesktopTheMouseTurnsTheWheelOnTheScreenAndAKeyTakesOver) {
+    start(1);
+    const SteeringController& wheel = component<SteeringController>("Ui/Hud/Steering");
+    const DriveScript& drive = component<DriveScript>("Farm/Tractor1");
+    // The wheel's centre in pointer space, and a point `degrees` round it.
+    const glm::vec2 centre(wheel.steeringRect.center().x, 720.0f - wheel.steeringRect.center().y);
+    auto at = [&](float degrees) { return centre + 80.0f * glm::vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))); };
+    input().pressMouse(0, at(120.5f));
+    frames(1);
+    for (float d : {100.5f, 80.5f, 60.5f}) {
+        input().moveMouse(at(d));
+        frames(1);
+    }
+    EXPECT_NEAR(wheel.total, 40.0f, 1e-3f);
+    EXPECT_NEAR(drive.steer, 40.0f / drive.divider, 1e-3f) << "clockwise on the screen steers right";
+    input().pressKey("a");
+    frames(20);
+    EXPECT_NEAR(drive.steer, -drive.maxSteer, 1e-3f);
+    EXPECT_NEAR(wheel.shownTurn(), -drive.maxSteer * drive.divider, 1e-3f);
+    input().releaseKey("a");
+    input().releaseMouse(0, at(60.5f));
+    seconds(1.0f);
+    EXPECT_EQ(drive.steer, 0.0f);
+    EXPECT_EQ(component<WheelCollider>("Farm/Tractor1/WheelColliders/FL").steerAngle, 0.0f) << "the wheels straighten";
 }
 
 TEST_F(Level1Test, ADriveThroughTheRouteWithTheMachineOnCompletesTheLevel) {

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace furrow {
+
+// What a vehicle's drive controller tells the level around it, as it happens. The HUD hears it
+// (it is the level's listener on "HudCamera"); the vehicle knows nothing else of the HUD.
+class DriveEvents {
+public:
+    // The level's work is complete: the level hands over to the result screen.
+    virtual void levelComplete() = 0;
+    // The vehicle entered the field ready to work: the machine button shows.
+    virtual void fieldEntered() = 0;
+    // The vehicle left the field: the machine button, in either look, goes.
+    virtual void fieldLeft() = 0;
+    // The vehicle stopped at a loading point: the camera takes its next view.
+    virtual void loadingPointReached() = 0;
+
+protected:
+    ~DriveEvents() = default;
+};
+
+}  // namespace furrow

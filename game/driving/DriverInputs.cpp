@@ -1,0 +1,42 @@
+#include "game/driving/DriverInputs.h"
+
+#include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/driving/DriveScript.h"
+#include "game/driving/DriverSeat.h"
+#include "game/driving/SteeringController.h"
+#include "game/driving/TouchRace.h"
+#include "game/platform/GameServices.h"
+#include "game/state/PrefKeys.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr const char* kSteerAxis = "Horizontal";
+constexpr const char* kThrottleAxis = "Vertical";
+constexpr const char* kBrakeKey = "space";
+
+}  // namespace
+
+DriverInputs DriverInputs::gather(const DriveScript& vehicle, bool keyboard) {
+    DriverInputs in;
+    const Input& input = services(vehicle).input;
+    const bool steering = keyboard && input.axisInUse(kSteerAxis);
+    const bool throttling = keyboard && input.axisInUse(kThrottleAxis);
+    const SteeringController* wheel = DriverSeat::of(vehicle).wheel;
+    if (steering) {
+        in.steer = input.getAxis(kSteerAxis) * vehicle.maxSteer;
+    } else if (prefs(vehicle).getInt(keys::Tilt) == 1) {
+        in.steer = input.acceleration().x * vehicle.maxSteer;
+    } else if (wheel && wheel->feeds(vehicle)) {
+        in.steer = wheel->total / vehicle.divider;
+    }
+    if (throttling) in.throttle = input.getAxis(kThrottleAxis);
+    if (vehicle.touchRaceScript && vehicle.touchRaceScript->feeds(vehicle)) in.pedals = vehicle.touchRaceScript;
+    const bool braking = input.getKey(kBrakeKey);
+    if (keyboard && (steering || throttling || braking || input.getKeyUp(kBrakeKey))) in.brake = braking;
+    return in;
+}
+
+}  // namespace furrow

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "tests/TestSupport.h"
+
+namespace furrow::test {
+namespace {
+
+// Input on its own, frame by frame at 60 frames a second, on the desktop or on a phone.
+class InputTest : public ::testing::TestWithParam<PlatformKind> {
+protected:
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.time().unscaledDeltaTime = 1.0f / 60.0f;
+            input.beginFrame();
+        }
+    }
+    const Touch* finger(int id) const {
+        for (const Touch& t : input.touches())
+            if (t.fingerId == id) return &t;
+        return nullptr;
+    }
+
+    TempDir dir;
+    ComponentRegistry registry;
+    Engine engine{registry, Platform{GetParam()}, dir.path()};
+    Input input{engine};
+};
+
+using KeyAxisTest = InputTest;
+
+TEST_P(KeyAxisTest, AKeyRampsItsAxisToFullInAThirdOfASecondAndBackToZeroAsLongAfterItIsLetGo) {
+    EXPECT_FALSE(input.axisInUse("Horizontal"));
+    input.pressKey("a");
+    frames(1);
+    EXPECT_NEAR(input.getAxis("Horizontal"), -0.05f, 1e-5f);
+    EXPECT_TRUE(input.axisInUse("Horizontal"));
+    EXPECT_FALSE(input.axisInUse("Vertical"));
+    frames(19);
+    EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), -1.0f);
+    input.releaseKey("a");
+    frames(10);
+    EXPECT_NEAR(input.getAxis("Horizontal"), -0.5f, 1e-4f);
+    EXPECT_TRUE(input.axisInUse("Horizontal")) << "still easing back";
+    frames(10);
+    EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(input.axisInUse("Horizontal"));
+    input.pressKey("left");
+    input.pressKey("d");
+    frames(1);
+    EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(input.axisInUse("Horizontal")) << "both ways held: at 0, and in use";
+    input.holdAxis("Vertical", 0.0f);
+    EXPECT_FALSE(input.axisInUse("Vertical")) << "a hold at 0 is no use";
+    input.holdAxis("Vertical", 0.3f);
+    EXPECT_TRUE(input.axisInUse("Vertical"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, KeyAxisTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+
+using PhoneMouseTest = InputTest;
+
+TEST_P(PhoneMouseTest, OnAPhoneThePrimaryButtonIsOneFingerAndOnTheDesktopItStaysTheMouse) {
+    const bool phone = GetParam() == PlatformKind::Phone;
+    input.pressMouse(0, {10, 20});
+    frames(1);
+    EXPECT_EQ(input.getMouseButtonDown(0), !phone);
+    ASSERT_EQ(finger(Input::kMouseFinger) != nullptr, phone);
+    input.moveMouse({30, 20});
+    input.moveMouse({40, 25});
+    frames(1);
+    if (phone) {
+        EXPECT_EQ(finger(Input::kMouseFinger)->phase, TouchPhase::Moved);
+        EXPECT_EQ(finger(Input::kMouseFinger)->position, glm::vec2(40, 25)) << "two moves in one frame are one";
+        EXPECT_EQ(finger(Input::kMouseFinger)->deltaPosition, glm::vec2(30, 5));
+    }
+    // The wheel's view on the desktop: the held button is one more finger either way.
+    const std::vector<Touch> all = input.touchesAndMouse();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].fingerId, Input::kMouseFinger);
+    EXPECT_EQ(all[0].phase, TouchPhase::Moved);
+    input.releaseMouse(0, {40, 25});
+    frames(1);
+    EXPECT_EQ(input.getMouseButtonUp(0), !phone);
+    if (phone) {
+        EXPECT_EQ(finger(Input::kMouseFinger)->phase, TouchPhase::Ended);
+    }
+    input.moveMouse({50, 50});
+    frames(2);
+    EXPECT_TRUE(input.touches().empty()) << "moves after the release touch nothing";
+    EXPECT_TRUE(input.touchesAndMouse().empty());
+    input.pressMouse(1, {5, 5});  // the secondary button stays a mouse button on both
+    frames(1);
+    EXPECT_TRUE(input.getMouseButton(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, PhoneMouseTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+
+}  // namespace
+}  // namespace furrow::test
