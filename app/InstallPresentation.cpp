@@ -59,6 +59,7 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     RenderRegistry& registry = services.make<RenderRegistry>();
     engine.provide(registry);
     Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
+    renderer.fixRenderScale(options.renderScale);
     engine.provide(renderer);
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);

@@ -22,11 +22,19 @@ int parseInt(const std::string& text, const std::string& option, int low, int hi
     return v;
 }
 
+float parseScale(const std::string& text, const std::string& option) {
+    float v = 0.0f;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0.5f && v <= 1.0f))
+        throw UsageError(option + " expects a number from 0.5 to 1, got \"" + text + "\"");
+    return v;
+}
+
 }  // namespace
 
 const char* Options::usage() {
     return "usage: furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]\n"
-           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--version] [--help]";
+           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--render-scale S] [--version] [--help]";
 }
 
 std::string Options::helpText() {
@@ -47,6 +55,8 @@ std::string Options::helpText() {
            "  --fps N             headless frames a second (default 60)\n"
            "  --size WxH          the window's size, or the screen a headless run lays out for\n"
            "  --demo              the autopilot plays levels 1 to 21 and says how each went\n"
+           "  --render-scale S    draw the 3D scene at S (0.5 to 1) of the window; without it the\n"
+           "                      scale adapts to hold the display's frame rate (the HUD is always sharp)\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"
@@ -107,6 +117,8 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.script = value();
         } else if (a == "--fps") {
             o.fps = parseInt(value(), a, 1, 1000);
+        } else if (a == "--render-scale") {
+            o.renderScale = parseScale(value(), a);
         } else if (a == "--size") {
             const std::string& s = value();
             const size_t x = s.find('x');

@@ -15,7 +15,7 @@ class UsageError : public std::runtime_error {
 
 // The command line:
 //   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
-//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--version] [--help]
+//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--render-scale S] [--version] [--help]
 struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
@@ -33,6 +33,8 @@ struct Options {
     int fps = 60;
     std::optional<std::pair<int, int>> size;
     bool demo = false;
+    // The share of the window the 3D scene is drawn at; none adapts it to the frame budget.
+    std::optional<float> renderScale;
     bool help = false;
     bool version = false;
 

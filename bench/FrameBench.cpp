@@ -1,11 +1,17 @@
 // Frame times of the windowed client at 1280 x 720: an empty scene, the render test farm (1,000
 // wheat plants, buildings, trees, implements and the HUD) with the tractor driving through it
-// and standing at the start, and the same farm with 72,000 skid-mark quads on the ground (ten minutes of marking on two
-// wheels at 60 frames a second). Each run reports the median and 95th percentile frame in
-// milliseconds; the farm reports its ratio to the empty scene, the marks their cost as a share
-// of the farm's frame. Start-up (building the client and drawing its first frame) and the
-// process's peak memory are reported too. A large game level (level 8: 1,056 plants, the whole
-// HUD, physics) is timed as the autopilot plays it. Run it where there is a display (Xvfb in CI).
+// and standing at the start, and the same farm with 72,000 skid-mark quads on the ground (ten
+// minutes of marking on two wheels at 60 frames a second). Each run reports the median and 95th
+// percentile frame in milliseconds; the farm reports its ratio to the empty scene, the marks
+// their cost as a share of the farm's frame. Start-up (building the client and drawing its first
+// frame) and the process's peak memory are reported too.
+//
+// A large game level (level 8: 1,056 plants, the whole HUD, physics) is timed as the autopilot
+// plays it, at full resolution against the floor, and with the render scale left to adapt. The
+// floor is the same frame without the 3D scene: the picture cleared, stretched onto the window as
+// one full-screen textured quad, and the HUD over it (the simulation runs on). Scene and floor
+// take turns in blocks of frames, A B A B, and the figure is the median of the blocks' ratios, so
+// a machine whose speed drifts moves both sides alike. Run it where there is a display (Xvfb in CI).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -15,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -27,6 +34,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,7 +53,7 @@ constexpr float kStep = 1.0f / 60.0f;
 // The client as the game builds it, over a scenes folder, started in `scene`.
 class Client {
 public:
-    Client(const fs::path& scenes, const std::string& scene, int level = 1)
+    Client(const fs::path& scenes, const std::string& scene, int level = 1, std::optional<float> renderScale = 1.0f)
         : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -53,6 +61,7 @@ public:
         furrow::Options options;
         options.scenesDir = scenes;
         options.prefs = folder_ / "prefs.sqlite";
+        options.renderScale = renderScale;
         engine_ = std::make_unique<Engine>(registry_, furrow::Platform{}, scenes);
         auto& store = furrow::installStore(services_, *engine_, options.prefs);
         store.setInt(furrow::keys::Level, level);
@@ -222,18 +231,89 @@ void BM_FarmWithMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmWithMarks)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A real level through the game's own loop, played by the autopilot for half a minute: it backs
-// onto the cultivator, drives the road and works the wheat with the machine on, so physics, the
-// HUD, the follow camera, the plants going and the marks all take their share.
-void BM_Level8Played(benchmark::State& state) {
-    Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "Level8", 8);
-    furrow::Autopilot autopilot(client.engine(), client.engine().get<furrow::Input>());
-    autopilot.setEnabled(true);
-    const double median = timeFrames(state, client, [&autopilot] { autopilot.drive(); });
-    if (emptyMedian > 0.0) state.counters["x_empty"] = median / emptyMedian;
-    state.counters["draw_calls"] = client.engine().get<furrow::Renderer>().stats().drawCalls;
+// A real level through the game's own loop, played by the autopilot: it backs onto the
+// cultivator, drives the road and works the wheat with the machine on, so physics, the HUD, the
+// follow camera, the plants going and the marks all take their share.
+class Level8 {
+public:
+    explicit Level8(std::optional<float> renderScale)
+        : client_(fs::path(FURROW_SOURCE_DIR) / "scenes", "Level8", 8, renderScale),
+          autopilot_(client_.engine(), client_.engine().get<furrow::Input>()) {
+        autopilot_.setEnabled(true);
+        furrow::GameObject* camera = client_.engine().world().findPath("Main Camera");
+        camera_ = camera ? camera->getComponent<furrow::Camera>() : nullptr;
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    // The floor: no camera, so the picture is only cleared and stretched under the HUD; the
+    // world stands still meanwhile, so the floor carries no simulation either.
+    void showScene(bool on) {
+        if (camera_) camera_->setEnabled(on);
+        client_.engine().time().timeScale = on ? 1.0f : 0.0f;
+        scene_ = on;
+    }
+    double frame() {
+        if (scene_) autopilot_.drive();
+        const auto start = std::chrono::steady_clock::now();
+        client_.frame();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const furrow::Renderer& renderer() { return client_.engine().get<furrow::Renderer>(); }
+
+private:
+    Client client_;
+    furrow::Autopilot autopilot_;
+    furrow::Camera* camera_ = nullptr;
+    bool scene_ = true;
+};
+
+// Level 8 at full resolution against the floor, in blocks of frames that take turns.
+void BM_Level8VsFloor(benchmark::State& state) {
+    constexpr int kBlock = 30;
+    Level8 level(1.0f);
+    std::vector<double> scene, floor, ratios;
+    for (auto _ : state) {
+        double blockMedian[2];
+        for (int side = 0; side < 2; ++side) {
+            level.showScene(side == 0);
+            level.frame();  // the switch itself
+            std::vector<double> ms;
+            for (int i = 0; i < kBlock; ++i) ms.push_back(level.frame());
+            (side == 0 ? scene : floor).insert((side == 0 ? scene : floor).end(), ms.begin(), ms.end());
+            blockMedian[side] = medianOf(ms);
+        }
+        ratios.push_back(blockMedian[0] / blockMedian[1]);
+        state.SetIterationTime(blockMedian[0] / 1000.0);
+    }
+    state.counters["median_ms"] = medianOf(scene);
+    state.counters["p95_ms"] = percentile95(scene);
+    state.counters["floor_ms"] = medianOf(floor);
+    state.counters["x_floor"] = medianOf(ratios);
+    state.counters["draw_calls"] = level.renderer().stats().drawCalls;
 }
-BENCHMARK(BM_Level8Played)->Iterations(30 * 60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level8VsFloor)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Level 8 with the render scale left to hold the display's frame budget; then the floor's light
+// load, under which the scale must climb back to full.
+void BM_Level8Adaptive(benchmark::State& state) {
+    Level8 level(std::nullopt);
+    std::vector<double> ms;
+    float lowest = 1.0f, sum = 0.0f;
+    for (auto _ : state) {
+        const double took = level.frame();
+        state.SetIterationTime(took / 1000.0);
+        ms.push_back(took);
+        lowest = std::min(lowest, level.renderer().renderScale().scale());
+        sum += level.renderer().renderScale().scale();
+    }
+    state.counters["median_ms"] = medianOf(ms);
+    state.counters["p95_ms"] = percentile95(ms);
+    state.counters["scale_lowest"] = lowest;
+    state.counters["scale_mean"] = sum / static_cast<float>(ms.size());
+    level.showScene(false);
+    for (int i = 0; i < 180; ++i) level.frame();
+    state.counters["scale_after_floor"] = level.renderer().renderScale().scale();
+}
+BENCHMARK(BM_Level8Adaptive)->Iterations(30 * 60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From nothing to the farm's first frame on screen: window, renderer, fonts, scene, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {

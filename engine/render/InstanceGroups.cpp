@@ -7,14 +7,15 @@ namespace furrow {
 void InstanceGroups::begin() {
     for (Group& g : groups_) {
         g.visible.clear();
+        g.distances.clear();
         g.shadow.clear();
         g.extent = 0.0f;
     }
     instances_ = 0;
 }
 
-void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, bool visible, bool castsShadow,
-                         bool twoSided) {
+void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
+                         bool castsShadow, bool twoSided) {
     if (!visible && !castsShadow) return;
     const Key key{&mesh, materialId, glm::determinant(glm::mat3(model)) < 0.0f};
     auto [it, fresh] = index_.try_emplace(key, groups_.size());
@@ -29,6 +30,7 @@ void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat
     Group& g = groups_[it->second];
     if (visible) {
         g.visible.push_back(model);
+        g.distances.push_back(distance);
         g.extent = std::max(g.extent, radius);
     }
     if (castsShadow) g.shadow.push_back(model);
@@ -39,7 +41,10 @@ void InstanceGroups::upload() {
     packed_.clear();
     for (Group& g : groups_) {
         g.visibleOffset = packed_.size() * sizeof(glm::mat4);
-        packed_.insert(packed_.end(), g.visible.begin(), g.visible.end());
+        order_.resize(g.visible.size());
+        for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::sort(order_.begin(), order_.end(), [&g](size_t a, size_t b) { return g.distances[a] < g.distances[b]; });
+        for (size_t i : order_) packed_.push_back(g.visible[i]);
         g.shadowOffset = packed_.size() * sizeof(glm::mat4);
         packed_.insert(packed_.end(), g.shadow.begin(), g.shadow.end());
     }

@@ -12,7 +12,8 @@ namespace furrow {
 class GpuGeometry;
 
 // Objects that share a mesh and a material, collected each frame into one instanced draw for
-// the camera and one for the shadow map. All model matrices of a frame go into one buffer.
+// the camera (nearest first, so that nearer instances hide the pixels of those behind before
+// they are shaded) and one for the shadow map. All model matrices of a frame go into one buffer.
 class InstanceGroups {
 public:
     struct Group {
@@ -22,6 +23,7 @@ public:
         bool twoSided = false;
         float extent = 0.0f;  // the largest bounding radius among the visible instances
         std::vector<glm::mat4> visible;
+        std::vector<float> distances;  // of the visible ones from the eye
         std::vector<glm::mat4> shadow;
         size_t visibleOffset = 0;
         size_t shadowOffset = 0;
@@ -29,8 +31,8 @@ public:
 
     InstanceGroups() : buffer_(genBuffer()) {}
     void begin();
-    void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, bool visible, bool castsShadow,
-             bool twoSided);
+    void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
+             bool castsShadow, bool twoSided);
     void upload();
     GLuint buffer() const { return buffer_.get(); }
     const std::vector<Group>& groups() const { return groups_; }
@@ -51,6 +53,7 @@ private:
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<Group> groups_;
     std::vector<glm::mat4> packed_;
+    std::vector<size_t> order_;
     GlBuffer buffer_;
     size_t instances_ = 0;
 };

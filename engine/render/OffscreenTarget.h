@@ -1,22 +1,33 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/render/GlHandle.h"
 
 namespace furrow {
 
-// A colour and depth picture to draw into instead of the window, bound while this lives.
+// A picture to draw into instead of the window: a colour texture and a depth buffer. The
+// scene's picture holds sRGB (the framebuffer encodes linear light as it writes); a plain one
+// takes what is written as it is.
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height);
-    ~OffscreenTarget();
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    bool complete() const { return complete_; }
+    enum class Colour { Srgb, Plain };
+
+    explicit OffscreenTarget(Colour colour);
+    // Gives the picture this size, keeping it when it already has it; false when the driver
+    // cannot make it.
+    bool resize(glm::ivec2 size);
+    // Draws into it from now on, over the whole picture.
+    void bind() const;
+    glm::ivec2 size() const { return size_; }
+    GLuint texture() const { return colour_.get(); }
 
 private:
-    GlFramebuffer framebuffer_;
-    GlRenderbuffer colour_;
-    GlRenderbuffer depth_;
+    Colour format_;
+    glm::ivec2 size_{0};
     bool complete_ = false;
+    GlFramebuffer framebuffer_;
+    GlTexture colour_;
+    GlRenderbuffer depth_;
 };
 
 }  // namespace furrow

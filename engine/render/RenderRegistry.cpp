@@ -24,12 +24,14 @@ void RenderRegistry::remove(MeshRenderer& renderer) {
 }
 
 void RenderRegistry::put(List list, Entry entry) {
+    ++changes_;
     auto& v = listOf(list);
     entry.renderer->slot_ = {list, static_cast<std::uint32_t>(v.size())};
     v.push_back(std::move(entry));
 }
 
 void RenderRegistry::take(List list, size_t index) {
+    ++changes_;
     auto& v = listOf(list);
     if (index + 1 != v.size()) {
         v[index] = std::move(v.back());

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include <cstddef>
+#include <glm/glm.hpp>
 
 namespace furrow {
 
@@ -29,6 +30,9 @@ public:
         int materialId = -1;  // in the renderer's material table
         int steadyFrames = 0;
         int batch = -1;
+        // Where it stood, and which way its x axis pointed, when the shadow map was last drawn.
+        glm::vec3 shadowAt{1e30f};
+        glm::vec3 shadowAxis{0.0f};
     };
     enum class List : std::uint8_t { None, Live, Merged };
     struct Slot {
@@ -46,6 +50,8 @@ public:
     void unmerge(size_t index);
     // Batches that lost a member since the last call.
     std::vector<int> takeDirtyBatches();
+    // Counts every change of which renderers there are and which list holds them.
+    std::uint64_t changes() const { return changes_; }
 
     void addCamera(Camera& camera);
     void removeCamera(Camera& camera);
@@ -63,6 +69,7 @@ private:
     std::vector<Entry> live_;
     std::vector<Entry> merged_;
     std::vector<int> dirtyBatches_;
+    std::uint64_t changes_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Environment*> environments_;
 };

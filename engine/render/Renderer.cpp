@@ -24,7 +24,9 @@ namespace furrow {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
+// Geometry no taller than this lies flat on the ground and casts no visible shadow.
+constexpr float kFlat = MeshBatcher::kFlat;
 
 // Whether the material's texture (if any) repeats, so that welded ribbons may run it on.
 bool repeats(const Material& m) { return m.texture.empty() || TextureLibrary::image(m.texture.name).tiles; }
@@ -47,9 +49,10 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
       scene_("scene", shaders::sceneVertex, shaders::sceneFragment(false).c_str()),
       cutout_("cutout", shaders::sceneVertex, shaders::sceneFragment(true).c_str()),
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
-      sky_("sky", shaders::skyVertex, shaders::skyFragment),
+      present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
-      shadows_{ShadowMap(kShadowMapSize), ShadowMap(kShadowMapSize)},
+      shadows_(kShadowMapSize),
+      skipDecode_(epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode")),
       painter_(textures_, fonts ? &fonts->atlas() : nullptr) {}
 
 Renderer::~Renderer() = default;
@@ -58,11 +61,22 @@ glm::vec2 Renderer::screenUnits() const {
     return {static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height)};
 }
 
+void Renderer::timeFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastFrame_) scale_.frameTook(std::chrono::duration<double>(now - *lastFrame_).count(), 1.0 / window_.refreshRate());
+    lastFrame_ = now;
+}
+
 void Renderer::render() {
+    timeFrame();
     prepare();
+    const glm::ivec2 window = window_.drawableSize();
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(window) * scale_.scale() + 0.5f), glm::ivec2(1));
+    drawFrame(picture_, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    drawFrame(window_.drawableSize());
-    shadowsPending_ = view_.camera;
+    present(picture_, window);
+    shadowsPending_ = view_.camera && shadowsDirty_;
+    stats_.renderScale = scale_.scale();
 }
 
 void Renderer::endFrame() {
@@ -70,8 +84,8 @@ void Renderer::endFrame() {
     drawShadows();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
-    shown_ = 1 - shown_;
     shadowsPending_ = false;
+    stats_.shadowsDrawn = true;
 }
 
 void Renderer::paint(DrawList2D list) {
@@ -92,8 +106,28 @@ void Renderer::prepare() {
     ahead.y = 0.0f;
     ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
     const float reach = std::max(env.shadowDistance, 1.0f);
-    shadows_[1 - shown_].fit(view_.eye + ahead * (0.4f * reach), view_.toSun, 0.6f * reach);
+    shadowsDirty_ = shadows_.follow(view_.eye + ahead * (0.4f * reach), view_.skyLook.toSun, 0.6f * reach);
+    if (registry_.changes() != registryChanges_) shadowsDirty_ = true;
     collect();
+    if (castersMoved()) shadowsDirty_ = true;
+    registryChanges_ = registry_.changes();
+}
+
+bool Renderer::castersMoved() {
+    auto& live = registry_.live();
+    auto moved = [](const RenderRegistry::Entry& e) {
+        const glm::mat4& model = e.renderer->transform().localToWorld();
+        const glm::vec3 axis = glm::normalize(glm::vec3(model[0]));
+        return glm::distance(glm::vec3(model[3]), e.shadowAt) > kShadowMoved || glm::distance(axis, e.shadowAxis) > 0.02f;
+    };
+    if (!shadowsDirty_ && std::none_of(live.begin(), live.end(), [&](const RenderRegistry::Entry& e) { return e.renderer->castShadows && moved(e); }))
+        return false;
+    for (RenderRegistry::Entry& e : live) {
+        const glm::mat4& model = e.renderer->transform().localToWorld();
+        e.shadowAt = glm::vec3(model[3]);
+        e.shadowAxis = glm::normalize(glm::vec3(model[0]));
+    }
+    return true;
 }
 
 void Renderer::setView(const Environment& env, float aspect) {
@@ -101,13 +135,14 @@ void Renderer::setView(const Environment& env, float aspect) {
     view_.camera = camera != nullptr;
     view_.sky = camera ? camera->drawSky : false;
     view_.background = camera ? linearRgba(camera->backgroundColor) : glm::vec4(0.08f, 0.1f, 0.12f, 1.0f);
-    view_.toSun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
     view_.sunColor = linearRgb(env.sunColor) * env.sunIntensity;
     view_.ambientSky = linearRgb(env.ambientSky) * env.ambientIntensity;
     view_.ambientGround = linearRgb(env.ambientGround) * env.ambientIntensity;
-    view_.skyTop = linearRgb(env.skyTop);
-    view_.skyHorizon = linearRgb(env.skyHorizon);
-    view_.fogColor = linearRgb(env.fogColor);
+    view_.skyLook.toSun = glm::length(env.sunDirection) > 1e-6f ? glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
+    view_.skyLook.sunColor = view_.sunColor;
+    view_.skyLook.top = linearRgb(env.skyTop);
+    view_.skyLook.horizon = linearRgb(env.skyHorizon);
+    view_.skyLook.ground = linearRgb(env.fogColor);
     view_.fogDensity = env.fogDensity;
     if (!camera) return;
     view_.viewProjection = camera->projectionMatrix(aspect) * camera->viewMatrix();
@@ -120,6 +155,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
         slot = std::make_unique<LibraryMesh>();
         slot->gpu.upload(SceneGeometry::of(mesh));
         slot->centre = 0.5f * (mesh.boundsMin() + mesh.boundsMax());
+        slot->halfExtent = 0.5f * (mesh.boundsMax() - mesh.boundsMin());
         slot->radius = 0.5f * glm::length(mesh.boundsMax() - mesh.boundsMin());
         slot->twoSided = MeshLibrary::twoSided(name);
         if (const MeshLibrary::Lod* lod = MeshLibrary::lod(name)) {
@@ -134,7 +170,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
 void Renderer::collect() {
     batcher_.beginFrame(registry_, materials_);
     instances_.begin();
-    const Frustum camera(view_.viewProjection), sun(shadows_[1 - shown_].viewProjection());
+    const Frustum camera(view_.viewProjection), sun(shadows_.viewProjection());
     auto& live = registry_.live();
     std::vector<std::pair<size_t, int>> baked;
     for (size_t i = 0; i < live.size(); ++i) {
@@ -155,17 +191,19 @@ void Renderer::collect() {
         const glm::vec3 centre(model * glm::vec4(lm.centre, 1.0f));
         const float radius = lm.radius * largestScale(model);
         const bool seen = camera.intersectsSphere(centre, radius);
-        const bool shadow = e.renderer->castShadows && sun.intersectsSphere(centre, radius);
+        // How tall the bounds stand in the world: a flat thing shadows nothing above it.
+        const float height = 2.0f * glm::dot(glm::abs(glm::vec3(model[0].y, model[1].y, model[2].y)), lm.halfExtent);
+        const bool shadow = e.renderer->castShadows && height > kFlat && sun.intersectsSphere(centre, radius);
+        const float distance = glm::distance(centre, view_.eye);
         if (!lm.far) {
-            instances_.add(lm.gpu, e.materialId, model, radius, seen, shadow, lm.twoSided);
+            instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, shadow, lm.twoSided);
             continue;
         }
-        const float distance = glm::distance(centre, view_.eye);
         const bool near = distance < lm.farDistance;
         const bool shades = shadow && distance < 1.5f * lm.farDistance;
         LibraryMesh& shown = near ? lm : *lm.far;
-        instances_.add(shown.gpu, e.materialId, model, radius, seen, !near && shades, shown.twoSided);
-        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, false, shades, lm.far->twoSided);
+        instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, !near && shades, shown.twoSided);
+        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, shades, lm.far->twoSided);
     }
     // Last first: merging moves the last live entry into the merged one's place.
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
@@ -179,7 +217,7 @@ void Renderer::collect() {
 }
 
 void Renderer::drawShadows() {
-    const ShadowMap& target = shadows_[1 - shown_];
+    const ShadowMap& target = shadows_;
     target.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -207,65 +245,68 @@ void Renderer::drawShadows() {
     glBindVertexArray(0);
 }
 
-void Renderer::drawFrame(glm::ivec2 size) {
-    glViewport(0, 0, size.x, size.y);
+void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {
+    picture.resize(size);
+    picture.bind();
+    glEnable(GL_FRAMEBUFFER_SRGB);
     glDepthMask(GL_TRUE);
-    const glm::vec3 clear = glm::pow(glm::vec3(view_.background), glm::vec3(1.0f / 2.2f));
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearColor(view_.background.r, view_.background.g, view_.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!view_.camera) return;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    frameUniforms(scene_);
-    frameUniforms(cutout_);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows_[shown_].texture());
-    glActiveTexture(GL_TEXTURE0);
-    drawGeometry(false);
-    // The sky after the solid geometry: it shades only the pixels left uncovered.
-    if (view_.sky) drawSky();
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    drawGeometry(true);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    if (view_.camera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        frameUniforms(scene_);
+        frameUniforms(cutout_);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+        glActiveTexture(GL_TEXTURE0);
+        drawGeometry(false);
+        // The sky after the solid geometry: it shades only the pixels left uncovered.
+        if (view_.sky) stats_.drawCalls += sky_.draw(view_.viewProjection, view_.skyLook);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawGeometry(true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glBindVertexArray(0);
+    }
+    glDisable(GL_FRAMEBUFFER_SRGB);
+}
+
+void Renderer::present(const OffscreenTarget& picture, glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    present_.use();
+    present_.set("uPicture", 0);
+    present_.set("uEncode", skipDecode_ ? 0 : 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.texture());
+    if (skipDecode_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SRGB_DECODE_EXT, GL_SKIP_DECODE_EXT);
+    glBindVertexArray(emptyVao_.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    ++stats_.drawCalls;
 }
 
 void Renderer::frameUniforms(GlProgram& program) {
     program.use();
     program.set("uViewProjection", view_.viewProjection);
-    program.set("uLightViewProjection", shadows_[shown_].viewProjection());
-    program.set("uSunDirection", view_.toSun);
+    program.set("uLightViewProjection", shadows_.viewProjection());
+    program.set("uSunDirection", view_.skyLook.toSun);
     program.set("uSunColor", view_.sunColor);
     program.set("uAmbientSky", view_.ambientSky);
     program.set("uAmbientGround", view_.ambientGround);
-    program.set("uFogColor", view_.fogColor);
-    program.set("uFogDensity", view_.fogDensity);
+    program.set("uFogColor", view_.skyLook.ground);
+    // exp(-(d * density)^2) as exp2(-|toEye|^2 * factor).
+    program.set("uFogFactor", view_.fogDensity * view_.fogDensity * 1.4426950f);
     program.set("uCameraPosition", view_.eye);
     program.set("uShadows", 1);
-    program.set("uShadowTexel", shadows_[shown_].texel());
     program.set("uTexture", 0);
     program.set("uShadowMap", 1);
-}
-
-void Renderer::drawSky() {
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    sky_.use();
-    sky_.set("uInverseViewProjection", glm::inverse(view_.viewProjection));
-    sky_.set("uTop", view_.skyTop);
-    sky_.set("uHorizon", view_.skyHorizon);
-    sky_.set("uGround", view_.fogColor);
-    sky_.set("uSunDirection", view_.toSun);
-    sky_.set("uSunColor", view_.sunColor);
-    glBindVertexArray(emptyVao_.get());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
-    ++stats_.drawCalls;
 }
 
 std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
@@ -334,14 +375,16 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale) {
         return "a capture of " + std::to_string(width) + " x " + std::to_string(height) + " passes the renderer's limit of " +
                std::to_string(limit) + " pixels";
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    {
-        OffscreenTarget target(width, height);
-        if (!target.complete()) return "cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height);
-        drawFrame({width, height});
-        painter_.paint(overlay_, units);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    }
+    OffscreenTarget scene(OffscreenTarget::Colour::Srgb), shot(OffscreenTarget::Colour::Plain);
+    if (!scene.resize({width, height}) || !shot.resize({width, height}))
+        return "cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height);
+    drawFrame(scene, {width, height});
+    shot.bind();
+    present(scene, {width, height});
+    painter_.paint(overlay_, units);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
     // OpenGL's rows start at the bottom; PNG rows at the top.
     std::vector<std::uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);

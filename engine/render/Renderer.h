@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -14,9 +16,12 @@
 #include "engine/render/InstanceGroups.h"
 #include "engine/render/MaterialTable.h"
 #include "engine/render/MeshBatcher.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter2D.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/SkyDome.h"
 #include "engine/render/TextureCache.h"
 
 namespace furrow {
@@ -28,11 +33,13 @@ class Mesh;
 class RenderRegistry;
 class Window;
 
-// Draws the scene through the active camera: the sky gradient, shadow-mapped sunlight with
-// hemisphere ambient and distance fog, library meshes instanced by mesh and material, run-time
-// meshes batched in world space; then paints the GUI pass's list over it. Shadows are a frame
-// behind the picture. It also captures the last frame, re-drawn off-screen at a multiple of the
-// screen size, into a PNG.
+// Draws the scene through the active camera into an off-screen picture at the render scale's
+// share of the window: the sky dome, shadow-mapped sunlight with hemisphere ambient and
+// distance fog, library meshes instanced by mesh and material (nearest first, so hidden pixels
+// are not shaded), run-time meshes batched in world space. The picture is stretched onto the
+// window, and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
+// again only when the sun, its square or a shadow caster moved, a frame behind the picture. It
+// also captures the last frame, re-drawn off-screen at a multiple of the screen size, into a PNG.
 class Renderer : public EngineSystem, public ScreenCapture, public Overlay {
 public:
     struct Stats {
@@ -43,7 +50,11 @@ public:
         size_t batches = 0;
         size_t bakedTriangles = 0;
         size_t triangles = 0;  // drawn this frame, the shadow map's included
+        bool shadowsDrawn = false;
+        float renderScale = 1.0f;
     };
+    // A caster that moved less than this since the shadow map was drawn leaves it as it is.
+    static constexpr float kShadowMoved = 0.1f;
 
     Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts);
     ~Renderer() override;
@@ -54,11 +65,15 @@ public:
     void paint(DrawList2D list) override;
     std::string capture(const std::filesystem::path& file, int scale) override;
     const Stats& stats() const { return stats_; }
+    // A fixed share of the window for the 3D scene, or none to adapt it to the frame budget.
+    void fixRenderScale(std::optional<float> scale) { scale_.fix(scale); }
+    const RenderScale& renderScale() const { return scale_; }
 
 private:
     struct LibraryMesh {
         GpuGeometry gpu;
         glm::vec3 centre{0.0f};
+        glm::vec3 halfExtent{0.0f};
         float radius = 0.0f;
         // The simpler stand-in for far away and for the shadow map, if the mesh has one.
         LibraryMesh* far = nullptr;
@@ -72,20 +87,24 @@ private:
         glm::vec4 background{0.0f};
         glm::mat4 viewProjection{1.0f};
         glm::vec3 eye{0.0f};
-        glm::vec3 toSun{0, 1, 0};
         glm::vec3 sunColor{1.0f};
         glm::vec3 ambientSky{0.5f}, ambientGround{0.3f};
-        glm::vec3 skyTop{0.2f}, skyHorizon{0.8f}, fogColor{0.8f};
+        SkyDome::Look skyLook;
         float fogDensity = 0.0f;
     };
 
     void prepare();
     void setView(const Environment& env, float aspect);
     void collect();
+    // Whether a shadow caster among the live entries moved, and if so notes where all are now.
+    bool castersMoved();
     LibraryMesh& library(const Mesh& mesh, const std::string& name);
     void drawShadows();
-    void drawFrame(glm::ivec2 size);
-    void drawSky();
+    // The scene into `picture`, then `picture` stretched over the bound framebuffer's `size`.
+    void drawFrame(OffscreenTarget& picture, glm::ivec2 pictureSize);
+    void present(const OffscreenTarget& picture, glm::ivec2 size);
+    // The whole last frame's time, fed to the render scale.
+    void timeFrame();
     // One draw of the frame: an instance group or a run-time range.
     struct Draw {
         const InstanceGroups::Group* group = nullptr;
@@ -108,13 +127,19 @@ private:
     GlProgram scene_;
     GlProgram cutout_;
     GlProgram depth_;
-    GlProgram sky_;
+    GlProgram present_;
     GlVertexArray emptyVao_;
-    // Two shadow maps in turn: a frame reads the one drawn at the end of the frame before,
-    // while the other is drawn, so the picture never waits for the shadows to finish.
-    ShadowMap shadows_[2];
-    int shown_ = 0;
+    SkyDome sky_;
+    ShadowMap shadows_;
+    bool shadowsDirty_ = true;
     bool shadowsPending_ = false;
+    std::uint64_t registryChanges_ = ~std::uint64_t{0};
+    OffscreenTarget picture_{OffscreenTarget::Colour::Srgb};
+    // The driver gives the picture's sRGB bytes to the present pass as they are; without that
+    // the pass encodes the decoded light itself.
+    bool skipDecode_ = false;
+    RenderScale scale_;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     InstanceGroups instances_;
     MeshBatcher batcher_;
     Painter2D painter_;

@@ -13,13 +13,14 @@ uniform vec2 uTiling;
 out vec3 vWorld;
 out vec2 vUV;
 out vec4 vColor;
-out vec4 vLight;
+out vec3 vLight;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUV = aUV * uTiling;
     vColor = aColor;
-    vLight = uLightViewProjection * world;
+    // The sun's projection is orthographic: its coordinates interpolate linearly.
+    vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -28,15 +29,15 @@ namespace {
 
 // Faces are lit flat: the normal is the surface's own, from how the position changes across
 // the screen, turned towards the eye so that either side of a two-sided face is lit as seen.
+// The colour is linear light: the framebuffer encodes it for the screen.
 const char* const sceneFragmentBody = R"(
 in vec3 vWorld;
 in vec2 vUV;
 in vec4 vColor;
-in vec4 vLight;
+in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform bool uShadows;
 uniform bool uUnlit;
 uniform vec3 uSunDirection;
@@ -44,23 +45,20 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
+// The fog density squared, over ln 2: the fog is exp(-(distance * density)^2).
+uniform float uFogFactor;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
 float sunShadow(float ndl) {
     if (!uShadows || ndl <= 0.0) return 1.0;
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 p = vLight;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    float bias = mix(0.0024, 0.0005, ndl);
-    // Four filtered taps: each already blends a 2 x 2 texel block, so the edge comes out soft.
-    float lit = 0.0;
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel * 1.5, p.z - bias));
+    // One filtered tap: it blends a 2 x 2 texel block, which softens the edge.
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - mix(0.0024, 0.0005, ndl)));
     // Fade out towards the edge of the shadowed area rather than stop at a line.
-    vec2 fade = smoothstep(vec2(0.0), vec2(0.1), p.xy) * smoothstep(vec2(0.0), vec2(0.1), 1.0 - p.xy);
-    return mix(1.0, lit / 4.0, fade.x * fade.y);
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    return mix(1.0, lit, clamp(min(edge.x, edge.y) * 10.0, 0.0, 1.0));
 }
 
 void main() {
@@ -69,17 +67,16 @@ void main() {
     if (base.a < 0.5) discard;
 #endif
     vec3 toEye = uCameraPosition - vWorld;
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, toEye) < 0.0) n = -n;
     vec3 colour = base.rgb;
     if (!uUnlit) {
+        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        if (dot(n, toEye) < 0.0) n = -n;
         float ndl = max(dot(n, uSunDirection), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         colour = base.rgb * (ambient + uSunColor * ndl * sunShadow(ndl));
     }
-    float d = length(toEye) * uFogDensity;
-    colour = mix(colour, uFogColor, 1.0 - exp(-d * d));
-    fragColor = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+    colour = mix(uFogColor, colour, exp2(-dot(toEye, toEye) * uFogFactor));
+    fragColor = vec4(colour, base.a);
 }
 )";
 
@@ -100,34 +97,78 @@ const char* const depthFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The sky dome: its colour is worked out per vertex; the dome sits on the far plane, drawn
+// after solid geometry, so it fills only what nothing covers.
 const char* const skyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
-    // On the far plane: drawn after solid geometry, it fills only what nothing covers.
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const skyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewProjection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+out vec3 vColor;
+void main() {
+    vec3 dir = normalize(aDirection);
+    vec3 sky = mix(uHorizon, uTop, sqrt(clamp(dir.y, 0.0, 1.0)));
+    sky = mix(sky, uGround, smoothstep(0.0, -0.15, dir.y));
+    vColor = sky + uSunColor * (pow(max(dot(dir, uSunDirection), 0.0), 16.0) * 0.2);
+    gl_Position = (uViewProjection * vec4(dir, 0.0)).xyww;
+}
+)";
+
+const char* const skyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+// The sun's disc: a small quad about the sun's direction, added onto the sky.
+const char* const sunVertex = R"(#version 330 core
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection;
+uniform float uSize;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) - 1.0;
+    vec3 side = normalize(cross(uSunDirection, abs(uSunDirection.y) > 0.99 ? vec3(1, 0, 0) : vec3(0, 1, 0)));
+    vec3 up = cross(side, uSunDirection);
+    vDirection = uSunDirection + (side * corner.x + up * corner.y) * uSize;
+    gl_Position = (uViewProjection * vec4(vDirection, 0.0)).xyww;
+}
+)";
+
+const char* const sunFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-    vec3 sky = mix(uHorizon, uTop, pow(clamp(dir.y, 0.0, 1.0), 0.5));
-    sky = mix(sky, uGround, smoothstep(0.0, -0.15, dir.y));
-    float sun = max(dot(dir, uSunDirection), 0.0);
-    sky += uSunColor * (pow(sun, 1200.0) * 4.0 + pow(sun, 16.0) * 0.2);
-    fragColor = vec4(pow(sky, vec3(1.0 / 2.2)), 1.0);
+    float sun = max(dot(normalize(vDirection), uSunDirection), 0.0);
+    fragColor = vec4(uSunColor * pow(sun, 1200.0) * 4.0, 1.0);
+}
+)";
+
+// The scene picture onto the screen, scaled to fill it. `uEncode`: the picture's texture gives
+// linear light, which is encoded here for the screen (where the driver cannot skip decoding).
+const char* const presentVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const presentFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uPicture;
+uniform bool uEncode;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(uPicture, vUV).rgb;
+    if (uEncode) c = mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    fragColor = vec4(c, 1.0);
 }
 )";
 

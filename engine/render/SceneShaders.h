@@ -12,6 +12,10 @@ extern const char* const depthVertex;
 extern const char* const depthFragment;
 extern const char* const skyVertex;
 extern const char* const skyFragment;
+extern const char* const sunVertex;
+extern const char* const sunFragment;
+extern const char* const presentVertex;
+extern const char* const presentFragment;
 extern const char* const paintVertex;
 extern const char* const paintFragment;
 

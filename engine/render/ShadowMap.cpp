@@ -29,8 +29,12 @@ ShadowMap::ShadowMap(int size) : size_(size), depth_(genTexture()) {
     if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("the shadow map's framebuffer is incomplete");
 }
 
-void ShadowMap::fit(const glm::vec3& focus, const glm::vec3& toSun, float radius) {
+bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float radius) {
     const glm::vec3 dir = glm::normalize(toSun);
+    if (glm::distance(focus, focus_) < kSlack * radius && glm::distance(dir, toSun_) < 1e-4f && radius == radius_) return false;
+    focus_ = focus;
+    toSun_ = dir;
+    radius_ = radius;
     const glm::vec3 up = std::fabs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), -dir, up);
     glm::vec3 centre = glm::vec3(view * glm::vec4(focus, 1.0f));
@@ -41,6 +45,7 @@ void ShadowMap::fit(const glm::vec3& focus, const glm::vec3& toSun, float radius
     const glm::mat4 projection =
         glm::ortho(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius, -centre.z - depth, -centre.z + depth);
     viewProjection_ = projection * view;
+    return true;
 }
 
 void ShadowMap::begin() const {

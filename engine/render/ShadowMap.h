@@ -5,15 +5,20 @@
 
 namespace furrow {
 
-// The sun's depth map over a square of ground around what the camera looks at. The square is
-// moved in whole texels, so shadows do not shimmer as the camera moves.
+// The sun's depth map over a square of ground around what the camera looks at. The square
+// stays put until what it is centred on has drifted a good way (or the sun has moved), and is
+// then moved in whole texels, so shadows do not shimmer as the camera moves.
 class ShadowMap {
 public:
     // Starts lit everywhere (cleared), so a first frame shows no stray shadows.
     explicit ShadowMap(int size);
     ShadowMap(ShadowMap&&) = default;
-    // Covers a circle of `radius` about `focus`, lit from `toSun`.
-    void fit(const glm::vec3& focus, const glm::vec3& toSun, float radius);
+    // Share of the radius the focus may drift before the square follows it.
+    static constexpr float kSlack = 0.1f;
+
+    // Covers a circle of `radius` about `focus`, lit from `toSun`; true when the square moved,
+    // so the map must be drawn again.
+    bool follow(const glm::vec3& focus, const glm::vec3& toSun, float radius);
     const glm::mat4& viewProjection() const { return viewProjection_; }
     void begin() const;
     GLuint texture() const { return depth_.get(); }
@@ -24,6 +29,9 @@ private:
     GlTexture depth_;
     GlFramebuffer framebuffer_;
     glm::mat4 viewProjection_{1.0f};
+    glm::vec3 focus_{1e30f};
+    glm::vec3 toSun_{0.0f};
+    float radius_ = 0.0f;
 };
 
 }  // namespace furrow

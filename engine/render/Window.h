@@ -39,6 +39,8 @@ public:
     // In pixels, which may exceed the size in window units on a high-density display.
     glm::ivec2 drawableSize() const;
     glm::ivec2 size() const;
+    // Frames a second the display shows (60 where it does not say).
+    double refreshRate() const;
     bool fullscreen() const;
     void setFullscreen(bool on);
     void swap();

@@ -140,7 +140,7 @@ TEST(Runner, UsageErrorsExitWithStatusTwo) {
     TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"},
-             {"--demo", "--script", "run.furrow"}}) {
+             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}}) {
         const RunResult r = runFurrow(dir, args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;

@@ -103,7 +103,7 @@ TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
     frames(2);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
     EXPECT_EQ(stats.instances, 300u);
-    EXPECT_LE(stats.drawCalls, 3) << "sky, shadow map and one draw for all trees";
+    EXPECT_LE(stats.drawCalls, 5) << "sky dome and sun, the shadow map, the picture onto the window and one draw for all trees";
     EXPECT_GT(shoot().share(0.3f, 0.4f, 0.7f, 0.8f, [](glm::vec3 c) { return c.r > c.b * 1.5f && c.r > 0.4f; }), 0.1f);
 }
 
@@ -113,13 +113,35 @@ TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
         {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]},
         {"name": "Far", "position": [0, 0, 60], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]}]})");
     load("Field");
-    frames(2);
+    frames(1);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
     const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3, far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
     ASSERT_LT(far * 3, near) << "the stand-in is much simpler";
     // On screen one near tuft and one far stand-in; in the shadow map the stand-in for the near
     // one (the far one is past the distance where shadows end).
+    ASSERT_TRUE(stats.shadowsDrawn) << "a new scene's first frame draws its shadows";
     EXPECT_EQ(stats.triangles, near + 2 * far);
+}
+
+// The shadow map is drawn again only when something that casts a shadow moved far enough.
+TEST_F(FramePaintingTest, ShadowsAreRedrawnOnlyWhenACasterMoves) {
+    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+        {"name": "Box", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer"}]}]})");
+    load("Field");
+    frames(2);
+    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn) << "nothing moved";
+    GameObject& box = *engine->world().findPath("Box");
+    box.transform().setLocalPosition({0, 0, 5.0f + Renderer::kShadowMoved * 0.5f});
+    frames(1);
+    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn) << "a small move keeps the shadows";
+    box.transform().setLocalPosition({0, 0, 5.0f + Renderer::kShadowMoved * 2.0f});
+    frames(1);
+    EXPECT_TRUE(engine->get<Renderer>().stats().shadowsDrawn);
+    frames(1);
+    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn);
+    box.setActive(false);
+    frames(1);
+    EXPECT_TRUE(engine->get<Renderer>().stats().shadowsDrawn) << "a caster that went away takes its shadow along";
 }
 
 }  // namespace

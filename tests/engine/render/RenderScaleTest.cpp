@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderScale.h"
+
+namespace furrow {
+namespace {
+
+constexpr double kBudget = 1.0 / 60.0;
+
+void run(RenderScale& scale, double seconds, int frames) {
+    for (int i = 0; i < frames; ++i) scale.frameTook(seconds, kBudget);
+}
+
+// A frame whose pixel work goes with the square of the scale, over a fixed cost.
+double frameAt(float scale, double fixed, double pixelsAtFull) { return fixed + pixelsAtFull * scale * scale; }
+
+TEST(RenderScale, DropsUnderLoadAndClimbsBackWhenThereIsRoom) {
+    RenderScale scale;
+    EXPECT_EQ(scale.scale(), 1.0f);
+    for (int i = 0; i < 40; ++i) run(scale, frameAt(scale.scale(), 0.006, 0.024), 1);
+    EXPECT_LT(scale.scale(), 1.0f);
+    EXPECT_LE(frameAt(scale.scale(), 0.006, 0.024), kBudget) << "it settles within the budget, at " << scale.scale();
+    EXPECT_GE(scale.scale(), RenderScale::kLowest);
+    for (int i = 0; i < 400; ++i) run(scale, frameAt(scale.scale(), 0.002, 0.004), 1);
+    EXPECT_EQ(scale.scale(), 1.0f) << "a light scene gets full resolution back";
+}
+
+TEST(RenderScale, NeverGoesBelowHalfAndIgnoresStalls) {
+    RenderScale scale;
+    run(scale, 0.1, 200);
+    EXPECT_EQ(scale.scale(), RenderScale::kLowest);
+    RenderScale steady;
+    run(steady, 2.0, 200);
+    EXPECT_EQ(steady.scale(), 1.0f) << "a scene load's long frames say nothing about the drawing";
+}
+
+TEST(RenderScale, AFixedScaleStaysAsGiven) {
+    RenderScale scale;
+    scale.fix(0.75f);
+    run(scale, 0.1, 200);
+    EXPECT_EQ(scale.scale(), 0.75f);
+    EXPECT_TRUE(scale.fixed());
+    scale.fix(2.0f);
+    EXPECT_EQ(scale.scale(), 1.0f) << "clamped into range";
+    scale.fix(std::nullopt);
+    run(scale, 0.1, 200);
+    EXPECT_EQ(scale.scale(), RenderScale::kLowest);
+}
+
+}  // namespace
+}  // namespace furrow
