@@ -14,6 +14,7 @@
 // a machine whose speed drifts moves both sides alike. Run it where there is a display (Xvfb in CI).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MarkStrip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,6 +113,12 @@ private:
     furrow::GameObject* camera_;
     float t_ = 0.0f;
 };
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -190,6 +198,8 @@ void layMarks(Client& client, int count) {
     skid.transparent = true;
     const int perWheel = count / 2;
     for (int wheel = 0; wheel < 2; ++wheel) {
+        auto& strip = engine.world().createObject("Mark is here").addComponent<furrow::MarkStrip>();
+        strip.material = skid;
         glm::vec3 left(0.0f), right(0.0f);
         for (int i = 0; i <= perWheel; ++i) {
             const float t = static_cast<float>(i) * kStep;
@@ -202,14 +212,7 @@ void layMarks(Client& client, int count) {
             const glm::vec3 side = 0.15f * glm::normalize(glm::cross(glm::vec3(0, 1, 0), ahead + glm::vec3(1e-6f, 0, 0)));
             const glm::vec3 newLeft = centre - side, newRight = centre + side;
             if (i > 0) {
-                auto mesh = std::make_shared<furrow::Mesh>();
-                mesh->setVertices({right, left, newLeft, newRight});
-                mesh->setTriangles({0, 1, 2, 2, 3, 0});
-                mesh->recalculateNormals();
-                mesh->setUV({{1, 0}, {0, 0}, {0, 1}, {1, 1}});
-                furrow::GameObject& mark = engine.world().createObject("Mark is here");
-                mark.addComponent<furrow::MeshFilter>().setMesh(std::move(mesh));
-                mark.addComponent<furrow::MeshRenderer>().material = skid;
+                strip.add({right, left, newLeft, newRight});
                 if (i % kMarksPerFrame == 0) client.frame();
             }
             left = newLeft;
@@ -220,11 +223,13 @@ void layMarks(Client& client, int count) {
 
 void BM_FarmWithMarks(benchmark::State& state) {
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+    const double before = residentMegabytes();
     layMarks(client, 72000);
+    state.counters["marks_added_MB"] = residentMegabytes() - before;
     Drive drive(client.engine());
     const double median = timeFrames(state, client, [&drive] { drive.step(); });
     if (farmMedian > 0.0) state.counters["extra_percent"] = 100.0 * (median - farmMedian) / farmMedian;
-    state.counters["mark_triangles"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().bakedTriangles);
+    state.counters["marks"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().marks);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -1,6 +1,6 @@
 // A headless frame of a driving tractor with no marks and with ten minutes of marks on two
-// wheels (72,000 mark objects): the marks must leave the frame's cost flat. Also reports the
-// process's resident memory with the marks laid.
+// wheels (72,000 marks): the marks must leave the frame's cost flat. Also reports the process's
+// resident memory with the marks laid, and how much laying them added.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -44,9 +44,11 @@ void BM_FrameWithMarks(benchmark::State& state) {
     engine->get<Input>().holdAxis("Vertical", 1.0f);
     // Lay the marks of ten minutes at 60 frames a second on two wheels.
     auto* wheel = engine->world().findPath("Farm/Tractor1/MarkWheelL")->getComponent<SkidSound>();
+    const double before = residentMegabytes();
     wheel->skidding = 1;
     for (long i = 0; i < state.range(0); ++i) wheel->SkidMesh();
     wheel->skidding = 0;
+    state.counters["added_MB"] = residentMegabytes() - before;
     for (int i = 0; i < 60; ++i) engine->frame(1.0f / 60.0f);
     for (auto _ : state) engine->frame(1.0f / 60.0f);
     state.counters["objects"] = static_cast<double>(engine->world().objectCount());

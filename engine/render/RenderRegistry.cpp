@@ -76,6 +76,12 @@ Camera* RenderRegistry::activeCamera() const {
     return cameras_.empty() ? nullptr : cameras_.front();
 }
 
+void RenderRegistry::addStrip(MarkStrip& strip) {
+    if (std::find(strips_.begin(), strips_.end(), &strip) == strips_.end()) strips_.push_back(&strip);
+}
+
+void RenderRegistry::removeStrip(MarkStrip& strip) { std::erase(strips_, &strip); }
+
 void RenderRegistry::addEnvironment(Environment& environment) {
     if (std::find(environments_.begin(), environments_.end(), &environment) == environments_.end())
         environments_.push_back(&environment);

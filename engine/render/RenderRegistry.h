@@ -9,6 +9,7 @@ namespace furrow {
 
 class Camera;
 class Environment;
+class MarkStrip;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
@@ -57,6 +58,9 @@ public:
     void removeCamera(Camera& camera);
     // The enabled camera tagged "MainCamera", else the first enabled one, else none.
     Camera* activeCamera() const;
+    void addStrip(MarkStrip& strip);
+    void removeStrip(MarkStrip& strip);
+    const std::vector<MarkStrip*>& strips() const { return strips_; }
     void addEnvironment(Environment& environment);
     void removeEnvironment(Environment& environment);
     Environment* environment() const { return environments_.empty() ? nullptr : environments_.front(); }
@@ -72,6 +76,7 @@ private:
     std::uint64_t changes_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Environment*> environments_;
+    std::vector<MarkStrip*> strips_;
 };
 
 }  // namespace furrow

@@ -10,6 +10,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/MarkStrip.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -209,6 +210,10 @@ void Renderer::collect() {
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
     instances_.upload();
     batcher_.upload();
+    marks_.update(registry_.strips());
+    stripMaterials_.clear();
+    for (const MarkBatches::Batch* b : marks_.batches()) stripMaterials_.push_back(materials_.id(b->strip->material));
+    stats_.marks = marks_.quads();
     stats_.instances = instances_.instanceCount();
     stats_.liveObjects = registry_.live().size();
     stats_.bakedObjects = registry_.merged().size();
@@ -318,6 +323,13 @@ std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
     for (const MeshBatcher::Range& r : batcher_.ranges())
         if (materials_.at(r.materialId).transparent == transparent && visible(camera, r))
             draws.push_back({nullptr, &r, r.materialId, 0.5f * glm::length(r.high - r.low)});
+    for (size_t i = 0; i < marks_.batches().size(); ++i) {
+        const int material = stripMaterials_[i];
+        if (materials_.at(material).transparent != transparent) continue;
+        for (const auto& c : marks_.batches()[i]->chunks)
+            if (c->quads > 0 && camera.intersectsSphere(0.5f * (c->low + c->high), 0.5f * glm::length(c->high - c->low)))
+                draws.push_back({nullptr, nullptr, material, 0.5f * glm::length(c->high - c->low), c.get()});
+    }
     // Small things first: the ground, drawn late, is then hidden wherever they cover it, and
     // its pixels are never shaded there.
     if (!transparent) std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.extent < b.extent; });
@@ -341,6 +353,10 @@ void Renderer::drawGeometry(bool transparent) {
             d.group->mesh->bindInstances(instances_.buffer(), d.group->visibleOffset);
             d.group->mesh->draw(static_cast<GLsizei>(d.group->visible.size()));
             stats_.triangles += d.group->visible.size() * d.group->mesh->indexCount() / 3;
+        } else if (d.marks) {
+            glDisable(GL_CULL_FACE);
+            MarkBatches::draw(*d.marks);
+            stats_.triangles += d.marks->quads * 2;
         } else {
             // Run-time meshes have no promised winding: both sides show.
             glDisable(GL_CULL_FACE);

@@ -14,6 +14,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuGeometry.h"
 #include "engine/render/InstanceGroups.h"
+#include "engine/render/MarkBatches.h"
 #include "engine/render/MaterialTable.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/OffscreenTarget.h"
@@ -49,6 +50,7 @@ public:
         size_t bakedObjects = 0;
         size_t batches = 0;
         size_t bakedTriangles = 0;
+        size_t marks = 0;
         size_t triangles = 0;  // drawn this frame, the shadow map's included
         bool shadowsDrawn = false;
         float renderScale = 1.0f;
@@ -111,6 +113,7 @@ private:
         const MeshBatcher::Range* range = nullptr;
         int materialId = 0;
         float extent = 0.0f;
+        const MarkBatches::Chunk* marks = nullptr;
     };
     std::vector<Draw> drawsFor(bool transparent) const;
     void frameUniforms(GlProgram& program);
@@ -142,6 +145,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     InstanceGroups instances_;
     MeshBatcher batcher_;
+    MarkBatches marks_;
+    std::vector<int> stripMaterials_;
     Painter2D painter_;
     std::unordered_map<const Mesh*, std::unique_ptr<LibraryMesh>> libraryMeshes_;
     DrawList2D overlay_;

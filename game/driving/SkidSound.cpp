@@ -7,9 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MarkStrip.h"
 #include "game/platform/GameServices.h"
 
 namespace furrow {
@@ -39,23 +37,17 @@ void SkidSound::update() {
 void SkidSound::SkidMesh() {
     services(*this).log.write("Skidding is called");
     const glm::vec3 p = groundHit(gameObject()).point;
-    if (skidding == 1) {
-        mark = &services(*this).world.createObject("Mark is here");
-        filter = &mark->addComponent<MeshFilter>();
-        mark->addComponent<MeshRenderer>();
-        markMesh = std::make_shared<Mesh>();
-    }
     const glm::quat r = transform().rotation();
     const glm::vec3 left = p + r * glm::vec3(-markWidth, 0.01f, 0.0f);
     const glm::vec3 right = p + r * glm::vec3(markWidth, 0.01f, 0.0f);
-    if (skidding != 0 && markMesh && filter) {
-        markMesh->setVertices({lastPosiotn[1], lastPosiotn[0], left, right});
-        markMesh->setTriangles({0, 1, 2, 2, 3, 0});
-        markMesh->recalculateNormals();
-        markMesh->setUV({{1, 0}, {0, 0}, {0, 1}, {1, 1}});
-        filter->setMesh(markMesh);
-        mark->getComponent<MeshRenderer>()->material = skidMaterial;
+    const MarkStrip::Quad quad{lastPosiotn[1], lastPosiotn[0], left, right};
+    if (skidding == 1) {
+        if (!marks) marks = &services(*this).world.createObject("Mark is here").addComponent<MarkStrip>();
+        mark = static_cast<long>(marks->add(quad));
+    } else if (skidding != 0 && mark >= 0) {
+        marks->set(static_cast<size_t>(mark), quad);
     }
+    if (skidding != 0 && marks && !(marks->material == skidMaterial)) marks->material = skidMaterial;
     lastPosiotn[0] = left;
     lastPosiotn[1] = right;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -9,13 +8,12 @@
 
 namespace furrow {
 
-class GameObject;
-class Mesh;
-class MeshFilter;
+class MarkStrip;
 
 // Marks on the ground behind a working wheel: while the wheel slips sideways it samples its
 // contact, and while marking is on every sample lays one quad joining the previous edge to the
-// current one, as a new object "Mark is here".
+// current one. The quads go into the wheel's mark strip, an object "Mark is here" at the world
+// origin made with the first mark, which keeps each quad in a few bytes.
 class SkidSound : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -26,9 +24,10 @@ public:
     float currentFirctionValue = 0.0f;
     Material skidMaterial;
     std::array<glm::vec3, 2> lastPosiotn{glm::vec3(0.0f), glm::vec3(0.0f)};
-    GameObject* mark = nullptr;
-    MeshFilter* filter = nullptr;
-    std::shared_ptr<Mesh> markMesh;
+    // The strip this wheel's marks are laid into, and the index there of the latest mark (-1
+    // before the first).
+    MarkStrip* marks = nullptr;
+    long mark = -1;
 
     bool setSkid() const { return enableSkid; }
     void setSkid(bool on) { enableSkid = on; }

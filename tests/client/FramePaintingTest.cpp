@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ScreenCapture.h"
+#include "engine/render/MarkStrip.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -89,6 +90,30 @@ TEST_F(FramePaintingTest, RunTimeMeshesAreBakedIntoBatches) {
     frames(2);
     EXPECT_EQ(engine->get<Renderer>().stats().liveObjects + engine->get<Renderer>().stats().bakedObjects, 1000u);
     EXPECT_GE(engine->get<Renderer>().stats().liveObjects, 1u) << "the moved mark is being watched again";
+}
+
+// A strip of marks is drawn in a call or two however many quads it holds, and each quad it
+// takes afterwards shows in the next frame.
+TEST_F(FramePaintingTest, MarkStripsAreDrawnInAFewCalls) {
+    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+                                    "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
+    load("Marks");
+    auto& strip = engine->world().createObject("Mark is here").addComponent<MarkStrip>();
+    strip.material.color = {1, 0, 0, 1};
+    auto quad = [](float x, float z) {
+        return MarkStrip::Quad{glm::vec3(x + 0.25f, 0, z), glm::vec3(x - 0.25f, 0, z), glm::vec3(x - 0.25f, 0, z + 0.5f),
+                               glm::vec3(x + 0.25f, 0, z + 0.5f)};
+    };
+    for (int i = 0; i < 1000; ++i) strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+    frames(2);
+    EXPECT_EQ(engine->get<Renderer>().stats().marks, 1000u);
+    EXPECT_LE(engine->get<Renderer>().stats().drawCalls, 2) << "sky off: the strip and the picture onto the window";
+    const float half = shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; });
+    EXPECT_GT(half, 0.1f) << "the marks are drawn";
+    for (int i = 1000; i < 2000; ++i) strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+    frames(1);
+    EXPECT_EQ(engine->get<Renderer>().stats().marks, 2000u);
+    EXPECT_GT(shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; }), half * 1.3f) << "the new marks show";
 }
 
 // Objects sharing a library mesh and a material are drawn as one instanced call.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MarkStrip.h"
 #include "app/ComponentCatalog.h"
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
@@ -56,10 +57,11 @@ protected:
     GameObject& path(const std::string& p) { return objectAt(engine->world(), p); }
     bool active(const std::string& p) { return path(p).activeSelf(); }
     const std::string& current() { return engine->scenes().current(); }
-    // The skid-mark objects laid so far (each is a root named as the marks name themselves).
+    // The skid marks laid so far: the quads of every mark strip.
     int marks() {
         int n = 0;
-        for (GameObject* r : engine->world().roots()) n += r->name() == "Mark is here";
+        for (GameObject* r : engine->world().roots())
+            if (const auto* strip = r->getComponent<MarkStrip>()) n += static_cast<int>(strip->size());
         return n;
     }
     template <class T>

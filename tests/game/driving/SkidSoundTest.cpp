@@ -2,9 +2,8 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/MarkStrip.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/SkidSound.h"
 #include "tests/game/GameFixture.h"
@@ -21,7 +20,7 @@ protected:
         seconds(1.0f);
     }
     SkidSound& left() { return component<SkidSound>("Farm/Tractor1/MarkWheelL"); }
-    const Mesh& lastMark() { return *left().filter->current(); }
+    Mesh lastMark() { return left().marks->meshOf(static_cast<size_t>(left().mark)); }
     void drive(float throttle) { input().holdAxis("Vertical", throttle); }
 };
 
@@ -72,7 +71,7 @@ TEST_F(SkidSoundTest, AQuadIsAStripAcrossTheWheelLiftedJustAboveTheContact) {
     WheelHit hit;
     ASSERT_TRUE(component<WheelCollider>("Farm/Tractor1/MarkWheelL").getGroundHit(hit));
     const glm::quat r = path("Farm/Tractor1/MarkWheelL").transform().rotation();
-    const Mesh& m = *s.filter->current();
+    const Mesh m = s.marks->meshOf(static_cast<size_t>(s.mark));
     ASSERT_EQ(m.vertices().size(), 4u);
     EXPECT_EQ(m.vertices()[0], glm::vec3(2, 0, 0));
     EXPECT_EQ(m.vertices()[1], glm::vec3(1, 0, 0));
@@ -84,10 +83,35 @@ TEST_F(SkidSoundTest, AQuadIsAStripAcrossTheWheelLiftedJustAboveTheContact) {
     EXPECT_EQ(m.triangles(), (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
     EXPECT_EQ(m.uv(), (std::vector<glm::vec2>{{1, 0}, {0, 0}, {0, 1}, {1, 1}}));
     EXPECT_EQ(m.normals().size(), 4u);
-    EXPECT_EQ(s.mark->name(), "Mark is here");
-    EXPECT_EQ(s.mark->getComponent<MeshRenderer>()->material, s.skidMaterial);
-    EXPECT_EQ(s.mark->transform().position(), glm::vec3(0.0f));
+    EXPECT_EQ(s.marks->gameObject().name(), "Mark is here");
+    EXPECT_EQ(s.marks->material, s.skidMaterial);
+    EXPECT_EQ(s.marks->transform().position(), glm::vec3(0.0f));
     EXPECT_EQ(s.lastPosiotn[0], m.vertices()[2]);
+}
+
+// Marks are kept as quads in one strip a wheel, not as an object each: ten minutes of marking
+// add one object, and every quad is still there to read back.
+TEST_F(SkidSoundTest, TenMinutesOfMarksAddOneObjectAndKeepEveryQuad) {
+    drive(1.0f);
+    seconds(2.0f);
+    SkidSound& s = left();
+    const size_t objects = engine->world().objectCount();
+    s.skidding = 1;
+    std::vector<std::array<glm::vec3, 2>> edges;
+    for (int i = 0; i < 36000; ++i) {
+        s.lastPosiotn[0].x += 0.1f;
+        s.lastPosiotn[1].x += 0.1f;
+        edges.push_back(s.lastPosiotn);
+        s.SkidMesh();
+    }
+    EXPECT_EQ(marks(), 36000);
+    EXPECT_EQ(engine->world().objectCount(), objects + 1);
+    for (int i : {0, 1, 17999, 35999}) {
+        const MarkStrip::Quad& q = s.marks->quad(static_cast<size_t>(i));
+        EXPECT_EQ(q[0], edges[static_cast<size_t>(i)][1]) << i;
+        EXPECT_EQ(q[1], edges[static_cast<size_t>(i)][0]) << i;
+    }
+    EXPECT_EQ(s.mark, 35999);
 }
 
 TEST_F(SkidSoundTest, TheThresholdIsInclusive) {
