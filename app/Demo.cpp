@@ -1,5 +1,6 @@
 #include "app/Demo.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -38,24 +39,44 @@ bool Demo::start(int level) {
     store_.setInt(keys::Vehicle, vehicleFor(level_));
     engine_.time().timeScale = 1.0f;
     engine_.scenes().load(scenes::level(level_));
+    loadedAt_ = engine_.time().unscaledTime;
+    wallAt_ = std::chrono::steady_clock::now();
     return true;
+}
+
+std::string Demo::speed(double played, double took) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f s played in %.2f s, %.0fx real time", played, took, took > 0.0 ? played / took : 0.0);
+    return text;
 }
 
 bool Demo::finish() {
     out_ << "Demo: " << completed_ << " of " << played_ << " levels completed" << std::endl;
+    if (tookTotal_ > 0.0)
+        out_ << "Demo speed: " << speed(playedTotal_, tookTotal_) << "; the slowest, level " << slowest_ << ", at "
+             << static_cast<long>(slowestSpeed_ + 0.5) << "x" << std::endl;
     return false;
 }
 
 void Demo::report(bool ended) {
     ++played_;
-    out_ << "Level " << level_ << " with " << driver(level_) << ": ";
-    if (!ended) {
-        out_ << "not finished" << std::endl;
-        return;
+    const double played = engine_.time().unscaledTime - loadedAt_;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAt_).count();
+    playedTotal_ += played;
+    tookTotal_ += took;
+    if (took > 0.0 && (slowest_ == 0 || played / took < slowestSpeed_)) {
+        slowest_ = level_;
+        slowestSpeed_ = played / took;
     }
-    const std::string outcome = store_.getString(keys::GameOver);
-    completed_ += outcome == outcomes::LevelComplete;
-    out_ << outcome << ", " << store_.getInt(keys::Time) << " s left, " << store_.getInt(keys::Earning) << " earned" << std::endl;
+    out_ << "Level " << level_ << " with " << driver(level_) << ": ";
+    if (ended) {
+        const std::string outcome = store_.getString(keys::GameOver);
+        completed_ += outcome == outcomes::LevelComplete;
+        out_ << outcome << ", " << store_.getInt(keys::Time) << " s left, " << store_.getInt(keys::Earning) << " earned";
+    } else {
+        out_ << "not finished";
+    }
+    out_ << "; " << speed(played, took) << std::endl;
 }
 
 bool Demo::wantsFrame() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <ostream>
+#include <string>
 
 #include "app/Autopilot.h"
 #include "app/FrameHook.h"
@@ -12,7 +14,8 @@ class PreferenceStore;
 
 // `--demo`: the autopilot plays levels 1 to 21 in turn, the tractors taking turns, and one line
 // a level tells how it went. A level that has not ended by its clock plus a minute is left, and
-// one without a scene is passed over.
+// one without a scene is passed over. Each line and the summary say how fast the game ran:
+// the seconds played against the seconds they took, from the level's load to its end.
 class Demo : public FrameHook {
 public:
     static constexpr double kGraceSeconds = 60.0;
@@ -28,6 +31,8 @@ private:
     void report(bool ended);
     // Prints the summary; false, so the loop ends.
     bool finish();
+    // "38.4 s played in 0.07 s, 549x real time"
+    static std::string speed(double played, double took);
 
     Engine& engine_;
     PreferenceStore& store_;
@@ -38,6 +43,12 @@ private:
     double startedAt_ = 0.0;
     int played_ = 0;
     int completed_ = 0;
+    // Game time and wall time since the level's load was asked for, and the demo's totals.
+    double loadedAt_ = 0.0;
+    std::chrono::steady_clock::time_point wallAt_;
+    double playedTotal_ = 0.0, tookTotal_ = 0.0;
+    int slowest_ = 0;
+    double slowestSpeed_ = 0.0;
 };
 
 }  // namespace furrow

@@ -219,6 +219,15 @@ GameObject& SceneLoader::buildObject(const json& object, const Place& place, Gam
     return o;
 }
 
+const SceneLoader::Prefab& SceneLoader::prefab(const std::string& name, const FieldReader& nameReader) {
+    if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
+    const std::filesystem::path file = scenesDir_ / "prefabs" / (name + ".json");
+    const std::string shown = shownPath(file);
+    if (!std::filesystem::is_regular_file(file)) nameReader.fail("no prefab \"" + name + "\" (" + shown + ")");
+    const json& doc = document(file, shown, true);
+    return prefabs_.emplace(name, Prefab{std::make_shared<const std::string>(shown), &doc}).first->second;
+}
+
 GameObject& SceneLoader::buildInstance(const json& instance, const Place& place, GameObject* parent) {
     for (const auto& [key, v] : instance.items())
         if (!isObjectKey(key) && key != "prefab" && key != "overrides" && key != "components" && key != "children" &&
@@ -229,11 +238,9 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
     if (!isSafeName(prefab)) nameReader.fail("bad prefab name \"" + prefab + "\"");
     for (const std::string& open : prefabStack_)
         if (open == prefab) nameReader.fail("prefab \"" + prefab + "\" includes itself");
-    const std::filesystem::path file = scenesDir_ / "prefabs" / (prefab + ".json");
-    const std::string shown = shownPath(file);
-    if (!std::filesystem::is_regular_file(file)) nameReader.fail("no prefab \"" + prefab + "\" (" + shown + ")");
-    const json& doc = document(file, shown, true);
-    const Place prefabPlace{std::make_shared<const std::string>(shown), "", this, nullptr};
+    const Prefab& found = this->prefab(prefab, nameReader);
+    const json& doc = *found.document;
+    const Place prefabPlace{found.shown, "", this, nullptr};
     prefabPlace.reader(doc).expect(doc.is_object() && doc.contains("object"), "a prefab {\"object\": {...}}");
     for (const auto& [key, v] : doc.items())
         if (key != "object" && !isComment(key)) prefabPlace.at(key).reader(v).fail("unknown key \"" + key + "\"");

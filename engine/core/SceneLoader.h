@@ -60,8 +60,16 @@ private:
         GameObject* base;
     };
 
+    // A prefab as found the first time an instance named it: its file as shown in messages
+    // and its parsed document. Found, read and parsed once a run, however many instances.
+    struct Prefab {
+        std::shared_ptr<const std::string> shown;
+        const nlohmann::json* document;
+    };
+
     // Prefabs are read once; scenes are read afresh on every load.
     const nlohmann::json& document(const std::filesystem::path& file, const std::string& shown, bool cache);
+    const Prefab& prefab(const std::string& name, const FieldReader& nameReader);
     std::string shownPath(const std::filesystem::path& file) const;
     void buildList(const nlohmann::json& list, const Place& place, GameObject* parent);
     void buildEntry(const nlohmann::json& entry, const Place& place, GameObject* parent);
@@ -79,6 +87,7 @@ private:
     const ComponentRegistry& registry_;
     std::filesystem::path scenesDir_;
     std::map<std::string, nlohmann::json> documents_;
+    std::map<std::string, Prefab, std::less<>> prefabs_;
     std::vector<std::string> prefabStack_;
     std::vector<PendingReference> references_;
     std::vector<GameObject*> staged_;

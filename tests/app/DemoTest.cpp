@@ -26,13 +26,21 @@ TEST_F(DemoTest, EachLevelGetsItsLineAndMissingOrUnfinishedOnesFailTheRun) {
         }
         frames(1);
     }
-    const std::string text = out.str();
+    // Each played level's line ends with how fast it ran; without those ends the lines read:
+    std::string text;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) text += line.substr(0, line.find("; ")) + "\n";
     EXPECT_EQ(text.rfind("Level 1 with tractor 1: not finished\nLevel 2: there is no scene Level2\n"
                          "Level 3 with tractor 3: Crash, 0 s left, 0 earned\nLevel 4: there is no scene Level4\n",
                          0),
               0u)
         << text;
     EXPECT_NE(text.find("Level 21: there is no scene Level21\nDemo: 0 of 21 levels completed\n"), std::string::npos) << text;
+    EXPECT_NE(out.str().find("Level 1 with tractor 1: not finished; 300.0 s played in "), std::string::npos)
+        << "its clock and a minute's grace, in game time";
+    EXPECT_NE(out.str().find("Level 3 with tractor 3: Crash, 0 s left, 0 earned; "), std::string::npos);
+    EXPECT_NE(out.str().find("x real time\nLevel 4: there is no scene"), std::string::npos);
+    EXPECT_NE(out.str().find("levels completed\nDemo speed: "), std::string::npos) << out.str();
     EXPECT_EQ(demo.exitStatus(), 1);
     EXPECT_EQ(store->getInt("Vehicle"), 3) << "the tractors take turns";
 }
