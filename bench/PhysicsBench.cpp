@@ -1,9 +1,13 @@
 // One physics step of a level-sized world: a tractor driving circles through a field of 400
 // static trigger volumes (wheat plants) on the ground. Measured through our physics layer, and
-// the same world built and stepped by Bullet alone; the ratio of the two medians is printed last.
+// the same world built and stepped by Bullet alone. Besides each on its own, the two take turns
+// in blocks of steps, A B A B, and the median of the blocks' ratios is printed last: a machine
+// whose speed drifts moves both sides of each pair alike.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,22 +77,42 @@ std::filesystem::path writeScene() {
 }
 
 // Our layer: the scene as the game builds it, stepped by the physics world.
+class OurWorld {
+public:
+    OurWorld() : engine_(registry(), Platform{}, writeScene()), physics_(engine_) {
+        engine_.provide(physics_);
+        engine_.scenes().loadNow("Bench");
+        for (const char* w : {"FL", "FR"}) wheel(w).steerAngle = kSteer;
+        for (const char* w : {"RL", "RR"}) wheel(w).motorTorque = kTorque;
+    }
+    ~OurWorld() { engine_.world().destroyScene(); }
+    void step() { physics_.fixedStep(kStep); }
+    glm::vec3 position() { return engine_.world().findPath("Tractor")->transform().position(); }
+    size_t touching() const { return physics_.touchingPairs(); }
+
+private:
+    static ComponentRegistry& registry() {
+        static ComponentRegistry r = [] {
+            ComponentRegistry made;
+            registerEngineComponents(made);
+            return made;
+        }();
+        return r;
+    }
+    WheelCollider& wheel(const char* name) {
+        return *engine_.world().findPath(std::string("Tractor/Wheels/") + name)->getComponent<WheelCollider>();
+    }
+    Engine engine_;
+    PhysicsWorld physics_;
+};
+
 void BM_PhysicsWorldStep(benchmark::State& state) {
-    ComponentRegistry registry;
-    registerEngineComponents(registry);
-    Engine engine(registry, Platform{}, writeScene());
-    PhysicsWorld physics(engine);
-    engine.provide(physics);
-    engine.scenes().loadNow("Bench");
-    GameObject& tractor = *engine.world().findPath("Tractor");
-    for (const char* w : {"FL", "FR"}) engine.world().findPath(std::string("Tractor/Wheels/") + w)->getComponent<WheelCollider>()->steerAngle = kSteer;
-    for (const char* w : {"RL", "RR"}) engine.world().findPath(std::string("Tractor/Wheels/") + w)->getComponent<WheelCollider>()->motorTorque = kTorque;
-    for (int i = 0; i < 250; ++i) physics.fixedStep(kStep);  // up to speed, on its circle
-    for (auto _ : state) physics.fixedStep(kStep);
-    state.counters["touching"] = static_cast<double>(physics.touchingPairs());
-    state.counters["x"] = tractor.transform().position().x;
-    state.counters["z"] = tractor.transform().position().z;
-    engine.world().destroyScene();
+    OurWorld world;
+    for (int i = 0; i < 250; ++i) world.step();  // up to speed, on its circle
+    for (auto _ : state) world.step();
+    state.counters["touching"] = static_cast<double>(world.touching());
+    state.counters["x"] = world.position().x;
+    state.counters["z"] = world.position().z;
 }
 
 // Bullet alone: the same ground, volumes and tractor made and stepped directly, with Bullet's own
@@ -180,33 +204,43 @@ void BM_BulletAloneStep(benchmark::State& state) {
     state.counters["z"] = world.position().z();
 }
 
-// Keeps the medians of the repeated runs, to print their ratio after the usual report.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Both worlds, stepped in turns: a block of our steps, then a block of Bullet's, and so on.
+void BM_OursAgainstBulletInTurns(benchmark::State& state) {
+    constexpr int kBlock = 50;
+    OurWorld ours;
+    BareWorld bare;
+    for (int i = 0; i < 250; ++i) {
+        ours.step();
+        bare.step();
     }
-    std::map<std::string, double> medians;
-};
+    std::vector<double> ratios, oursUs, bareUs;
+    auto block = [](auto& world) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBlock; ++i) world.step();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kBlock;
+    };
+    for (auto _ : state) {
+        const double a = block(ours), b = block(bare);
+        oursUs.push_back(a);
+        bareUs.push_back(b);
+        ratios.push_back(a / b);
+        state.SetIterationTime((a + b) * kBlock / 1e6);
+    }
+    state.counters["ours_us"] = medianOf(oursUs);
+    state.counters["bullet_us"] = medianOf(bareUs);
+    state.counters["ratio"] = medianOf(ratios);
+    std::printf("median step in turns: ours %.1f us, Bullet alone %.1f us, median ratio of the pairs %.2f (goal: at most 1.30; ours at most 100 us)\n",
+                medianOf(oursUs), medianOf(bareUs), medianOf(ratios));
+}
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BulletAloneStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.medians.find("BM_PhysicsWorldStep");
-    const auto bare = reporter.medians.find("BM_BulletAloneStep");
-    if (ours != reporter.medians.end() && bare != reporter.medians.end())
-        std::printf("median step: ours %.1f us, Bullet alone %.1f us, ratio %.2f (goal: at most 1.30; ours at most 100 us)\n",
-                    ours->second, bare->second, ours->second / bare->second);
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletAloneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OursAgainstBulletInTurns)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

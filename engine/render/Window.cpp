@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/QuietStderr.h"
