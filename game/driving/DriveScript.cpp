@@ -1,5 +1,6 @@
 #include "game/driving/DriveScript.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"
@@ -132,6 +133,7 @@ void DriveScript::start() {
     playClip(ignition);
     startSequence("Delay", kIgnitionSeconds, [this] { playClip(idle); });
     Platform = services(*this).platform.id();
+    loadingPoints_ = services(*this).world.findAllWithTag(kLoadingPointTag);
     hudCameraObj = services(*this).world.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
@@ -166,6 +168,7 @@ void DriveScript::drive(const DriverInputs& in) {
 }
 
 void DriveScript::probe() {
+    if (std::none_of(loadingPoints_.begin(), loadingPoints_.end(), [](const GameObject* p) { return p->activeInHierarchy(); })) return;
     hit = services(*this).physics.raycast(transform().position(), -transform().up(), kProbeDistance);
     if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);
 }

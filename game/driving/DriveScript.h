@@ -114,6 +114,9 @@ private:
     void switchWork(bool on);
 
     void reachLoadingPoint(GameObject& point);
+    // The level's loading points, found when the vehicle starts: while none stands active, the
+    // probe's ray could reach nothing it reacts to, and is not cast.
+    std::vector<GameObject*> loadingPoints_;
     void holdInPlace();
     void showProgress();
     void completeLevel();
