@@ -20,7 +20,9 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/state/PrefKeys.h"
 
 namespace furrow {
 
@@ -59,7 +61,10 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     RenderRegistry& registry = services.make<RenderRegistry>();
     engine.provide(registry);
     Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
-    renderer.fixRenderScale(options.renderScale);
+    // The command line's scale, else the player's setting: always sharp, or adapting.
+    const auto* store = engine.find<PreferenceStore>();
+    engine.screen().renderScale = options.renderScale;
+    if (!options.renderScale && store && store->getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
     engine.provide(renderer);
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 namespace furrow {
 
@@ -11,6 +12,9 @@ struct Screen {
     int height = 720;
     Orientation orientation = Orientation::Any;
     int sleepTimeout = 0;
+    // The share of the window (0.5 to 1) the 3D scene is drawn at; none lets the renderer adapt
+    // it to hold the display's frame budget.
+    std::optional<float> renderScale;
 };
 
 }  // namespace furrow

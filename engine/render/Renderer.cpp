@@ -69,6 +69,10 @@ void Renderer::timeFrame() {
 }
 
 void Renderer::render() {
+    if (engine_.screen().renderScale != scaleAsked_) {
+        scaleAsked_ = engine_.screen().renderScale;
+        scale_.fix(scaleAsked_);
+    }
     timeFrame();
     prepare();
     const glm::ivec2 window = window_.drawableSize();

@@ -67,8 +67,7 @@ public:
     void paint(DrawList2D list) override;
     std::string capture(const std::filesystem::path& file, int scale) override;
     const Stats& stats() const { return stats_; }
-    // A fixed share of the window for the 3D scene, or none to adapt it to the frame budget.
-    void fixRenderScale(std::optional<float> scale) { scale_.fix(scale); }
+    // The scale follows the screen's renderScale: fixed while that is set, else adapting.
     const RenderScale& renderScale() const { return scale_; }
 
 private:
@@ -142,6 +141,7 @@ private:
     // the pass encodes the decoded light itself.
     bool skipDecode_ = false;
     RenderScale scale_;
+    std::optional<float> scaleAsked_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     InstanceGroups instances_;
     MeshBatcher batcher_;

@@ -20,6 +20,8 @@ void MainMenu::describe(ComponentRegistry& registry) {
         .field("Tilt", &MainMenu::Tilt)
         .field("soundOn", &MainMenu::soundOn)
         .field("soundOff", &MainMenu::soundOff)
+        .field("pictureAuto", &MainMenu::pictureAuto)
+        .field("pictureSharp", &MainMenu::pictureSharp)
         .field("settingUI", &MainMenu::settingUI)
         .field("loading", &MainMenu::loading)
         .field("quitpanel", &MainMenu::quitpanel)
@@ -31,6 +33,8 @@ void MainMenu::describe(ComponentRegistry& registry) {
         .operation("no", &MainMenu::no)
         .operation("SoundOn", &MainMenu::SoundOn)
         .operation("SoundOff", &MainMenu::SoundOff)
+        .operation("PictureAuto", &MainMenu::PictureAuto)
+        .operation("PictureSharp", &MainMenu::PictureSharp)
         .operation("steering", &MainMenu::steering)
         .operation("tilt", &MainMenu::tilt)
         .operation("SettingsButton", &MainMenu::SettingsButton)
@@ -52,6 +56,24 @@ void MainMenu::start() {
     // The volume, not "volume": every launch starts with sound on.
     const float volume = services(*this).audio.globalVolume();
     if (volume == 0.0f || volume == 1.0f) showSound(volume == 1.0f);
+    showPicture(services(*this).screen.renderScale.has_value());
+}
+
+void MainMenu::showPicture(bool sharp) {
+    setActive(pictureAuto, !sharp);
+    setActive(pictureSharp, sharp);
+}
+
+void MainMenu::PictureAuto() {
+    showPicture(true);
+    services(*this).screen.renderScale = 1.0f;
+    prefs(*this).setInt(keys::RenderScale, 1);
+}
+
+void MainMenu::PictureSharp() {
+    showPicture(false);
+    services(*this).screen.renderScale.reset();
+    prefs(*this).setInt(keys::RenderScale, 0);
 }
 
 void MainMenu::showSteeringMode(bool tiltMode) {

@@ -21,6 +21,10 @@ public:
     GameObject* Tilt = nullptr;
     GameObject* soundOn = nullptr;
     GameObject* soundOff = nullptr;
+    // The picture setting's two buttons: shown while the 3D scene's resolution adapts to the
+    // frame rate, and while it is always full.
+    GameObject* pictureAuto = nullptr;
+    GameObject* pictureSharp = nullptr;
     GameObject* settingUI = nullptr;
     GameObject* loading = nullptr;
     GameObject* quitpanel = nullptr;
@@ -38,6 +42,9 @@ public:
     void no();
     void SoundOn();
     void SoundOff();
+    // Pressed while adapting: from now on always at full resolution; and back.
+    void PictureAuto();
+    void PictureSharp();
     void steering();
     void tilt();
     void SettingsButton();
@@ -49,6 +56,7 @@ public:
 private:
     void showSteeringMode(bool tiltMode);
     void showSound(bool on);
+    void showPicture(bool sharp);
 };
 
 }  // namespace furrow

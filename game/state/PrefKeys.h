@@ -17,6 +17,7 @@ inline constexpr const char* GameOver = "GameOver";          // string: outcome 
 inline constexpr const char* RateUs = "RateUs";              // int: 1 once a rating link was followed
 inline constexpr const char* Tilt = "Tilt";                  // int: 1 = tilt steering
 inline constexpr const char* Volume = "volume";              // int: 1 = muted by the player
+inline constexpr const char* RenderScale = "renderScale";    // int: 1 = the 3D scene always at full resolution
 inline constexpr const char* Setting = "setting";            // int: 1 once the settings panel opened by itself
 inline constexpr const char* NextTarget = "NextTarget";      // int: the route counter
 inline constexpr const char* Rotatespeed = "Rotatespeed";    // float: degrees the driven wheel turned last frame

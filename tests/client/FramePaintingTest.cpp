@@ -116,6 +116,22 @@ TEST_F(FramePaintingTest, MarkStripsAreDrawnInAFewCalls) {
     EXPECT_GT(shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; }), half * 1.3f) << "the new marks show";
 }
 
+// The renderer draws the scene at the screen's fixed scale while one is set, and adapts it again
+// once it is taken away.
+TEST_F(FramePaintingTest, TheRenderScaleFollowsTheScreensSetting) {
+    scene("Empty", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
+    load("Empty");
+    frames(1);
+    EXPECT_FALSE(engine->get<Renderer>().renderScale().fixed());
+    engine->screen().renderScale = 0.5f;
+    frames(1);
+    EXPECT_TRUE(engine->get<Renderer>().renderScale().fixed());
+    EXPECT_EQ(engine->get<Renderer>().stats().renderScale, 0.5f);
+    engine->screen().renderScale.reset();
+    frames(1);
+    EXPECT_FALSE(engine->get<Renderer>().renderScale().fixed());
+}
+
 // Objects sharing a library mesh and a material are drawn as one instanced call.
 TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
     std::string plants;

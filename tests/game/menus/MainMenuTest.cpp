@@ -85,6 +85,24 @@ TEST_F(MainMenuTest, MutingAndUnmutingSetTheVolumeTheKeyAndTheButtons) {
     EXPECT_FALSE(selfShown(menu().soundOff));
 }
 
+TEST_F(MainMenuTest, ThePictureSettingKeepsTheSceneAtFullResolutionOrLetsItAdapt) {
+    enter();
+    EXPECT_TRUE(selfShown(menu().pictureAuto));
+    EXPECT_FALSE(selfShown(menu().pictureSharp));
+    press("PictureAuto");
+    EXPECT_EQ(engine->screen().renderScale, std::optional<float>(1.0f));
+    EXPECT_EQ(store->getInt("renderScale"), 1);
+    EXPECT_TRUE(selfShown(menu().pictureSharp));
+    enter();
+    EXPECT_TRUE(selfShown(menu().pictureSharp)) << "the menu shows the setting as it is";
+    press("SettingsButton");
+    press("PictureSharp");
+    EXPECT_FALSE(engine->screen().renderScale.has_value());
+    EXPECT_EQ(store->getInt("renderScale"), 0);
+    EXPECT_TRUE(selfShown(menu().pictureAuto));
+    EXPECT_FALSE(selfShown(menu().pictureSharp));
+}
+
 TEST_F(MainMenuTest, QuitOnlyAsksAndOnlyYesEndsTheGame) {
     enter();
     press("closeBtn");
