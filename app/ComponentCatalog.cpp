@@ -21,6 +21,7 @@
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
+#include "game/content/GameContent.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/SteeringController.h"
@@ -57,8 +58,9 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.describe<Button, UiRect, UiImage, UiText, UiScrollRect, Animation, Animator>();
 }
 
-void registerAllComponents(ComponentRegistry& registry) {
+void registerCatalogue(ComponentRegistry& registry) {
     registerEngineComponents(registry);
+    registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2>();

@@ -53,7 +53,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     ComponentRegistry registry;
-    registerAllComponents(registry);
+    registerCatalogue(registry);
     // Services are declared before the engine: its objects go first, while the services their
     // components use still stand.
     std::optional<DemoStoreFile> demoStore;

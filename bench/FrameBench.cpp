@@ -59,7 +59,7 @@ public:
         : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        furrow::registerAllComponents(registry_);
+        furrow::registerCatalogue(registry_);
         furrow::Options options;
         options.scenesDir = scenes;
         options.prefs = folder_ / "prefs.sqlite";

@@ -30,7 +30,7 @@ double residentMegabytes() {
 
 void BM_FrameWithMarks(benchmark::State& state) {
     ComponentRegistry registry;
-    registerAllComponents(registry);
+    registerCatalogue(registry);
     Options options;
     options.headless = true;
     options.scenesDir = std::filesystem::path(FURROW_SOURCE_DIR) / "scenes";

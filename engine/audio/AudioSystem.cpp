@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/ClipData.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Engine.h"
@@ -37,7 +37,7 @@ void AudioSystem::setGlobalVolume(float volume) {
 AudioBackend::Buffer AudioSystem::buffer(const std::string& clip) {
     auto it = buffers_.find(clip);
     if (it != buffers_.end()) return it->second;
-    return buffers_[clip] = backend_->upload(ClipSynth::make(clip));
+    return buffers_[clip] = backend_->upload(ClipLibrary::make(clip));
 }
 
 void AudioSystem::apply(const AudioSource& s) const {

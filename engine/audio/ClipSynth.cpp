@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace furrow {
@@ -11,17 +10,16 @@ namespace furrow {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRate = ClipData::kSampleRate;
 
-// Deterministic noise in [-1, 1] from an integer.
-double noise(std::uint32_t n) {
+}  // namespace
+
+double ClipSynth::noise(std::uint32_t n) {
     n = (n << 13) ^ n;
     n = n * (n * n * 15731U + 789221U) + 1376312589U;
     return 1.0 - static_cast<double>(n & 0x7fffffffU) / 1073741824.0;
 }
 
-// Scales to a peak of 80 % of full range and converts to 16 bits.
-ClipData finish(const std::vector<double>& signal, bool loops) {
+ClipData ClipSynth::finish(const std::vector<double>& signal, bool loops) {
     double peak = 1e-9;
     for (double s : signal) peak = std::max(peak, std::fabs(s));
     ClipData clip;
@@ -31,134 +29,12 @@ ClipData finish(const std::vector<double>& signal, bool loops) {
     return clip;
 }
 
-// One engine firing: a thump whose partials ring down, and a burst of clatter.
-double firing(double t, std::uint32_t seed, double strength) {
-    if (t < 0.0) return 0.0;
-    const double body = std::exp(-t / 0.018) * (1.0 - std::exp(-t / 0.0015));
-    const double thump = std::sin(2 * kPi * 55.0 * t) + 0.6 * std::sin(2 * kPi * 110.0 * t + 0.5) + 0.3 * std::sin(2 * kPi * 170.0 * t);
-    const double clatter = noise(seed + static_cast<std::uint32_t>(t * kRate)) * std::exp(-t / 0.004);
-    return strength * (0.8 * body * thump + 0.35 * clatter);
-}
-
-// A note with a few partials and an exponential ring.
-double bell(double t, double frequency, double ring) {
+double ClipSynth::bell(double t, double frequency, double ring) {
     if (t < 0.0) return 0.0;
     const double attack = 1.0 - std::exp(-t / 0.004);
     const double tone = std::sin(2 * kPi * frequency * t) + 0.35 * std::sin(2 * kPi * 2 * frequency * t) +
                         0.12 * std::sin(2 * kPi * 3 * frequency * t);
     return attack * std::exp(-t / ring) * tone;
-}
-
-}  // namespace
-
-ClipData ClipSynth::make(const std::string& name) {
-    if (name == "idle") return idle();
-    if (name == "ignition") return ignition();
-    if (name == "levelComplete") return levelComplete();
-    if (name == "gameOver") return gameOver();
-    if (name == "click") return click();
-    throw std::out_of_range("unknown audio clip \"" + name + "\"");
-}
-
-ClipData ClipSynth::idle() {
-    // 24 firings of a four-cylinder idle at 25 a second: 0.96 s, whole periods of everything.
-    constexpr int kFirings = 24;
-    constexpr int kPeriod = 1764;
-    constexpr int kLength = kFirings * kPeriod;
-    std::vector<double> s(kLength, 0.0);
-    const double strengths[4] = {1.0, 0.86, 0.95, 0.8};
-    for (int n = 0; n < kLength; ++n) {
-        double v = 0.0;
-        // Each firing's ring is followed round the loop's end, so the last sample leads into the first.
-        for (int k = 0; k < kFirings; ++k) {
-            const int d = ((n - k * kPeriod) % kLength + kLength) % kLength;
-            if (d < 3 * kPeriod) v += firing(d / kRate, static_cast<std::uint32_t>(k * 7919), strengths[k % 4]);
-        }
-        // A low rumble of partials that all fit the loop a whole number of times.
-        const double t = n / kRate;
-        for (int h = 1; h <= 6; ++h) v += 0.12 / h * std::sin(2 * kPi * (25.0 * h) * t + h * 1.3);
-        s[static_cast<size_t>(n)] = v;
-    }
-    return finish(s, true);
-}
-
-ClipData ClipSynth::ignition() {
-    constexpr double kCrank = 1.05, kLength = 1.9;
-    std::vector<double> s(static_cast<size_t>(kLength * kRate), 0.0);
-    // Firing times: slow compression strokes while cranking, then the engine catches and runs up.
-    std::vector<double> fires;
-    for (double t = 0.05, rate = 7.0; t < kCrank; t += 1.0 / rate, rate = std::min(rate + 0.35, 10.0)) fires.push_back(t);
-    for (double t = kCrank, rate = 12.0; t < kLength; t += 1.0 / rate) {
-        fires.push_back(t);
-        rate = t < 1.35 ? rate + 4.0 : std::max(25.0, rate - 2.5);
-    }
-    for (size_t n = 0; n < s.size(); ++n) {
-        const double t = static_cast<double>(n) / kRate;
-        double v = 0.0;
-        if (t < kCrank + 0.05) {
-            // The starter motor: a buzzing whirr that wavers with the compression.
-            const double wobble = 1.0 + 0.08 * std::sin(2 * kPi * 8.0 * t);
-            const double phase = std::fmod(t * 310.0 * wobble, 1.0);
-            const double fade = std::min(1.0, t / 0.04) * std::clamp((kCrank + 0.05 - t) / 0.05, 0.0, 1.0);
-            v += 0.22 * fade * (2.0 * phase - 1.0) + 0.08 * fade * noise(static_cast<std::uint32_t>(n));
-        }
-        for (size_t k = 0; k < fires.size(); ++k) {
-            const double d = t - fires[k];
-            if (d < 0.0 || d > 0.08) continue;
-            v += firing(d, static_cast<std::uint32_t>(k * 104729), fires[k] < kCrank ? 0.45 : 1.0);
-        }
-        const double tail = std::clamp((kLength - t) / 0.12, 0.0, 1.0);
-        s[n] = v * tail;
-    }
-    return finish(s, false);
-}
-
-ClipData ClipSynth::levelComplete() {
-    const double notes[4] = {523.25, 659.25, 783.99, 1046.5};
-    std::vector<double> s(static_cast<size_t>(1.5 * kRate), 0.0);
-    for (size_t n = 0; n < s.size(); ++n) {
-        const double t = static_cast<double>(n) / kRate;
-        double v = 0.0;
-        for (int i = 0; i < 4; ++i) v += bell(t - 0.11 * i, notes[i], 0.18);
-        // The closing chord, with a shimmer an octave up.
-        for (int i = 0; i < 4; ++i) v += 0.55 * bell(t - 0.5, notes[i], 0.45) + 0.12 * bell(t - 0.52, 2 * notes[i], 0.2);
-        s[n] = v * std::clamp((1.5 - t) / 0.1, 0.0, 1.0);
-    }
-    return finish(s, false);
-}
-
-ClipData ClipSynth::gameOver() {
-    // G, F sharp, F, then a long E that sags and wobbles: the sad trombone's fall.
-    const double notes[4] = {392.0, 369.99, 349.23, 329.63};
-    const double starts[4] = {0.0, 0.36, 0.72, 1.08};
-    const double lengths[4] = {0.32, 0.32, 0.32, 0.95};
-    std::vector<double> s(static_cast<size_t>(2.1 * kRate), 0.0);
-    double phase = 0.0;
-    for (size_t n = 0; n < s.size(); ++n) {
-        const double t = static_cast<double>(n) / kRate;
-        int note = -1;
-        for (int i = 0; i < 4; ++i)
-            if (t >= starts[i] && t < starts[i] + lengths[i]) note = i;
-        if (note < 0) continue;
-        const double d = t - starts[note];
-        double f = notes[note];
-        if (note == 3) f *= (1.0 - 0.05 * d) * (1.0 + 0.012 * std::sin(2 * kPi * 5.5 * d));
-        phase += f / kRate;
-        const double env = std::min(1.0, d / 0.03) * std::clamp((lengths[note] - d) / 0.08, 0.0, 1.0);
-        double tone = 0.0;
-        for (int h = 1; h <= 7; h += 2) tone += std::sin(2 * kPi * h * phase) / (h * h * 0.6 + 0.4);
-        s[n] = env * tone;
-    }
-    return finish(s, false);
-}
-
-ClipData ClipSynth::click() {
-    std::vector<double> s(static_cast<size_t>(0.05 * kRate), 0.0);
-    for (size_t n = 0; n < s.size(); ++n) {
-        const double t = static_cast<double>(n) / kRate;
-        s[n] = std::sin(2 * kPi * 1800.0 * t) * std::exp(-t / 0.006) + 0.5 * noise(static_cast<std::uint32_t>(n)) * std::exp(-t / 0.0015);
-    }
-    return finish(s, false);
 }
 
 }  // namespace furrow

@@ -1,24 +1,20 @@
 #pragma once
-#include <string>
+#include <cstdint>
+#include <vector>
 
 #include "engine/audio/ClipData.h"
 
 namespace furrow {
 
-// Makes the game's clips in code. "idle" is a diesel idle whose loop joins without a click
-// (every part of it repeats exactly in its length), so it can be pitched up from 1 to 2 as the
-// engine revs; "ignition" is a starter's crank and the engine catching; "levelComplete" a bright
-// rising jingle; "gameOver" a falling phrase; "click" a short tick.
+// The means to make clips in code: a signal is a vector of samples at ClipData::kSampleRate.
 class ClipSynth {
 public:
-    // Throws std::out_of_range for a name that is not one of ClipLibrary::names().
-    static ClipData make(const std::string& name);
-
-    static ClipData idle();
-    static ClipData ignition();
-    static ClipData levelComplete();
-    static ClipData gameOver();
-    static ClipData click();
+    // Deterministic noise in [-1, 1] from an integer.
+    static double noise(std::uint32_t n);
+    // A note with a few partials and an exponential ring, `t` seconds after it is struck.
+    static double bell(double t, double frequency, double ring);
+    // Scales to a peak of 80 % of full range and converts to 16 bits.
+    static ClipData finish(const std::vector<double>& signal, bool loops);
 };
 
 }  // namespace furrow

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@ struct TextureRef {
 
 struct TextureImage;
 
-// The procedural textures: the five the game names first, then ground, wood and icons.
+// The procedural textures by name, painted on first use: the engine's "white" first, then the
+// game's in the order it adds them (see TexturePaint.h for the means).
 struct TextureLibrary {
+    // Adds a texture under `name`, or replaces the painter of the one there (it keeps its place).
+    static void add(const std::string& name, std::function<TextureImage()> paint);
     static const std::vector<std::string>& names();
     static bool has(const std::string& name);
     // The place of `name` in names(), or -1.

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
 #include "engine/render/MeshBuilder.h"
 
-// The procedural models of the mesh library. Each adds its faces to the builder, through the
-// builder's transform. Primitives are unit-sized about the origin; scenery that stands on the
-// ground (plants, trees, posts, fences, gates) has its base at y = 0.
+// The means to build procedural models: the primitives of the mesh library and the helpers
+// that models are made of. Each adds its faces to the builder, through the builder's
+// transform; primitives are unit-sized about the origin.
 namespace furrow::shapes {
 
 void box(MeshBuilder& b);
@@ -12,37 +16,24 @@ void prism(MeshBuilder& b, int sides, float bottom, float top);
 void sphere(MeshBuilder& b, int rings, int segments);
 // A ramp: full height at the back (-z), down to nothing at the front (+z).
 void wedge(MeshBuilder& b);
-// A tyre with tread blocks, axle along x, diameter 1 and width 1, open where the hub goes.
-void tyre(MeshBuilder& b);
-// The rim and hub that fill a tyre.
-void hub(MeshBuilder& b);
-// Both: the hub takes the material colour, the rubber is tinted dark.
-void wheel(MeshBuilder& b);
-// A tractor cab: chamfered corners, glass upper walls, body-coloured pillars and roof.
-void cab(MeshBuilder& b);
-// A tuft of wheat stalks with ears, about 1 high, spread over a radius of 0.4; its blades are
-// single faces, so it is drawn two-sided.
-void wheat(MeshBuilder& b);
-// The same tuft as a far one looks: two crossed cards (two-sided too).
-void wheatFar(MeshBuilder& b);
-// A broadleaf tree 1 high: trunk and a faceted crown, coloured by vertex.
-void tree(MeshBuilder& b);
-// A conifer 1 high: trunk and three stacked cones.
-void pine(MeshBuilder& b);
-// A faceted ball with varied green faces, diameter 1.
-void crown(MeshBuilder& b);
-void rock(MeshBuilder& b);
-// A gable roof: eaves at y = -0.5 on x = +-0.5, ridge along z at y = 0.5.
-void roof(MeshBuilder& b);
-// A square post with a pointed top, 1 high.
-void post(MeshBuilder& b);
-// A fence panel 1 long along x (centred), 1 high: end posts and two rails.
-void fence(MeshBuilder& b);
-// A gate leaf hinged at the origin, reaching 1 along +x, 1 high: frame, bars and a brace.
-void gate(MeshBuilder& b);
-// A thick route arrow lying flat, pointing along +z: 1 long, 1 wide at the head.
-void arrow(MeshBuilder& b);
-// A flat cluster of puffs for the sky.
-void cloud(MeshBuilder& b);
+
+// A sphere of diameter 1 whose vertices are pushed in and out by `roughness`, each face tinted
+// between two colours (the same seed gives the same shape).
+void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 dark, glm::vec3 light, std::uint32_t seed);
+// A small deterministic hash for shape variation, in [0, 1).
+float noise(std::uint32_t seed);
+// The transform that puts a unit shape at `at`, `size` large, turned by `yawDegrees` about y.
+glm::mat4 place(glm::vec3 at, glm::vec3 size, float yawDegrees = 0.0f);
+// A point on a circle of radius r in the y-z plane at x; the angle grows from +y towards +z.
+glm::vec3 onDisc(float x, float r, float angle);
+
+// Runs `add` with the builder's transform extended by `m`, then restores it.
+template <class F>
+void with(MeshBuilder& b, const glm::mat4& m, F&& add) {
+    const glm::mat4 saved = b.transform();
+    b.setTransform(saved * m);
+    add();
+    b.setTransform(saved);
+}
 
 }  // namespace furrow::shapes

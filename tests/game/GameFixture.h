@@ -27,7 +27,7 @@ class GameFixture : public ::testing::Test {
 protected:
     explicit GameFixture(bool realScenes = false, PlatformKind platform = PlatformKind::Desktop, bool windowed = false,
                          int width = 1280, int height = 720) {
-        registerAllComponents(registry);
+        registerCatalogue(registry);
         if (windowed) offscreenVideo(true);
         Options options;
         options.headless = !windowed;

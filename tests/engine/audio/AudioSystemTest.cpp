@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynth.h"
+#include "engine/audio/ClipData.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/ComponentRegistry.h"
@@ -19,9 +19,18 @@ namespace {
 // it: the test binary plays through OpenAL Soft's null output from the start.
 const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 
+// Silent clips of their own: "test_jingle" lasts 1.5 s, "test_loop" 0.5 s and loops.
+ClipData silence(double seconds, bool loops) {
+    return ClipData{std::vector<std::int16_t>(static_cast<size_t>(seconds * ClipData::kSampleRate), 0), loops};
+}
+
 // An engine with an audio system over `backend` and one source playing `clip`.
 class AudioSystemTest : public ::testing::Test {
 protected:
+    AudioSystemTest() {
+        ClipLibrary::add("test_jingle", [] { return silence(1.5, false); });
+        ClipLibrary::add("test_loop", [] { return silence(0.5, true); });
+    }
     void start(std::unique_ptr<AudioBackend> backend) {
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
         audio = std::make_unique<AudioSystem>(*engine, std::move(backend));
@@ -46,7 +55,7 @@ protected:
 
 TEST_F(AudioSystemTest, AClipPlaysForItsLengthAtItsPitch) {
     start(std::make_unique<NullAudioBackend>());
-    source->clip.name = "levelComplete";  // 1.5 s
+    source->clip.name = "test_jingle";
     source->pitch = 2.0f;
     source->play();
     EXPECT_TRUE(source->isPlaying());
@@ -58,7 +67,7 @@ TEST_F(AudioSystemTest, AClipPlaysForItsLengthAtItsPitch) {
 
 TEST_F(AudioSystemTest, ALoopPlaysOnUntilStoppedOrDisabled) {
     start(std::make_unique<NullAudioBackend>());
-    source->clip.name = "idle";
+    source->clip.name = "test_loop";
     source->loop = true;
     source->play();
     frames(30);
@@ -96,7 +105,7 @@ TEST_F(AudioSystemTest, OpenAlSourcesFollowVolumePitchAndTheGlobalVolume) {
     ASSERT_TRUE(backend) << problem;
     OpenAlBackend& al = *backend;
     start(std::move(backend));
-    source->clip.name = "idle";
+    source->clip.name = "test_loop";
     source->loop = true;
     source->volume = 0.5f;
     source->play();

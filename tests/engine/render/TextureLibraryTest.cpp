@@ -8,71 +8,36 @@
 namespace furrow {
 namespace {
 
-glm::vec4 sample(const TextureImage& image, float u, float v) {
-    return image.at(std::min(image.width - 1, static_cast<int>(u * static_cast<float>(image.width))),
-                    std::min(image.height - 1, static_cast<int>(v * static_cast<float>(image.height))));
+TextureImage plain(glm::vec4 colour) {
+    return TextureImage::paint(2, 2, 1, [colour](glm::vec2) { return colour; });
 }
 
-TEST(TextureLibraryTest, TheGamesNamesComeFirstInTheirOrder) {
+TEST(TextureLibraryTest, WhiteComesFirstAndNamesFindTheirPlaces) {
     const auto& names = TextureLibrary::names();
-    const std::vector<std::string> first = {"white", "steering_wheel", "pedal_accelerator", "pedal_brake", "skid_mark"};
-    ASSERT_GE(names.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(names[i], first[i]);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "white");
+    EXPECT_EQ(TextureLibrary::image("white").at(1, 1), glm::vec4(1.0f));
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(TextureLibrary::indexOf(names[i]), static_cast<int>(i));
     EXPECT_EQ(TextureLibrary::indexOf("nope"), -1);
+    EXPECT_FALSE(TextureLibrary::has("nope"));
     EXPECT_THROW(TextureLibrary::image("nope"), std::out_of_range);
 }
 
-TEST(TextureLibraryTest, EveryTextureIsPaintedAndNotBlank) {
-    for (const std::string& name : TextureLibrary::names()) {
-        SCOPED_TRACE(name);
-        const TextureImage& image = TextureLibrary::image(name);
-        ASSERT_GT(image.width, 0);
-        ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width * image.height * 4));
-        bool anyOpaque = false;
-        for (size_t i = 3; i < image.rgba.size(); i += 4) anyOpaque |= image.rgba[i] > 200;
-        EXPECT_TRUE(anyOpaque);
-    }
-}
-
-TEST(TextureLibraryTest, SteeringWheelIsARingWithAMarkerAtTheTop) {
-    const TextureImage& wheel = TextureLibrary::image("steering_wheel");
-    EXPECT_LT(sample(wheel, 0.02f, 0.02f).a, 0.01f) << "corners are see-through";
-    EXPECT_LT(sample(wheel, 0.5f, 0.28f).a, 0.01f) << "between rim and hub is open";
-    EXPECT_GT(sample(wheel, 0.5f, 0.5f).a, 0.99f) << "the hub";
-    const glm::vec4 top = sample(wheel, 0.5f, 0.07f), side = sample(wheel, 0.07f, 0.5f);
-    EXPECT_GT(top.a, 0.99f);
-    EXPECT_GT(top.r, 0.9f) << "the marker at the top is yellow, so the turn shows";
-    EXPECT_GT(top.g, 0.6f);
-    EXPECT_LT(side.r, 0.5f) << "the rest of the rim is dark";
-}
-
-TEST(TextureLibraryTest, SkidMarkTilesAlongTheStripAndFadesAtItsEdges) {
-    const TextureImage& mark = TextureLibrary::image("skid_mark");
-    EXPECT_TRUE(mark.tiles);
-    EXPECT_LT(sample(mark, 0.0f, 0.3f).a, sample(mark, 0.5f, 0.3f).a * 0.3f);
-    // v wraps: the first and last rows differ no more than neighbouring rows do.
-    float seam = 0.0f, inner = 0.0f;
-    for (int x = 0; x < mark.width; ++x) {
-        seam += std::fabs(mark.at(x, 0).a - mark.at(x, mark.height - 1).a);
-        inner += std::fabs(mark.at(x, 10).a - mark.at(x, 11).a);
-    }
-    EXPECT_LE(seam, inner + 2.0f);
-}
-
-TEST(TextureLibraryTest, IconsAreWhiteShapesOnTransparency) {
-    for (const std::string& name : TextureLibrary::names()) {
-        if (name.rfind("icon_", 0) != 0) continue;
-        SCOPED_TRACE(name);
-        const TextureImage& icon = TextureLibrary::image(name);
-        EXPECT_LT(icon.at(0, 0).a, 0.01f);
-        size_t covered = 0;
-        for (int y = 0; y < icon.height; ++y)
-            for (int x = 0; x < icon.width; ++x) covered += icon.at(x, y).a > 0.5f;
-        const size_t all = static_cast<size_t>(icon.width * icon.height);
-        EXPECT_GT(covered, all / 10);
-        EXPECT_LT(covered, all * 9 / 10);
-    }
+TEST(TextureLibraryTest, AnAddedTextureIsPaintedOnFirstUseAndKeepsItsPlaceWhenReplaced) {
+    int paints = 0;
+    TextureLibrary::add("test_red", [&paints] {
+        ++paints;
+        return plain({1, 0, 0, 1});
+    });
+    const int place = TextureLibrary::indexOf("test_red");
+    EXPECT_EQ(place, static_cast<int>(TextureLibrary::names().size()) - 1) << "added last";
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(TextureLibrary::image("test_red").at(0, 0), glm::vec4(1, 0, 0, 1));
+    TextureLibrary::image("test_red");
+    EXPECT_EQ(paints, 1);
+    TextureLibrary::add("test_red", [] { return plain({0, 0, 1, 1}); });
+    EXPECT_EQ(TextureLibrary::indexOf("test_red"), place);
+    EXPECT_EQ(TextureLibrary::image("test_red").at(0, 0), glm::vec4(0, 0, 1, 1)) << "painted afresh";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/TextureImage.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiPainter.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -63,12 +64,13 @@ TEST_F(UiPainterTest, ObjectsFirstInHierarchyOrderThenTheGuiDeepestFirst) {
     gui.setDepth(1);
     gui.drawTexture({0, 0, 10, 10}, TextureRef{"white"});
     gui.setDepth(5);
-    gui.drawTexture({0, 0, 20, 20}, TextureRef{"steering_wheel"});
+    TextureLibrary::add("test_grey", [] { return TextureImage::paint(2, 2, 1, [](glm::vec2) { return glm::vec4(0.5f); }); });
+    gui.drawTexture({0, 0, 20, 20}, TextureRef{"test_grey"});
     const DrawList2D list = paint(gui);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].color, (Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(list[0].radius, 12.0f);
-    EXPECT_EQ(list[1].texture, TextureLibrary::indexOf("steering_wheel")) << "depth 5 lies under depth 1";
+    EXPECT_EQ(list[1].texture, TextureLibrary::indexOf("test_grey")) << "depth 5 lies under depth 1";
     EXPECT_EQ(list[2].texture, TextureLibrary::indexOf("white"));
 }
 

@@ -29,7 +29,7 @@ namespace {
 class GameServicesTest : public ::testing::Test {
 protected:
     GameServicesTest() {
-        registerAllComponents(registry);
+        registerCatalogue(registry);
         engine->addSystem(input);
         engine->addSystem(physics);
         engine->provide(table);

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/ClipSynth.h"
+#include "game/content/GameContent.h"
+#include "game/content/GameSounds.h"
 
 namespace furrow {
 namespace {
@@ -22,14 +23,15 @@ struct Expected {
     bool loops;
 };
 
-TEST(ClipSynthTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
+TEST(GameSoundsTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
+    registerGameContent();
     const Expected cases[] = {
         {"ignition", 1.9, false}, {"idle", 0.96, true}, {"levelComplete", 1.5, false}, {"gameOver", 2.1, false}, {"click", 0.05, false},
     };
-    ASSERT_EQ(std::size(cases), ClipLibrary::names().size()) << "every clip name has a sound";
+    ASSERT_EQ(std::size(cases), ClipLibrary::names().size()) << "every clip the game adds is here";
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.name);
-        const ClipData clip = ClipSynth::make(e.name);
+        const ClipData clip = ClipLibrary::make(e.name);
         EXPECT_NEAR(clip.seconds(), e.seconds, 1.0 / ClipData::kSampleRate);
         EXPECT_EQ(clip.loops, e.loops);
         int peak = 0;
@@ -38,11 +40,11 @@ TEST(ClipSynthTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
         EXPECT_GT(peak, 20000);
         EXPECT_GT(rms(clip), 1000.0);
     }
-    EXPECT_THROW(ClipSynth::make("horn"), std::out_of_range);
+    EXPECT_THROW(ClipLibrary::make("horn"), std::out_of_range);
 }
 
-TEST(ClipSynthTest, TheIdleLoopJoinsWithoutAClick) {
-    const ClipData idle = ClipSynth::idle();
+TEST(GameSoundsTest, TheIdleLoopJoinsWithoutAClick) {
+    const ClipData idle = sounds::idle();
     const auto& s = idle.samples;
     const size_t n = s.size();
     // A whole number of 25 Hz firings, so that pitch 2 keeps the rhythm whole too.
@@ -57,8 +59,8 @@ TEST(ClipSynthTest, TheIdleLoopJoinsWithoutAClick) {
     EXPECT_LE(std::fabs(slopeEnd - slopeStart), 0.5 * largestStep + 1.0);
 }
 
-TEST(ClipSynthTest, IgnitionCranksQuietlyThenCatchesLoudly) {
-    const ClipData ignition = ClipSynth::ignition();
+TEST(GameSoundsTest, IgnitionCranksQuietlyThenCatchesLoudly) {
+    const ClipData ignition = sounds::ignition();
     auto loudness = [&](double from, double to) {
         double sum = 0.0;
         const auto a = static_cast<size_t>(from * ClipData::kSampleRate), b = static_cast<size_t>(to * ClipData::kSampleRate);
