@@ -66,7 +66,7 @@ def button(name, r, color, click=None, down=None, up=None, shortcut=None, childr
     return o
 
 def machine(name, color, call, caption):
-    return button(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-72, 10], [86, 86]), color, click=[call], shortcut="m", radius=43,
+    return button(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-72, -10], [86, 86]), color, click=[call], shortcut="m", radius=43,
                   active=False, children=[
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])

@@ -46,14 +46,20 @@ std::string capLabel(const std::string& key) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))) + key.substr(1);
 }
 
-// What a button's key cap reads: its shortcut, and Esc for a cancel button.
-std::string keysOf(const Button& b) {
+}  // namespace
+
+std::string UiPainter::keysOf(const Button& b) {
     if (!b.cancel || b.shortcut == Button::kBackKey) return b.shortcut.empty() ? std::string() : capLabel(b.shortcut);
     const std::string back = capLabel(std::string(Button::kBackKey));
     return b.shortcut.empty() ? back : capLabel(b.shortcut) + " \u00b7 " + back;
 }
 
-}  // namespace
+Rect UiPainter::keyCapRect(Fonts& fonts, const Rect& button, const std::string& label, float scale) {
+    const float height = std::min(18.0f * scale, 0.4f * button.height);
+    const float width = std::max(height, TextLayout::measure(fonts.bold(), label, 0.7f * height) + 0.5f * height);
+    // A badge on the top right corner, half outside, so that it hides little of the button.
+    return {button.x + button.width - 0.7f * width, button.y - 0.3f * height, width, height};
+}
 
 DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps) {
     DrawList2D out;
@@ -131,10 +137,8 @@ void UiPainter::text(DrawList2D& out, const UiText& t, const Rect& box, float sc
 }
 
 void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& label, float scale) const {
-    const float height = std::min(18.0f * scale, 0.4f * button.height);
-    const float width = std::max(height, TextLayout::measure(fonts_.bold(), label, 0.7f * height) + 0.5f * height);
-    // A badge on the top right corner, half outside, so that it hides little of the button.
-    const Rect cap{button.x + button.width - 0.7f * width, button.y - 0.3f * height, width, height};
+    const Rect cap = keyCapRect(fonts_, button, label, scale);
+    const float height = cap.height;
     Quad2D shadow;
     shadow.rect = {cap.x, cap.y + 0.1f * height, cap.width, cap.height};
     shadow.radius = 0.25f * height;

@@ -6,6 +6,7 @@
 
 namespace furrow {
 
+class Button;
 class ButtonInput;
 class Font;
 class Fonts;
@@ -22,6 +23,11 @@ public:
     explicit UiPainter(Fonts& fonts) : fonts_(fonts) {}
     // `keyCaps`: show shortcut keys (a desktop with a keyboard).
     DrawList2D build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps);
+
+    // What a button's key cap reads (its shortcut, and Esc for a cancel button); empty for none.
+    static std::string keysOf(const Button& button);
+    // Where the key cap `label` of a button drawn at `button` goes, `scale` pixels a reference unit.
+    static Rect keyCapRect(Fonts& fonts, const Rect& button, const std::string& label, float scale);
     // The notices for the player, over everything else, stacked from the top centre.
     void notices(DrawList2D& out, const Notices& notices, float screenWidth, float scale) const;
 

@@ -33,6 +33,9 @@ public:
     bool takesPointer(glm::vec2 pointer) const override;
     bool modalOpen() const override { return layout_.modal() >= 0; }
 
+    // Lays the UI out again at once, for what changed since the frame's layout.
+    void relayout();
+
     void add(UiRect& rect);
     void remove(UiRect& rect);
     // Scroll views take the frame's pointers before the buttons do, so that a drag can take a
@@ -41,7 +44,6 @@ public:
     void remove(UiScrollRect& scroll);
 
 private:
-    void relayout();
 
     Engine& engine_;
     Gui gui_;

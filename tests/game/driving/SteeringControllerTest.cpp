@@ -54,6 +54,33 @@ TEST_F(SteeringControllerTest, TheLayoutFollowsTheScreenAndTheWheelCentreIsInPoi
     EXPECT_FALSE(wheel().isInBounds({100, 271}));
 }
 
+TEST_F(SteeringControllerTest, AResizedScreenLaysTheWheelOutAgainAndAWideOneShrinksItToFit) {
+    struct Case {
+        int width, height;
+        Rect wheel, area;
+    } cases[] = {
+        {1600, 960, {10, 600, 360, 360}, {-170, 420, 800, 800}},  // 5:3: the Part's placement, doubled
+        {1024, 768, {6.4f, 480, 230.4f, 230.4f}, {-108.8f, 336, 512, 512}},  // taller: as the Part places it
+        // 21:9: the Part's side (576) would hang 171 pixels below the screen; it shrinks to the 405 left.
+        {2560, 1080, {16, 675, 405, 405}, {-186.5f, 472.5f, 900, 900}},
+    };
+    for (const Case& c : cases) {
+        engine->screen().width = c.width;
+        engine->screen().height = c.height;
+        frames(1);
+        const Rect& r = wheel().steeringRect;
+        const Rect& a = wheel().steeringRect2;
+        EXPECT_NEAR(r.x, c.wheel.x, 1e-2f) << c.width;
+        EXPECT_NEAR(r.y, c.wheel.y, 1e-2f) << c.width;
+        EXPECT_NEAR(r.width, c.wheel.width, 1e-2f) << c.width;
+        EXPECT_NEAR(r.height, c.wheel.height, 1e-2f) << c.width;
+        EXPECT_LE(r.y + r.height, static_cast<float>(c.height) + 1e-2f) << c.width;
+        EXPECT_NEAR(a.x, c.area.x, 1e-2f) << c.width;
+        EXPECT_NEAR(a.y, c.area.y, 1e-2f) << c.width;
+        EXPECT_NEAR(a.width, c.area.width, 1e-2f) << c.width;
+    }
+}
+
 TEST_F(SteeringControllerTest, ReleasedAtFullTurnTheWheelReturnsInTwentyFramesWithSteerFollowing) {
     wheel().total = 270.0f;
     wheel().isMouseUp = true;
