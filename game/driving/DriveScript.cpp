@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -69,6 +70,17 @@ constexpr int kFieldHiddenChild = 12;
 // wheels that lay the cultivator's and seed drill's marks are its children 1 and 2.
 constexpr int kMarkWheels[] = {1, 2};
 
+// The groups of `wheels`, by index.
+constexpr int kSteeredWheels[] = {0, 1};
+constexpr int kDrivenWheels[] = {2, 3};
+constexpr int kBrakedWheels[] = {0, 1, 2, 3};
+constexpr int kWheelMeshes[] = {4, 5, 6, 7};
+constexpr int kSteeringPivots[] = {8, 9};
+// The driven wheel the visible wheels spin with, and the one whose turn the implements' rolling
+// parts follow.
+constexpr int kSpinningWheel = 2;
+constexpr int kRollingWheel = 3;
+
 // What the vehicle meets, by tag or by object name.
 constexpr const char* kGateTag = "Gate";
 constexpr const char* kTargetTag = "tar";
@@ -114,7 +126,7 @@ void DriveScript::releaseBreak() { brake = 0.0f; }
 
 WheelCollider* DriveScript::GetCollider(int n) const {
     GameObject* o = getWheel(n);
-    return o ? dynamic_cast<WheelCollider*>(o->getComponent("WheelCollider")) : nullptr;
+    return o ? o->getComponent<WheelCollider>() : nullptr;
 }
 
 GameObject* DriveScript::getWheel(int n) const {
@@ -137,7 +149,7 @@ void DriveScript::start() {
     hudCameraObj = services(*this).world.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
-        hudScript = dynamic_cast<DriveEvents*>(hudCameraObj->getComponent("HudCameraScript"));
+        hudScript = hudCameraObj->getComponent<DriveEvents>();
     }
     if (LevelRules::startsFull(prefs(*this).getInt(keys::Level))) count = 1.0f;
 }
@@ -146,9 +158,9 @@ void DriveScript::update() {
     if (auto* body = gameObject().getComponent<RigidBody>()) body->centerOfMass = centerOfMass;
     probe();
     const float dt = services(*this).time.deltaTime;
-    const WheelCollider* driven = GetCollider(3);
+    const WheelCollider* driven = GetCollider(kRollingWheel);
     prefs(*this).setFloat(keys::Rotatespeed, (driven ? driven->rpm() : 0.0f) * kDegreesPerRpmSecond * dt);
-    const WheelCollider* spinning = GetCollider(2);
+    const WheelCollider* spinning = GetCollider(kSpinningWheel);
     busSpeed = spinning ? spinning->rpm() : 0.0f;
     spinWheels();
 }
@@ -187,24 +199,24 @@ void DriveScript::reachLoadingPoint(GameObject& point) {
 }
 
 void DriveScript::steerWheels() {
-    for (int i : {0, 1})
+    for (int i : kSteeredWheels)
         if (WheelCollider* w = GetCollider(i)) w->steerAngle = steer;
-    for (int i : {8, 9})
+    for (int i : kSteeringPivots)
         if (GameObject* pivot = getWheel(i)) pivot->transform().setLocalEulerAngles({0.0f, steer, 0.0f});
 }
 
 void DriveScript::applyTorques() {
     const bool braking = brake > 0.0f;
-    for (int i : {0, 1, 2, 3})
+    for (int i : kBrakedWheels)
         if (WheelCollider* w = GetCollider(i)) w->brakeTorque = braking ? brake : 0.0f;
-    for (int i : {2, 3})
+    for (int i : kDrivenWheels)
         if (WheelCollider* w = GetCollider(i)) w->motorTorque = braking ? 0.0f : power;
 }
 
-// All four meshes follow collider 2, so the visible wheels spin alike.
+// All four meshes follow one driven wheel, so the visible wheels spin alike.
 void DriveScript::spinWheels() {
     const float degrees = busSpeed * kDegreesPerRpmSecond * services(*this).time.deltaTime;
-    for (int i : {4, 5, 6, 7})
+    for (int i : kWheelMeshes)
         if (GameObject* mesh = getWheel(i)) mesh->transform().rotate({degrees, 0.0f, 0.0f});
 }
 
@@ -215,8 +227,8 @@ void DriveScript::LeaveAction() { switchWork(false); }
 // Sets rather than toggles, so repeated calls are harmless.
 void DriveScript::switchWork(bool on) {
     if (Machine == "Cultivator" || Machine == "seeddril") {
-        SkidSound* marks[2] = {nullptr, nullptr};
-        for (int i : {0, 1})
+        SkidSound* marks[std::size(kMarkWheels)] = {};
+        for (size_t i = 0; i < std::size(kMarkWheels); ++i)
             if (GameObject* wheel = childOf(&gameObject(), kMarkWheels[i])) marks[i] = wheel->getComponent<SkidSound>();
         for (SkidSound* m : marks)
             if (m) m->skidding = on ? 1 : 0;

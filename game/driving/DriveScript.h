@@ -61,7 +61,7 @@ private:
     GameObject* hudCameraObj = nullptr;
 
 public:
-    // The HUD on "HudCamera", found by its type name, as the listener of this vehicle's events.
+    // The HUD on "HudCamera", the listener of this vehicle's events.
     DriveEvents* hudScript = nullptr;
     AudioClip ignition;
     AudioClip idle;
