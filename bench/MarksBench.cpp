@@ -58,5 +58,7 @@ void BM_FrameWithMarks(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameWithMarks)->Arg(0)->Arg(72000)->Unit(benchmark::kMicrosecond);
+// One run each, so that what laying the marks adds is measured in a process that has not laid
+// them before.
+BENCHMARK(BM_FrameWithMarks)->Arg(0)->Arg(72000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
