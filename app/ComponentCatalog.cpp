@@ -29,6 +29,7 @@
 #include "game/menus/ImmersiveModeEnabler.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LevelSelectionButton.h"
+#include "game/menus/DesktopSettings.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Multires.h"
 #include "game/menus/ScreenShotsScript.h"
@@ -64,7 +65,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2>();
-    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, LevelSelection, LevelSelectionButton,
+    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
     registry.describe<AddControllerScript>();
 }

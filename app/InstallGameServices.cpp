@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
 #include "engine/core/NullScreenCapture.h"
+#include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/PreferenceStore.h"
@@ -17,6 +18,8 @@ namespace furrow {
 void installGameServices(ServiceSet& services, Engine& engine) {
     ScreenCapture* capture = engine.find<ScreenCapture>();
     if (!capture) capture = &services.make<NullScreenCapture>();
+    WindowControl* window = engine.find<WindowControl>();
+    if (!window) window = &services.make<WindowControl>();
     engine.provide(services.make<GameServices>(GameServices{
         .store = engine.get<PreferenceStore>(),
         .input = engine.get<Input>(),
@@ -31,6 +34,7 @@ void installGameServices(ServiceSet& services, Engine& engine) {
         .time = engine.time(),
         .screen = engine.screen(),
         .capture = *capture,
+        .window = *window,
         .android = engine.get<JavaBridge>(),
         .platform = engine.platform(),
         .quit = [&engine] { engine.quit(); },

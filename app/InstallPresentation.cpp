@@ -8,6 +8,7 @@
 #include "app/ServiceSet.h"
 #include "app/DesktopLinkOpener.h"
 #include "app/WindowDriver.h"
+#include "app/WindowMemory.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/android/ImmersiveModePlugin.h"
@@ -23,6 +24,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SettingKeys.h"
 
 namespace furrow {
 
@@ -48,6 +50,8 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
+    if (engine.platform().isDevelopmentHost())
+        settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
     Window* window = nullptr;
     try {
         window = &services.make<Window>(settings);
@@ -56,6 +60,7 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     } catch (const WindowError& e) {
         throw std::runtime_error(std::string("cannot open a window (") + e.what() + "); to play without one use --headless");
     }
+    engine.provide<WindowControl>(*window);
     Fonts& fonts = options.fontsDir.empty() ? services.make<Fonts>() : services.make<Fonts>(options.fontsDir);
     engine.provide(fonts);
     RenderRegistry& registry = services.make<RenderRegistry>();
@@ -82,6 +87,8 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     if (!window) engine.provide<LinkOpener>(services.make<LinkOpener>());
     std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
+    const PreferenceStore& store = engine.get<PreferenceStore>();
+    if (store.hasKey(keys::settings::SoundLevel)) audio.setSoundLevel(store.getFloat(keys::settings::SoundLevel));
     engine.provide(audio);
     engine.addSystem(ui);
     engine.addSystem(audio);

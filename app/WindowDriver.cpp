@@ -1,5 +1,7 @@
 #include "app/WindowDriver.h"
 
+#include "app/WindowMemory.h"
+
 #include <algorithm>
 
 #include <SDL2/SDL.h>
@@ -8,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Window.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace furrow {
 
@@ -15,12 +18,19 @@ WindowDriver::WindowDriver(Engine& engine, Window& window, Input& input)
     : engine_(engine), window_(window), source_(std::make_unique<SdlInputSource>(input, window.size())) {
     // Game controllers steer too; without them the keyboard and pointer still do.
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (engine.platform().isDevelopmentHost()) memory_ = engine.find<PreferenceStore>();
     resized();
+    remember();
 }
 
 WindowDriver::~WindowDriver() {
+    remember();
     source_.reset();
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void WindowDriver::remember() {
+    if (memory_) WindowMemory::remember(window_, *memory_);
 }
 
 void WindowDriver::resized() {
@@ -52,14 +62,21 @@ void WindowDriver::handle(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_WINDOWEVENT) handleWindow(e);
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.setFullscreen(!window_.fullscreen());
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        window_.setFullscreen(!window_.fullscreen());
+        remember();
+    }
     source_->handle(e);
 }
 
 void WindowDriver::handleWindow(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resized();
+            remember();
+            break;
+        case SDL_WINDOWEVENT_MOVED: remember(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.applicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine_.applicationFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -11,8 +11,10 @@
 namespace furrow {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend) : engine_(engine), backend_(std::move(backend)) {
-    backend_->setMasterGain(globalVolume_);
+    applyMasterGain();
 }
+
+void AudioSystem::applyMasterGain() { backend_->setMasterGain(globalVolume_ * soundLevel_); }
 
 AudioSystem::~AudioSystem() {
     // Voices go before the backend frees the clips they may still hold.
@@ -31,7 +33,12 @@ std::unique_ptr<AudioBackend> AudioSystem::openDevice(Log& log) {
 
 void AudioSystem::setGlobalVolume(float volume) {
     globalVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    backend_->setMasterGain(globalVolume_);
+    applyMasterGain();
+}
+
+void AudioSystem::setSoundLevel(float level) {
+    soundLevel_ = std::clamp(level, 0.0f, 1.0f);
+    applyMasterGain();
 }
 
 AudioBackend::Buffer AudioSystem::buffer(const std::string& clip) {

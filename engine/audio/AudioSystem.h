@@ -26,6 +26,10 @@ public:
     float globalVolume() const { return globalVolume_; }
     // Clamped to 0..1; applies to every sound at once.
     void setGlobalVolume(float volume);
+    // The player's own sound level, 0..1, under the global volume: the two multiply, so the
+    // game's mute and the level a player chose stay apart.
+    float soundLevel() const { return soundLevel_; }
+    void setSoundLevel(float level);
 
     void play(AudioSource& source);
     void stop(AudioSource& source);
@@ -39,12 +43,14 @@ public:
 private:
     AudioBackend::Buffer buffer(const std::string& clip);
     void apply(const AudioSource& source) const;
+    void applyMasterGain();
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::map<std::string, AudioBackend::Buffer> buffers_;
     std::vector<AudioSource*> voiced_;
     float globalVolume_ = 1.0f;
+    float soundLevel_ = 1.0f;
 };
 
 }  // namespace furrow

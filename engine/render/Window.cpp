@@ -15,6 +15,16 @@ namespace {
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
+// A place on the desktop is kept only when a display shows the window's top left corner there
+// (a monitor unplugged since, a smaller desktop).
+bool onSomeDisplay(glm::ivec2 at) {
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(d, &r) == 0 && at.x >= r.x && at.y >= r.y && at.x < r.x + r.w && at.y < r.y + r.h) return true;
+    }
+    return false;
+}
+
 bool asked(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -50,8 +60,9 @@ Window::Window(const Settings& settings) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    glm::ivec2 at(SDL_WINDOWPOS_CENTERED);
+    if (settings.position && onSomeDisplay(*settings.position)) at = *settings.position;
+    window_ = SDL_CreateWindow(settings.title.c_str(), at.x, at.y, settings.width, settings.height, flags);
     if (!window_) {
         const std::string message = sdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -68,6 +79,7 @@ Window::Window(const Settings& settings) {
     // Adaptive sync where the driver has it, plain vsync otherwise.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    if (settings.fullscreen) setFullscreen(true);
 }
 
 Window::~Window() {
@@ -95,9 +107,26 @@ double Window::refreshRate() const {
     return mode.refresh_rate;
 }
 
+glm::ivec2 Window::position() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return {x, y};
+}
+
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void Window::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (on) {
+        windowedSize_ = size();
+        windowedPosition_ = position();
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+    SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
+}
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 

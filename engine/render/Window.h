@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/WindowControl.h"
 
 struct SDL_Window;
 
@@ -21,32 +24,40 @@ class NoDisplayError : public WindowError {
 
 // An SDL window with an OpenGL 3.3 core context, current on the calling thread. It owns the
 // SDL video subsystem for as long as it lives.
-class Window {
+class Window : public WindowControl {
 public:
     struct Settings {
         std::string title = "Furrow";
         int width = 1280;
         int height = 720;
+        // Where on the desktop; centred when not given or when no display shows that place.
+        std::optional<glm::ivec2> position;
+        bool fullscreen = false;
         bool hidden = false;
         bool vsync = true;
     };
     // Throws WindowError saying what failed.
     explicit Window(const Settings& settings);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     // In pixels, which may exceed the size in window units on a high-density display.
     glm::ivec2 drawableSize() const;
-    glm::ivec2 size() const;
+    bool shown() const override { return true; }
+    glm::ivec2 size() const override;
+    glm::ivec2 position() const override;
     // Frames a second the display shows (60 where it does not say).
     double refreshRate() const;
-    bool fullscreen() const;
-    void setFullscreen(bool on);
+    bool fullscreen() const override;
+    void setFullscreen(bool on) override;
     void swap();
 
 private:
     SDL_Window* window_ = nullptr;
+    // The size and place to return to from full screen, which not every video driver keeps.
+    glm::ivec2 windowedSize_{0};
+    glm::ivec2 windowedPosition_{0};
     void* context_ = nullptr;
 };
 

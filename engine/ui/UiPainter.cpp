@@ -33,6 +33,8 @@ std::string capLabel(const std::string& key) {
     if (key == "escape") return "Esc";
     if (key == "space") return "Space";
     if (key == "return") return "Enter";
+    if (key == "minus") return "\u2212";
+    if (key == "equals") return "+";
     if (key == "up") return "\u2191";
     if (key == "down") return "\u2193";
     if (key == "left") return "\u2190";

@@ -17,14 +17,16 @@ class PreferenceStore;
 class Scenes;
 class UiQueries;
 class ScreenCapture;
+class WindowControl;
 class World;
 struct GameTime;
 struct Screen;
 
 // Everything of the engine and the device that game code uses, in one table. Every entry is
 // always there: where a machine lacks the device the program puts a null one in its place (no
-// window: a capture with nothing to save and links that open nowhere; no sound card: silent
-// audio; no phone: the Java bridge's stand-in). A test fills the table from the parts it needs.
+// window: a capture with nothing to save, a window that shows nothing and links that open
+// nowhere; no sound card: silent audio; no phone: the Java bridge's stand-in). A test fills the
+// table from the parts it needs.
 struct GameServices {
     PreferenceStore& store;
     const Input& input;
@@ -42,6 +44,8 @@ struct GameServices {
     GameTime& time;
     Screen& screen;
     ScreenCapture& capture;
+    // The window's size, place and full screen; a run without one has the null window.
+    WindowControl& window;
     JavaBridge& android;
     Platform platform;
     std::function<void()> quit;

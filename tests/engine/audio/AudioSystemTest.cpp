@@ -97,6 +97,22 @@ TEST_F(AudioSystemTest, TheGlobalVolumeIsClampedAndGoesToTheMaster) {
     EXPECT_FLOAT_EQ(null.masterGain(), 0.0f);
 }
 
+TEST_F(AudioSystemTest, ThePlayersSoundLevelScalesTheGlobalVolumeWithoutChangingIt) {
+    auto backend = std::make_unique<NullAudioBackend>();
+    NullAudioBackend& null = *backend;
+    start(std::move(backend));
+    audio->setSoundLevel(0.6f);
+    EXPECT_FLOAT_EQ(null.masterGain(), 0.6f);
+    audio->setGlobalVolume(0.0f);  // the game's mute
+    EXPECT_FLOAT_EQ(null.masterGain(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->soundLevel(), 0.6f);
+    audio->setGlobalVolume(1.0f);
+    EXPECT_FLOAT_EQ(null.masterGain(), 0.6f) << "unmuted, back to the player's level";
+    EXPECT_FLOAT_EQ(audio->globalVolume(), 1.0f);
+    audio->setSoundLevel(1.7f);
+    EXPECT_FLOAT_EQ(audio->soundLevel(), 1.0f);
+}
+
 // The real OpenAL path, on OpenAL Soft's null output so that it runs without a sound card.
 TEST_F(AudioSystemTest, OpenAlSourcesFollowVolumePitchAndTheGlobalVolume) {
     ASSERT_TRUE(kNullOutput);
