@@ -17,7 +17,12 @@ namespace furrow {
 void UiScrollRect::describe(ComponentRegistry& registry) {
     registry.add<UiScrollRect>("UiScrollRect")
         .field("content", &UiScrollRect::content)
-        .field("decelerationRate", &UiScrollRect::decelerationRate);
+        .field("decelerationRate", &UiScrollRect::decelerationRate)
+        .field("snapStep", &UiScrollRect::snapStep)
+        .field("previousKey", &UiScrollRect::previousKey)
+        .field("nextKey", &UiScrollRect::nextKey)
+        .operation("previous", &UiScrollRect::previous)
+        .operation("next", &UiScrollRect::next);
 }
 
 namespace {
@@ -43,11 +48,13 @@ void UiScrollRect::onDisable() {
     pointer_ = kNoPointer;
     dragging_ = false;
     velocity_ = 0.0f;
+    settleTo_.reset();
 }
 
 void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInput& buttons, float screenHeight) {
     if (!content || !isActiveAndEnabled() || !gameObject().getComponent<UiRect>()) return;
     const float dt = engine().time().unscaledDeltaTime;
+    bounds(layout, lowest_, highest_);
     if (pointer_ == kNoPointer) pickUp(layout, input, screenHeight);
     if (pointer_ != kNoPointer) {
         follow(layout, input, buttons, dt);
@@ -55,10 +62,65 @@ void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInpu
                wheel != glm::vec2(0.0f) && lands(layout, input.mousePosition(), screenHeight)) {
         // Either wheel axis scrolls the row; turning away from the player moves it left.
         velocity_ = 0.0f;
-        moveTo(content->position.x - (wheel.y + wheel.x) * kWheelStep, layout);
+        const float notches = wheel.y + wheel.x;
+        if (snapStep > 0.0f) {
+            step(-notches);
+        } else {
+            moveTo(content->position.x - notches * kWheelStep, layout);
+        }
+    } else {
+        readKeys(layout, input);
+    }
+    if (pointer_ != kNoPointer) return;
+    if (settleTo_) {
+        settle(dt);
     } else {
         glide(layout, dt);
     }
+}
+
+void UiScrollRect::readKeys(const UiLayout& layout, const Input& input) {
+    const UiRect* view = gameObject().getComponent<UiRect>();
+    const auto& nodes = layout.nodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].rect != view) continue;
+        if (!layout.inScope(i)) return;
+        if (!previousKey.empty() && input.getKeyDown(previousKey)) previous();
+        if (!nextKey.empty() && input.getKeyDown(nextKey)) next();
+        return;
+    }
+}
+
+void UiScrollRect::bounds(const UiLayout& layout, float& lowest, float& highest) const {
+    const Rect& px = gameObject().getComponent<UiRect>()->layoutRect();
+    const float scale = layout.scale();
+    const Rect view{px.x / scale, px.y / scale, px.width / scale, px.height / scale};
+    // The content's left edge moves one for one with its position.
+    const Rect placed = UiLayout::place(*content, view);
+    highest = content->position.x + view.x - placed.x;
+    lowest = std::min(highest, highest + view.width - placed.width);
+}
+
+float UiScrollRect::stopNear(float x) const {
+    return std::clamp(std::round(x / snapStep) * snapStep, lowest_, highest_);
+}
+
+void UiScrollRect::step(float stops) {
+    if (!content || snapStep <= 0.0f) return;
+    velocity_ = 0.0f;
+    const float from = settleTo_ ? *settleTo_ : stopNear(content->position.x);
+    settleTo_ = stopNear(from + stops * snapStep);
+}
+
+void UiScrollRect::settle(float dt) {
+    const float x = content->position.x;
+    const float left = *settleTo_ - x;
+    if (std::fabs(left) < 0.5f) {
+        content->position.x = *settleTo_;
+        settleTo_.reset();
+        return;
+    }
+    content->position.x = x + left * std::min(1.0f, dt * kSettleRate);
 }
 
 bool UiScrollRect::lands(const UiLayout& layout, glm::vec2 pointer, float screenHeight) const {
@@ -78,6 +140,7 @@ void UiScrollRect::pickUp(const UiLayout& layout, const Input& input, float scre
         pressedAt_ = at;
         startX_ = content->position.x;
         velocity_ = 0.0f;
+        settleTo_.reset();
     };
     if (input.getMouseButtonDown(0)) take(ButtonInput::kMouse, input.mousePosition());
     for (const Touch& t : input.touches())
@@ -107,6 +170,11 @@ void UiScrollRect::follow(const UiLayout& layout, const Input& input, ButtonInpu
     if (!dragging_) velocity_ = 0.0f;
     pointer_ = kNoPointer;
     dragging_ = false;
+    // Released, it comes to rest at the stop nearest where the pointer left it.
+    if (snapStep > 0.0f) {
+        velocity_ = 0.0f;
+        settleTo_ = stopNear(content->position.x);
+    }
 }
 
 void UiScrollRect::glide(const UiLayout& layout, float dt) {
@@ -115,13 +183,8 @@ void UiScrollRect::glide(const UiLayout& layout, float dt) {
 }
 
 bool UiScrollRect::moveTo(float x, const UiLayout& layout) {
-    const Rect& px = gameObject().getComponent<UiRect>()->layoutRect();
-    const float scale = layout.scale();
-    const Rect view{px.x / scale, px.y / scale, px.width / scale, px.height / scale};
-    // The content's left edge moves one for one with its position.
-    const Rect placed = UiLayout::place(*content, view);
-    const float highest = content->position.x + view.x - placed.x;
-    const float lowest = std::min(highest, highest + view.width - placed.width);
+    float lowest = 0.0f, highest = 0.0f;
+    bounds(layout, lowest, highest);
     content->position.x = std::clamp(x, lowest, highest);
     return std::fabs(content->position.x - x) <= kBoundTolerance;
 }

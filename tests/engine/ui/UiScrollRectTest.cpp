@@ -140,3 +140,88 @@ TEST_F(UiScrollWheelTest, TheWheelScrollsTheRowUnderTheMouseOnly) {
 
 }  // namespace
 }  // namespace furrow
+
+namespace furrow {
+namespace {
+
+// The same view with stops every 200 reference units, and the arrow keys moving it a stop.
+class UiScrollSnapTest : public UiScrollRectTest {
+protected:
+    void SetUp() override {
+        build(1200);
+        scroll().snapStep = 200.0f;
+        scroll().previousKey = "left";
+        scroll().nextKey = "right";
+    }
+    void tap(const char* key) {
+        input().pressKey(key);
+        frames(1);
+        input().releaseKey(key);
+        frames(1);
+    }
+};
+
+TEST_F(UiScrollSnapTest, ReleasedItSettlesAtTheNearestStopWithoutGliding) {
+    struct Case {
+        float from, to, stop;
+    } cases[] = {{700, 430, -200}, {700, 520, -200}, {700, 580, -200}, {700, 620, 0}, {600, 20, -600}, {200, 700, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        rectOf("View/Content").position.x = 0.0f;  // the last case came to rest: start afresh
+        frames(1);
+        drag(c.from, c.to, 20);
+        frames(60);
+        EXPECT_FLOAT_EQ(x(), c.stop);
+    }
+}
+
+TEST_F(UiScrollSnapTest, WhileHeldItFollowsThePointerOneToOne) {
+    input().pressMouse(0, at(700, 240));
+    frames(1);
+    input().moveMouse(at(130, 240));
+    frames(1);
+    EXPECT_FLOAT_EQ(x(), -570.0f);
+    frames(30);
+    EXPECT_FLOAT_EQ(x(), -570.0f) << "held, it waits";
+    input().releaseMouse(0, at(130, 240));
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), -600.0f);
+}
+
+TEST_F(UiScrollSnapTest, TheKeysAndTheWheelMoveItOneStopAndStopAtTheEnds) {
+    tap("right");
+    tap("right");
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), -400.0f);
+    tap("left");
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), -200.0f);
+    input().moveMouse(at(500, 240));
+    input().scrollMouse({0, 1});
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), -400.0f);
+    for (int i = 0; i < 10; ++i) tap("right");
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), -1200.0f) << "the last stop: the content's right edge on the view's";
+    for (int i = 0; i < 10; ++i) tap("left");
+    frames(60);
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+}
+
+TEST_F(UiScrollSnapTest, UnderADialogTheKeysDoNotReachIt) {
+    uiScene(R"({"name": "View", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 200]},
+                   {"type": "UiImage"}, {"type": "UiScrollRect", "content": "View/Content", "snapStep": 200, "nextKey": "right"}],
+                "children": [{"name": "Content", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                               "pivot": [0, 0.5], "size": [1200, 0]}]}]},
+               {"name": "Dialog", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "UiImage"}]})");
+    tap("right");
+    frames(30);
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+    path("Dialog").setActive(false);
+    tap("right");
+    frames(30);
+    EXPECT_FLOAT_EQ(x(), -200.0f);
+}
+
+}  // namespace
+}  // namespace furrow

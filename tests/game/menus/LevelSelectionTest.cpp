@@ -3,6 +3,9 @@
 #include "engine/core/Euler.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiScrollRect.h"
+#include "engine/ui/UiText.h"
 #include "game/menus/LevelSelection.h"
 #include "tests/game/GameFixture.h"
 
@@ -191,6 +194,28 @@ TEST_F(LevelPointerPhoneTest, AFingerLiftedOverAButtonChoosesItsLevel) {
     input().touch(TouchPhase::Ended, 0, onScreen("B1"));
     frames(1);
     EXPECT_EQ(current(), "Level1");
+}
+
+TEST_F(LevelSelectionTest, TheRowStopsOnEveryCardAndOnlyTheCardOnTheMarkerAnswersReturn) {
+    enter();
+    const UiScrollRect& row = component<UiScrollRect>("Ui/Row");
+    const float apart = component<UiRect>(button(2)).position.x - component<UiRect>(button(1)).position.x;
+    EXPECT_FLOAT_EQ(row.snapStep, apart) << "the row's stops are the cards' spacing";
+    frames(1);
+    for (int level = 1; level <= kLevels; ++level)
+        EXPECT_EQ(component<Button>(button(level)).shortcut, level == 1 ? "return" : "") << "level " << level;
+}
+
+// The hint under the row says how the row is used where the game runs.
+class PhoneLevelSelectionTest : public GameFixture {
+protected:
+    PhoneLevelSelectionTest() : GameFixture(true, PlatformKind::Phone) {}
+};
+
+TEST_F(PhoneLevelSelectionTest, TheHintSpeaksOfSwipesAndTaps) {
+    load("Level Selection");
+    frames(1);
+    EXPECT_EQ(component<UiText>("Ui/Hint").text, "Swipe the row, then tap an open level.");
 }
 
 }  // namespace
