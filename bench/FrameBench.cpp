@@ -221,20 +221,48 @@ void layMarks(Client& client, int count) {
     }
 }
 
+// The farm driving with the marks shown and hidden in turns, in blocks of frames (A B A B): the
+// marks' share of the frame is the median of the blocks' ratios.
 void BM_FarmWithMarks(benchmark::State& state) {
+    constexpr int kBlock = 30;
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
+    for (int i = 0; i < 30; ++i) client.frame();  // what the first frames make is not the marks'
     const double before = residentMegabytes();
     layMarks(client, 72000);
     state.counters["marks_added_MB"] = residentMegabytes() - before;
+    std::vector<furrow::GameObject*> strips;
+    for (furrow::GameObject* root : client.engine().world().roots())
+        if (root->getComponent<furrow::MarkStrip>()) strips.push_back(root);
     Drive drive(client.engine());
-    const double median = timeFrames(state, client, [&drive] { drive.step(); });
-    if (farmMedian > 0.0) state.counters["extra_percent"] = 100.0 * (median - farmMedian) / farmMedian;
+    std::vector<double> ratios, with;
+    for (auto _ : state) {
+        double blockMedian[2];
+        for (int side = 0; side < 2; ++side) {
+            for (furrow::GameObject* s : strips) s->setActive(side == 0);
+            std::vector<double> ms;
+            for (int i = 0; i < kBlock; ++i) {
+                drive.step();
+                const auto start = std::chrono::steady_clock::now();
+                client.frame();
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+            if (side == 0) with.insert(with.end(), ms.begin(), ms.end());
+            blockMedian[side] = medianOf(ms);
+        }
+        ratios.push_back(blockMedian[0] / blockMedian[1]);
+        state.SetIterationTime(blockMedian[0] / 1000.0);
+    }
+    for (furrow::GameObject* s : strips) s->setActive(true);
+    client.frame();
+    state.counters["median_ms"] = medianOf(with);
+    state.counters["extra_percent"] = 100.0 * (medianOf(ratios) - 1.0);
     state.counters["marks"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().marks);
+    state.counters["marks_drawn"] = static_cast<double>(client.engine().get<furrow::Renderer>().stats().marksDrawn);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_FarmWithMarks)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FarmWithMarks)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A real level through the game's own loop, played by the autopilot: it backs onto the
 // cultivator, drives the road and works the wheat with the machine on, so physics, the HUD, the
@@ -263,6 +291,7 @@ public:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const furrow::Renderer& renderer() { return client_.engine().get<furrow::Renderer>(); }
+    Client& client() { return client_; }
 
 private:
     Client client_;
@@ -294,6 +323,10 @@ void BM_Level8VsFloor(benchmark::State& state) {
     state.counters["floor_ms"] = medianOf(floor);
     state.counters["x_floor"] = medianOf(ratios);
     state.counters["draw_calls"] = level.renderer().stats().drawCalls;
+    // The client's memory with ten minutes of marks on two wheels laid in the level.
+    layMarks(level.client(), 72000);
+    for (int i = 0; i < 10; ++i) level.frame();
+    state.counters["resident_with_marks_MB"] = residentMegabytes();
 }
 BENCHMARK(BM_Level8VsFloor)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -214,10 +214,11 @@ void Renderer::collect() {
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
     instances_.upload();
     batcher_.upload();
-    marks_.update(registry_.strips());
+    marks_.update(registry_.strips(), [](const MarkStrip& s) { return repeats(s.material); });
     stripMaterials_.clear();
     for (const MarkBatches::Batch* b : marks_.batches()) stripMaterials_.push_back(materials_.id(b->strip->material));
     stats_.marks = marks_.quads();
+    stats_.marksDrawn = marks_.drawnQuads();
     stats_.instances = instances_.instanceCount();
     stats_.liveObjects = registry_.live().size();
     stats_.bakedObjects = registry_.merged().size();

@@ -51,6 +51,7 @@ public:
         size_t batches = 0;
         size_t bakedTriangles = 0;
         size_t marks = 0;
+        size_t marksDrawn = 0;  // quads, once straight runs of marks are welded
         size_t triangles = 0;  // drawn this frame, the shadow map's included
         bool shadowsDrawn = false;
         float renderScale = 1.0f;

@@ -132,6 +132,29 @@ TEST_F(FramePaintingTest, TheRenderScaleFollowsTheScreensSetting) {
     EXPECT_FALSE(engine->get<Renderer>().renderScale().fixed());
 }
 
+// A straight run of marks is drawn as a few long quads, each up to the longest a weld may make;
+// a curve keeps as many as its shape needs. The strip itself keeps every quad.
+TEST_F(FramePaintingTest, StraightRunsOfMarksAreWeldedForDrawing) {
+    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+                                    "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
+    load("Marks");
+    auto& strip = engine->world().createObject("Mark is here").addComponent<MarkStrip>();
+    glm::vec3 left(-0.15f, 0, 0), right(0.15f, 0, 0);
+    auto lay = [&](glm::vec3 ahead) {
+        strip.add({right, left, left + ahead, right + ahead});
+        left += ahead;
+        right += ahead;
+    };
+    for (int i = 0; i < 100; ++i) lay({0, 0, 0.1f});  // 10 m straight on
+    frames(1);
+    EXPECT_EQ(engine->get<Renderer>().stats().marks, 100u);
+    EXPECT_EQ(engine->get<Renderer>().stats().marksDrawn, 3u) << "10 m in quads of at most 4 m";
+    EXPECT_EQ(strip.size(), 100u);
+    for (int i = 0; i < 20; ++i) lay({0.05f * static_cast<float>(i % 2 ? 1 : -1), 0, 0.1f});  // a zigzag: no welds
+    frames(1);
+    EXPECT_GE(engine->get<Renderer>().stats().marksDrawn, 3u + 19u);
+}
+
 // Objects sharing a library mesh and a material are drawn as one instanced call.
 TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
     std::string plants;
