@@ -100,4 +100,16 @@ inline void setActive(GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
 
+// Child `index` of an object that may be unset or lack it; null then.
+inline GameObject* childOf(GameObject* parent, int index) {
+    Transform* t = parent ? parent->transform().child(index) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
+// The parent of an object; null for a root.
+inline GameObject* parentOf(const GameObject& object) {
+    Transform* p = object.transform().parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
 }  // namespace furrow

@@ -1,30 +1,23 @@
 #include "game/driving/DriveScript.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/ui/Animation.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
 #include "game/driving/DriveEvents.h"
 #include "game/driving/DriverInputs.h"
 #include "game/platform/GameServices.h"
-#include "game/state/Route.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
-#include "game/tasks/TruckJoint.h"
 
 namespace furrow {
 
@@ -62,10 +55,6 @@ constexpr float kBrakePerMass = 0.05f;
 constexpr float kIgnitionSeconds = 1.0f;
 // rpm times seconds times 6 is degrees: 360 degrees a revolution, 60 seconds a minute.
 constexpr float kDegreesPerRpmSecond = 6.0f;
-// The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
-constexpr int kImplementChild = 13;
-// Hidden when the vehicle enters the field ready to work.
-constexpr int kFieldHiddenChild = 12;
 // The vehicle's child 0 is what some levels switch with the machine (the work lights), so the
 // wheels that lay the cultivator's and seed drill's marks are its children 1 and 2.
 constexpr int kMarkWheels[] = {1, 2};
@@ -80,40 +69,6 @@ constexpr int kSteeringPivots[] = {8, 9};
 // parts follow.
 constexpr int kSpinningWheel = 2;
 constexpr int kRollingWheel = 3;
-
-// What the vehicle meets, by tag or by object name.
-constexpr const char* kGateTag = "Gate";
-constexpr const char* kTargetTag = "tar";
-constexpr const char* kPlantTag = "plants";
-constexpr const char* kLoadingPointTag = "LoadingPoint";
-constexpr const char* kCropLoadingPoint = "Crop Loading Point";
-constexpr const char* kEndPoint = "EndPoint";
-constexpr const char* kField = "Wheat";
-
-constexpr const char* kCropCount = "CropCount";
-constexpr const char* kSell = "Sell";
-constexpr const char* kFillingWheat = "fillingwheat";
-
-GameObject* childOf(GameObject* parent, int index) {
-    Transform* t = parent ? parent->transform().child(index) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
-
-GameObject* parentOf(GameObject& o) {
-    Transform* p = o.transform().parent();
-    return p ? &p->gameObject() : nullptr;
-}
-
-Animation* animationOf(GameObject* o) { return o ? o->getComponent<Animation>() : nullptr; }
-
-void play(GameObject* o, const char* clip) {
-    if (Animation* a = animationOf(o)) a->play(clip);
-}
-
-void swingGate(GameObject& gate, const char* leftClip, const char* rightClip) {
-    play(childOf(&gate, 0), leftClip);
-    play(childOf(&gate, 1), rightClip);
-}
 
 }  // namespace
 
@@ -145,18 +100,17 @@ void DriveScript::start() {
     playClip(ignition);
     startSequence("Delay", kIgnitionSeconds, [this] { playClip(idle); });
     Platform = services(*this).platform.id();
-    loadingPoints_ = services(*this).world.findAllWithTag(kLoadingPointTag);
     hudCameraObj = services(*this).world.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
         hudScript = hudCameraObj->getComponent<DriveEvents>();
     }
-    if (LevelRules::startsFull(prefs(*this).getInt(keys::Level))) count = 1.0f;
+    tasks_.start();
 }
 
 void DriveScript::update() {
     if (auto* body = gameObject().getComponent<RigidBody>()) body->centerOfMass = centerOfMass;
-    probe();
+    tasks_.probe(hit);
     const float dt = services(*this).time.deltaTime;
     const WheelCollider* driven = GetCollider(kRollingWheel);
     prefs(*this).setFloat(keys::Rotatespeed, (driven ? driven->rpm() : 0.0f) * kDegreesPerRpmSecond * dt);
@@ -177,25 +131,6 @@ void DriveScript::drive(const DriverInputs& in) {
     if (in.brake && !*in.brake) brake = 0.0f;
     steerWheels();
     applyTorques();
-}
-
-void DriveScript::probe() {
-    if (std::none_of(loadingPoints_.begin(), loadingPoints_.end(), [](const GameObject* p) { return p->activeInHierarchy(); })) return;
-    hit = services(*this).physics.raycast(transform().position(), -transform().up(), kProbeDistance);
-    if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);
-}
-
-// The point goes, so the step happens once per loading point.
-void DriveScript::reachLoadingPoint(GameObject& point) {
-    if (touchRaceScript) {
-        touchRaceScript->isbrakePressed = false;
-        touchRaceScript->isRacePressed = false;
-    }
-    raiseRoute();
-    holdInPlace();
-    point.setActive(false);
-    setActive(childOf(parentOf(point), 1), true);
-    if (hudScript) hudScript->loadingPointReached();
 }
 
 void DriveScript::steerWheels() {
@@ -239,146 +174,8 @@ void DriveScript::switchWork(bool on) {
     if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level))) setActive(childOf(&gameObject(), 0), on);
 }
 
-void DriveScript::onTriggerEnter(Collider& other) {
-    GameObject& o = other.gameObject();
-    if (o.compareTag(kGateTag)) swingGate(o, "gateOpen", "GateOpen2");
-    if (o.compareTag(kTargetTag)) {
-        o.setActive(false);
-        raiseRoute();
-    }
-    if (o.name() == kCropLoadingPoint) beginCropLoading();
-    if (o.name() == kEndPoint) beginSale();
-    if (o.name() == kField) enterField();
-    if (o.compareTag(kPlantTag)) countPlant(o);
-}
+void DriveScript::onTriggerEnter(Collider& other) { tasks_.enter(other.gameObject()); }
 
-void DriveScript::onTriggerExit(Collider& other) {
-    GameObject& o = other.gameObject();
-    if (o.compareTag(kGateTag)) swingGate(o, "gateClose", "GateClose2");
-    if (o.name() == kField) leaveField();
-    if (o.name() == kCropLoadingPoint) endCropLoading();
-    if (o.name() == kEndPoint) endSale();
-}
-
-int DriveScript::level() const { return prefs(*this).getInt(keys::Level); }
-
-void DriveScript::raiseRoute() { Route::step(prefs(*this)); }
-
-// A kinematic body stays where it is until something makes it dynamic again.
-void DriveScript::holdInPlace() {
-    if (auto* body = gameObject().getComponent<RigidBody>()) body->isKinematic = true;
-}
-
-void DriveScript::showProgress() {
-    if (percentagebar) percentagebar->transform().setLocalScale({count, 1.2f, 1.0f});
-}
-
-void DriveScript::completeLevel() {
-    if (hudScript) hudScript->levelComplete();
-}
-
-GameObject* DriveScript::cropLoader() const { return childOf(childOf(parentOf(gameObject()), 5), 6); }
-
-// The hitched trolley is the vehicle's child 13; a towed one stands beside the vehicle.
-GameObject* DriveScript::trolley(int child) const {
-    GameObject* hitched = childOf(&gameObject(), kImplementChild);
-    if (!hitched)
-        if (TruckJoint* towed = TruckJoint::coupledTo(gameObject())) hitched = &towed->gameObject();
-    return childOf(hitched, child);
-}
-
-void DriveScript::beginCropLoading() {
-    holdInPlace();
-    GameObject* loader = cropLoader();
-    play(loader, "Crop");
-    setActive(childOf(loader, 0), true);
-    if (Animation* filling = animationOf(trolley(8))) {
-        filling->play(kFillingWheat);
-        filling->setSpeed(kFillingWheat, 1.0f);
-    }
-    startSequence(kCropCount, kCropWait, [this] { cropStep(); });
-}
-
-void DriveScript::cropStep() {
-    showProgress();
-    if (count >= 1.0f) {
-        setActive(childOf(cropLoader(), 0), false);
-        completeLevel();
-        stopSequence(kCropCount);
-        return;
-    }
-    count += kCropStep;
-    startSequence(kCropCount, kCropWait, [this] { cropStep(); });
-}
-
-// The load freezes where it is.
-void DriveScript::endCropLoading() {
-    GameObject* loader = cropLoader();
-    if (Animation* crop = animationOf(loader)) crop->stop("Crop");
-    setActive(childOf(loader, 0), false);
-    if (Animation* filling = animationOf(trolley(8))) filling->setSpeed(kFillingWheat, 0.0f);
-    stopSequence(kCropCount);
-}
-
-void DriveScript::beginSale() {
-    holdInPlace();
-    play(trolley(3), "trolleylift");
-    startSequence(kSell, kSellWait, [this] { sellStep(); });
-}
-
-void DriveScript::sellStep() {
-    showProgress();
-    if (count <= 0.0f) {
-        completeLevel();
-        stopSequence(kSell);
-        return;
-    }
-    count -= kSellStep;
-    startSequence(kSell, kSellWait, [this] { sellStep(); });
-}
-
-// The trolley that lowers is the parent's child 13, not the vehicle's.
-void DriveScript::endSale() {
-    play(childOf(childOf(parentOf(gameObject()), kImplementChild), 2), "trolleyliftdown");
-    stopSequence(kSell);
-}
-
-// Without an implement the machine button shows only for the harvester.
-void DriveScript::enterField() {
-    const bool hitched = machineActive == 1;
-    if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
-    setActive(childOf(&gameObject(), kFieldHiddenChild), false);
-    if (hudScript) hudScript->fieldEntered();
-    if (hitched && LevelRules::showsHint(level())) setActive(hand, true);
-}
-
-void DriveScript::leaveField() {
-    if (LevelRules::showsHint(level())) setActive(hand, false);
-    if (hudScript) hudScript->fieldLeft();
-    LeaveAction();
-    controlBtnPressed = 0;
-}
-
-// Without an implement only the harvester counts, and it logs the progress of each plant. The
-// test against 1 sees the progress before this plant's step, so the plant that finds the work
-// full completes it and `count` may end a little above 1.
-void DriveScript::countPlant(GameObject& plant) {
-    if (controlBtnPressed != 1) return;
-    const int n = level();
-    const bool harvesting = machineActive != 1;
-    if (harvesting && !LevelRules::isHarvesterLevel(n)) return;
-    if (harvesting || !LevelRules::plantsStay(n)) plant.setActive(false);
-    showProgress();
-    if (harvesting) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.7g", static_cast<double>(count));
-        services(*this).log.write(text);
-    }
-    if (count >= 1.0f) {
-        services(*this).log.write("Complete");
-        completeLevel();
-    }
-    count += harvesting ? LevelRules::kHarvesterPlantStep : LevelRules::plantStep(n);
-}
+void DriveScript::onTriggerExit(Collider& other) { tasks_.leave(other.gameObject()); }
 
 }  // namespace furrow

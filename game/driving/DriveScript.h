@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/tasks/TaskFlow.h"
 
 namespace furrow {
 
@@ -30,12 +31,8 @@ class WheelCollider;
 // `wheels`, by index: 0, 1 steered wheel colliders; 2, 3 driven wheel colliders; 4 to 7 the
 // visible wheel meshes; 8, 9 the steering pivots of the steered meshes.
 //
-// The vehicle's trigger contacts drive the level's route and work: gates, "tar" way-points, the
-// field and its plants, crop loading and the sale, and the loading point found by a downward
-// probe. Scene layout they address by child index: the vehicle's child 12 (hidden in the field)
-// and 13 (the hitched implement or trolley: child 3 lifts, child 8 fills); the parent's child 5,
-// its child 6 (the crop loader, its child 0 the crop stream) and the parent's child 13, its
-// child 2 (lowers the trolley). Any of them may be missing; the step then skips it.
+// The vehicle's trigger contacts and a downward probe drive the level's route and work, through
+// its TaskFlow (game/tasks), on the task fields below.
 class DriveScript : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -78,13 +75,8 @@ public:
     float count = 0.0f;
     GameObject* hand = nullptr;
 
-    static constexpr float kProbeDistance = 300.0f;
-    // Crop loading fills by kCropStep every kCropWait seconds, the sale empties by kSellStep
-    // every kSellWait seconds, both in scaled game time.
-    static constexpr float kCropWait = 0.5f;
-    static constexpr float kCropStep = 0.03f;
-    static constexpr float kSellWait = 0.3f;
-    static constexpr float kSellStep = 0.009f;
+    // The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
+    static constexpr int kImplementChild = 13;
 
     // Brake torque of a twentieth of the body's mass on all four wheels; the motor stops.
     void applyBreak();
@@ -106,33 +98,13 @@ public:
 
 private:
     void playClip(const AudioClip& clip);
-    void probe();
     void drive(const DriverInputs& in);
     void steerWheels();
     void applyTorques();
     void spinWheels();
     void switchWork(bool on);
 
-    void reachLoadingPoint(GameObject& point);
-    // The level's loading points, found when the vehicle starts: while none stands active, the
-    // probe's ray could reach nothing it reacts to, and is not cast.
-    std::vector<GameObject*> loadingPoints_;
-    void holdInPlace();
-    void showProgress();
-    void completeLevel();
-    void raiseRoute();
-    int level() const;
-    void beginCropLoading();
-    void cropStep();
-    void endCropLoading();
-    void beginSale();
-    void sellStep();
-    void endSale();
-    void enterField();
-    void leaveField();
-    void countPlant(GameObject& plant);
-    GameObject* cropLoader() const;
-    GameObject* trolley(int child) const;
+    TaskFlow tasks_{*this};
 };
 
 }  // namespace furrow

@@ -4,8 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/platform/GameServices.h"
-#include "game/state/LevelRules.h"
-#include "game/state/PrefKeys.h"
+#include "game/state/VehicleChoice.h"
 
 namespace furrow {
 
@@ -19,10 +18,9 @@ DriverSeat& DriverSeat::of(const Component& asker) {
 }
 
 void DriverSeat::choose() {
-    const PreferenceStore& store = prefs(*this);
-    harvester_ = LevelRules::isHarvesterLevel(store.getInt(keys::Level));
-    const int chosen = store.getInt(keys::Vehicle);
-    slot_ = chosen >= 1 && chosen <= kSlots ? chosen - 1 : 0;
+    const VehicleChoice choice = VehicleChoice::of(prefs(*this));
+    harvester_ = choice.harvester;
+    slot_ = choice.slot;
 }
 
 GameObject* DriverSeat::pick(GameObject* harvesterObject, const std::vector<GameObject*>& slots) const {

@@ -9,16 +9,14 @@ class DriveScript;
 class GameObject;
 class SteeringController;
 
-// Who drives in the current scene, worked out once when the scene's first control asks: the
-// harvester on the harvester levels, else the vehicle in slot "Vehicle" - 1 ("Vehicle" 1 to 3;
-// any other value is the first tractor). The wheel, the pedals, the HUD and the follow camera
+// Who drives in the current scene (the VehicleChoice of the store), worked out once when the
+// scene's first control asks. The wheel, the pedals, the HUD and the follow camera
 // each pick the driven vehicle from their own scene-set lists through it, so they cannot
 // disagree; the wheel also takes its seat here, where the drive controller finds it.
 //
 // It lives on an object of its own that the first asker adds to the scene, and goes with it.
 class DriverSeat : public Component {
 public:
-    static constexpr int kSlots = 3;
     static constexpr const char* kObjectName = "Driver Seat";
 
     // The seat of the scene `asker` belongs to, made on first use.

@@ -18,6 +18,7 @@
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
+#include "game/state/VehicleChoice.h"
 
 namespace furrow {
 
@@ -84,7 +85,7 @@ void HudCameraScript::start() {
 
 void HudCameraScript::checkVehicles() {
     const DriverSeat& seat = DriverSeat::of(*this);
-    for (int slot = 0; slot < DriverSeat::kSlots && slot < static_cast<int>(vehicles.size()); ++slot)
+    for (int slot = 0; slot < VehicleChoice::kSlots && slot < static_cast<int>(vehicles.size()); ++slot)
         setActive(vehicles[static_cast<size_t>(slot)], slot == seat.slot());
     Vehicle = seat.pickSlot(vehicles, Vehicle);
 }
