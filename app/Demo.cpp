@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ResidentMemory.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/store/PreferenceStore.h"
@@ -22,8 +24,8 @@ std::string driver(int level) {
 
 }  // namespace
 
-Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out)
-    : engine_(engine), store_(store), autopilot_(engine, input), out_(out) {
+Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds)
+    : engine_(engine), store_(store), autopilot_(engine, input), out_(out), rounds_(rounds) {
     autopilot_.setEnabled(true);
 }
 
@@ -48,6 +50,19 @@ std::string Demo::speed(double played, double took) {
     char text[96];
     std::snprintf(text, sizeof text, "%.1f s played in %.2f s, %.0fx real time", played, took, took > 0.0 ? played / took : 0.0);
     return text;
+}
+
+bool Demo::finishRound() {
+    if (rounds_ > 1) {
+        char memory[32];
+        std::snprintf(memory, sizeof memory, "%.1f", residentMegabytes());
+        out_ << "Round " << round_ << " of " << rounds_ << " done: resident memory " << memory << " MB" << std::endl;
+    }
+    if (round_ < rounds_) {
+        ++round_;
+        return start(LevelRules::kFirstLevel) || finishRound();
+    }
+    return finish();
 }
 
 bool Demo::finish() {
@@ -83,7 +98,7 @@ bool Demo::wantsFrame() {
     const std::string& current = engine_.scenes().current();
     const double now = engine_.time().unscaledTime;
     if (level_ == 0) {
-        if (!start(LevelRules::kFirstLevel)) return finish();
+        if (!start(LevelRules::kFirstLevel)) return finishRound();
     } else if (!playing_) {
         if (current == scenes::level(level_)) {
             playing_ = true;
@@ -91,7 +106,7 @@ bool Demo::wantsFrame() {
         }
     } else if (current == scenes::GameOver || now - startedAt_ > *LevelRules::timeLimit(level_) + kGraceSeconds) {
         report(current == scenes::GameOver);
-        if (!start(level_ + 1)) return finish();
+        if (!start(level_ + 1) && !finishRound()) return false;
     }
     autopilot_.drive();
     return true;

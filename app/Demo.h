@@ -15,12 +15,14 @@ class PreferenceStore;
 // `--demo`: the autopilot plays levels 1 to 21 in turn, the tractors taking turns, and one line
 // a level tells how it went. A level that has not ended by its clock plus a minute is left, and
 // one without a scene is passed over. Each line and the summary say how fast the game ran:
-// the seconds played against the seconds they took, from the level's load to its end.
+// the seconds played against the seconds they took, from the level's load to its end. With
+// several rounds it plays them all again, and a line after each round gives the process's
+// resident memory, so a leak shows as growth.
 class Demo : public FrameHook {
 public:
     static constexpr double kGraceSeconds = 60.0;
 
-    Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out);
+    Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds = 1);
     bool wantsFrame() override;
     // 0 when every level was completed, else 1.
     int exitStatus() const override { return completed_ == played_ ? 0 : 1; }
@@ -29,6 +31,9 @@ private:
     // Loads the first of the levels from `level` on that has a scene; false when none is left.
     bool start(int level);
     void report(bool ended);
+    // The round is over: starts the next one, or prints the summary and returns false, so the
+    // loop ends.
+    bool finishRound();
     // Prints the summary; false, so the loop ends.
     bool finish();
     // "38.4 s played in 0.07 s, 549x real time"
@@ -38,6 +43,8 @@ private:
     PreferenceStore& store_;
     Autopilot autopilot_;
     std::ostream& out_;
+    int rounds_;
+    int round_ = 1;
     int level_ = 0;
     bool playing_ = false;  // the level's scene has loaded
     double startedAt_ = 0.0;

@@ -34,7 +34,8 @@ float parseScale(const std::string& text, const std::string& option) {
 
 const char* Options::usage() {
     return "usage: furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]\n"
-           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--render-scale S] [--version] [--help]";
+           "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]]\n"
+           "              [--render-scale S] [--version] [--help]";
 }
 
 std::string Options::helpText() {
@@ -55,6 +56,7 @@ std::string Options::helpText() {
            "  --fps N             headless frames a second (default 60)\n"
            "  --size WxH          the window's size, or the screen a headless run lays out for\n"
            "  --demo              the autopilot plays levels 1 to 21 and says how each went\n"
+           "  --rounds N          with --demo: play them N times in one run (default 1)\n"
            "  --render-scale S    draw the 3D scene at S (0.5 to 1) of the window; without it the\n"
            "                      scale adapts to hold the display's frame rate (the HUD is always sharp)\n"
            "  --version           print the version and exit\n"
@@ -80,6 +82,7 @@ std::filesystem::path Options::defaultPrefsFile() {
 
 Options Options::parse(const std::vector<std::string>& args) {
     Options o;
+    bool roundsGiven = false;
     o.scene = scenes::Splash;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -115,6 +118,9 @@ Options Options::parse(const std::vector<std::string>& args) {
             o.scenesDir = value();
         } else if (a == "--script") {
             o.script = value();
+        } else if (a == "--rounds") {
+            o.rounds = parseInt(value(), a, 1, 1000);
+            roundsGiven = true;
         } else if (a == "--fps") {
             o.fps = parseInt(value(), a, 1, 1000);
         } else if (a == "--render-scale") {
@@ -129,6 +135,7 @@ Options Options::parse(const std::vector<std::string>& args) {
         }
     }
     if (o.demo && o.script) throw UsageError("--demo plays the levels itself; it cannot run a --script too");
+    if (roundsGiven && !o.demo) throw UsageError("--rounds goes with --demo");
     if (o.prefs.empty() && !o.help && !o.version) o.prefs = defaultPrefsFile();
     if (const std::filesystem::path home = dataHome(); !home.empty()) o.screenshots = home / "screenshots";
     return o;

@@ -15,7 +15,7 @@ class UsageError : public std::runtime_error {
 
 // The command line:
 //   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
-//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo] [--render-scale S] [--version] [--help]
+//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]] [--render-scale S] [--version] [--help]
 struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
@@ -35,6 +35,7 @@ struct Options {
     bool demo = false;
     // The share of the window the 3D scene is drawn at; none adapts it to the frame budget.
     std::optional<float> renderScale;
+    int rounds = 1;  // --rounds: how many times the demo plays the levels
     bool help = false;
     bool version = false;
 

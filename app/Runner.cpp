@@ -93,7 +93,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         if (script)
             hook = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
         if (options.demo) {
-            hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out);
+            hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out, options.rounds);
         } else {
             engine->scenes().loadNow(options.scene);
             // After the build: a scene refused for bad data leaves the store untouched.

@@ -15,18 +15,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "app/ResidentMemory.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/driving/SkidSound.h"
 
 namespace {
 
 using namespace furrow;
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void BM_FrameWithMarks(benchmark::State& state) {
     ComponentRegistry registry;

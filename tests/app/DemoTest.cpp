@@ -45,5 +45,23 @@ TEST_F(DemoTest, EachLevelGetsItsLineAndMissingOrUnfinishedOnesFailTheRun) {
     EXPECT_EQ(store->getInt("Vehicle"), 3) << "the tractors take turns";
 }
 
+// Rounds play every level again in the same run; each round ends with its memory line.
+TEST_F(DemoTest, RoundsPlayTheLevelsAgainAndTellTheMemoryAfterEach) {
+    scene("Level2", R"({"objects": []})");
+    std::ostringstream out;
+    Demo demo(*engine, *store, input(), out, 3);
+    for (int frame = 0; frame < 60 * 60 * 20 && demo.wantsFrame(); ++frame) frames(1);
+    const std::string text = out.str();
+    size_t rounds = 0, level2 = 0;
+    for (size_t at = text.find(" done: resident memory "); at != std::string::npos; at = text.find(" done: resident memory ", at + 1)) ++rounds;
+    for (size_t at = text.find("Level 2 with tractor 2: not finished;"); at != std::string::npos;
+         at = text.find("Level 2 with tractor 2: not finished;", at + 1))
+        ++level2;
+    EXPECT_EQ(rounds, 3u) << text;
+    EXPECT_EQ(level2, 3u) << text;
+    EXPECT_NE(text.find("Round 3 of 3 done: resident memory "), std::string::npos) << text;
+    EXPECT_NE(text.find(" MB\nDemo: 0 of 63 levels completed\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace furrow::test

@@ -140,7 +140,7 @@ TEST(Runner, UsageErrorsExitWithStatusTwo) {
     TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"},
-             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}}) {
+             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}, {"--rounds", "3"}, {"--demo", "--rounds", "0"}}) {
         const RunResult r = runFurrow(dir, args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
@@ -184,20 +184,42 @@ TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     EXPECT_FALSE(std::filesystem::exists(dir / "furrow" / "prefs.sqlite")) << "the player's own store is left alone";
 }
 
+// The same run twice gives byte-identical logs and stores: a scripted scene, a level played
+// by the autopilot through a script, and the whole demo.
 TEST(Runner, AHeadlessRunIsDeterministic) {
-    const std::string script =
-        "set int Level 4\nset int UnlockedLevel 4\nframes 10\npress skipLevelButton\nseconds 3\n"
-        "press skipLevelDialogNoButton\nseconds 11\ndump prefs\n";
-    std::string logs[2], outs[2];
-    for (int i = 0; i < 2; ++i) {
-        TempDir dir;
-        const RunResult r = runScript(dir, script, {"--scene", "Sequences", "--log", (dir / "log.txt").string()});
-        ASSERT_EQ(r.status, 0) << r.err;
-        logs[i] = readFile(dir / "log.txt");
-        outs[i] = r.out;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;  // none for the demo, whose lines tell wall-clock speeds
+    } cases[] = {
+        {"timed sequences", {"--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Sequences"},
+         "set int Level 4\nset int UnlockedLevel 4\nframes 10\npress skipLevelButton\nseconds 3\n"
+         "press skipLevelDialogNoButton\nseconds 11\ndump prefs\n"},
+        {"level 8 by the autopilot", {"--scene", "Level8"},
+         "set int Level 8\nset int Vehicle 2\nautopilot on\nuntil-scene \"Game Over\" 240\nframes 30\ndump prefs\n"},
+        {"the demo", {"--demo"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string logs[2], outs[2], stores[2];
+        for (int i = 0; i < 2; ++i) {
+            TempDir dir;
+            std::vector<std::string> args = {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string()};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            if (!c.script.empty()) {
+                writeFile(dir / "run.furrow", c.script);
+                args.insert(args.end(), {"--script", (dir / "run.furrow").string()});
+            }
+            const RunResult r = runFurrow(dir, args);
+            ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+            logs[i] = readFile(dir / "log.txt");
+            outs[i] = c.script.empty() ? "" : r.out;
+            stores[i] = PreferenceStore(dir / "prefs.sqlite", nullptr).toJson();
+        }
+        EXPECT_NE(stores[0], "{}") << c.name;
+        EXPECT_EQ(logs[0], logs[1]) << c.name;
+        EXPECT_EQ(outs[0], outs[1]) << c.name;
+        EXPECT_EQ(stores[0], stores[1]) << c.name;
     }
-    EXPECT_EQ(logs[0], logs[1]);
-    EXPECT_EQ(outs[0], outs[1]);
 }
 
 }  // namespace
