@@ -117,12 +117,6 @@ protected:
                R"(, {"type": "UiImage"}], "children": [)" + button("Yes", {20, 300}, {100, 50}, R"(, "shortcut": "y")") + "," +
                button("No", {160, 300}, {100, 50}, R"(, "shortcut": "n", "cancel": true)") + "]}";
     }
-    void tap(const char* key) {
-        input().pressKey(key);
-        frames(1);
-        input().releaseKey(key);
-        frames(1);
-    }
 };
 
 TEST_F(ModalDialogTest, OnlyTheOpenDialogsOwnButtonsTakeKeys) {

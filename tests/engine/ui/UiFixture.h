@@ -57,6 +57,13 @@ protected:
     // Pointer space from GUI space (y flipped on the 480-pixel screen).
     static glm::vec2 at(float x, float y) { return {x, 480.0f - y}; }
     UiRect& rectOf(const std::string& p) { return component<UiRect>(p); }
+    // A key pressed for a frame and let go.
+    void tap(const char* key) {
+        input().pressKey(key);
+        frames(1);
+        input().releaseKey(key);
+        frames(1);
+    }
 
     std::vector<std::string> events;
 };

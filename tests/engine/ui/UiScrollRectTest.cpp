@@ -153,12 +153,6 @@ protected:
         scroll().previousKey = "left";
         scroll().nextKey = "right";
     }
-    void tap(const char* key) {
-        input().pressKey(key);
-        frames(1);
-        input().releaseKey(key);
-        frames(1);
-    }
 };
 
 TEST_F(UiScrollSnapTest, ReleasedItSettlesAtTheNearestStopWithoutGliding) {
