@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/tasks/FollowTarget.h"
@@ -30,10 +31,16 @@ glm::vec3 flat(glm::vec3 v) {
     return v;
 }
 
-// The route pointer rides on the vehicle (hidden in the field); its target is the route's current step.
+// The route pointer rides on the vehicle; its target is the route's current step.
 const Transform* pointerTarget(const GameObject& vehicle) {
     const auto* pointer = vehicle.getComponentInChildren<FollowTarget>(true);
     return pointer ? pointer->target : nullptr;
+}
+
+// The route has come to its last target: the field, where the work is.
+bool atLastTarget(const GameObject& vehicle) {
+    const auto* pointer = vehicle.getComponentInChildren<FollowTarget>(true);
+    return pointer && !pointer->Targets.empty() && pointer->target == pointer->Targets.back();
 }
 
 // An implement's hitch trigger, or the eye of a trolley that couples to the towing point.
@@ -97,6 +104,11 @@ const GameObject* Autopilot::nextPlant(const Transform& body) const {
     return best ? best : nearest;
 }
 
+glm::vec3 Autopilot::laneAim(const glm::vec3& at, const glm::vec3& plant) {
+    const float towards = plant.z > at.z ? 1.0f : -1.0f;
+    return {plant.x, plant.y, at.z + towards * kLaneLookAhead};
+}
+
 void Autopilot::drive() {
     if (!enabled_) return;
     noteScene();
@@ -108,12 +120,16 @@ void Autopilot::drive() {
         return;
     }
     if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold(0.0f, 0.0f);
-    if (hud->machineControl && hud->machineControl->activeInHierarchy()) pressControl(world, "MachineActivation");
+    // The machine button is there as soon as an implement is hitched; the work starts at the field.
+    if (hud->machineControl && hud->machineControl->activeInHierarchy() && atLastTarget(*hud->Vehicle))
+        pressControl(world, "MachineActivation");
 
     const Transform& body = hud->Vehicle->transform();
     if (hud->driveScript->controlBtnPressed == 1) {
         const GameObject* plant = nextPlant(body);
-        return hold(1.0f, plant ? steerTowards(body.position(), body.forward(), plant->transform().position()) : 0.0f);
+        const RigidBody* rigid = hud->Vehicle->getComponent<RigidBody>();
+        const float throttle = rigid && glm::length(rigid->velocity()) > kWorkingSpeed ? 0.0f : 1.0f;
+        return hold(throttle, plant ? steerTowards(body.position(), body.forward(), laneAim(body.position(), plant->transform().position())) : 0.0f);
     }
     const Transform* target = pointerTarget(*hud->Vehicle);
     if (target && isHitch(*target))

@@ -45,6 +45,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
+#include "game/play/TutorialHint.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/Rotate.h"
@@ -65,7 +66,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
-    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2>();
+    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, TutorialHint>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
     registry.describe<AddControllerScript>();

@@ -5,6 +5,7 @@ function(furrow_level_table json_file out_file)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json_file})
   file(READ ${json_file} table)
   string(JSON zero GET "${table}" secondsForLevel0)
+  string(JSON harvester GET "${table}" harvesterPlantStep)
   string(JSON count LENGTH "${table}" levels)
   math(EXPR last "${count} - 1")
   set(rows "")
@@ -38,6 +39,7 @@ function(furrow_level_table json_file out_file)
   file(CONFIGURE OUTPUT ${out_file} @ONLY CONTENT
 "// Written by cmake/LevelTable.cmake from game/state/Levels.json; edit that, not this.
 inline constexpr float kSecondsForLevel0 = ${zero};
+inline constexpr float kHarvesterPlantStep = ${harvester};
 inline constexpr LevelRow kLevelRows[] = {
 ${rows}};
 ")

@@ -15,6 +15,7 @@ import json
 import math
 import os
 import random
+import struct
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "scenes")
@@ -132,12 +133,9 @@ BAY_Z = 5.0
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
 
-def read_levels():
-    with open(os.path.join(ROOT, "game", "state", "Levels.json")) as f:
-        return {row["level"]: row for row in json.load(f)["levels"]}
-
-
-LEVELS = read_levels()
+with open(os.path.join(ROOT, "game", "state", "Levels.json")) as table:
+    TABLE = json.load(table)
+LEVELS = {row["level"]: row for row in TABLE["levels"]}
 
 # The light of the day, one per run of seven levels: noon, morning, evening.
 MOODS = [
@@ -154,39 +152,73 @@ def hitch_z(prefab):
     return next(c["position"][2] for c in root["children"] if c["name"] == "Hitch")
 
 
+def plants_needed(step):
+    """How many counted plants complete the work: the plant that finds the progress at 1 or more
+    does, the progress adding up in single precision."""
+    as_float = lambda v: struct.unpack("f", struct.pack("f", v))[0]
+    count, plants = 0.0, 0
+    while True:
+        plants += 1
+        if count >= 1.0:
+            return plants
+        count = as_float(count + as_float(step))
+
+
+SPARE = 1.17
+
+
 class Field:
-    """The wheat plants: columns across the road, rows along it. Level 1's field is the small one the
-    tutorial needs; 0.01-step levels need about 102 counted plants, the others about 335."""
+    """The wheat in lanes along the road, one lane for each pass of the level's machine: an
+    implement works a strip 3.2 m wide, the combine's header 4.6 m. Bare soil between the lanes
+    shows where to drive. The lanes hold more plants than the work needs, so a tidy player
+    finishes the field within its last pass; the first lane starts where the road ends. The "Wheat" volume takes in wide headlands, so a vehicle turning between passes stays in
+    the field."""
 
     def __init__(self, n):
-        self.tutorial = n == 1
+        row = LEVELS[n]
+        self.harvest = row["task"] == "harvest"
+        self.pitch = 4.6 if self.harvest else 3.2
+        needed = plants_needed(TABLE["harvesterPlantStep"] if self.harvest else row["plantStep"])
         if n == 1:
-            self.cols, self.rows, self.dx, self.dz = 9, 44, 1.2, 1.25
-        elif n <= 3:
-            self.cols, self.rows, self.dx, self.dz = 11, 44, 0.8, 1.25
+            self.lanes, self.cols, self.dx, self.dz = 2, 3, 0.8, 1.4
+        elif needed < 200:
+            self.lanes, self.cols, self.dx, self.dz = 2, 4, 0.65, 1.5
+        elif self.harvest:
+            self.lanes, self.cols, self.dx, self.dz = 3, 5, 0.7, 1.5
         else:
-            self.cols, self.rows, self.dx, self.dz = 11, 96, 0.8, 1.1
+            self.lanes, self.cols, self.dx, self.dz = 3, 4, 0.65, 1.5
+        # More than the work needs, a sixth to spare: plants missed at the ends of the lanes do not
+        # send the player back.
+        self.rows = math.ceil(needed * SPARE / (self.lanes * self.cols))
         self.z0 = 86
         self.z_end = self.z0 + (self.rows - 1) * self.dz
+        self.first_lane = -((self.lanes - 1) // 2)
         self.seed = 11 if n == 1 else 100 + n
 
+    def plant_count(self):
+        return self.lanes * self.cols * self.rows
+
     def objects(self):
-        x0 = -(self.cols - 1) * self.dx / 2
-        wheat_from, wheat_to = 79, self.z_end + 5.25
-        soil_from, soil_to = self.z0 - 4, self.z_end + 2.25
+        x0 = self.first_lane * self.pitch - (self.cols - 1) * self.dx / 2
+        lanes_from = self.first_lane * self.pitch - self.pitch / 2
+        width = self.lanes * self.pitch
+        middle = lanes_from + width / 2
+        wheat_from, wheat_to = self.z0 - 7, self.z_end + 14
+        soil_from, soil_to = self.z0 - 3, self.z_end + 3
         return [
-            {"name": "Wheat", "position": [0, 1.5, (wheat_from + wheat_to) / 2],
-             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [30, 4, wheat_to - wheat_from]}]},
-            {"name": "Soil", "position": [0, 0.004, (soil_from + soil_to) / 2], "scale": [self.cols * self.dx + 5.2, 1, soil_to - soil_from],
+            {"name": "Wheat", "position": [round(middle, 3), 1.5, (wheat_from + wheat_to) / 2],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 28, 3), 4, wheat_to - wheat_from]}]},
+            {"name": "Soil", "position": [round(middle, 3), 0.004, (soil_from + soil_to) / 2], "scale": [round(width + 1.5, 3), 1, soil_to - soil_from],
              "components": [{"type": "MeshFilter", "mesh": "plane"},
-                            {"type": "MeshRenderer", "material": {"color": "#9b7048", "texture": "soil", "tiling": [4, round((soil_to - soil_from) / 4.3)]},
+                            {"type": "MeshRenderer", "material": {"color": "#9b7048", "texture": "soil", "tiling": [3, round((soil_to - soil_from) / 4.3)]},
                              "castShadows": False}]},
-            {"name": "Plants", "children": [{"repeat": {"count": [self.cols, self.rows], "step": [[self.dx, 0, 0], [0, 0, self.dz]],
-                                                         "jitter": [0.15, 0, 0.15], "spin": 360, "seed": self.seed},
+            {"name": "Plants", "children": [{"repeat": {"count": [self.cols, self.rows, self.lanes],
+                                                         "step": [[self.dx, 0, 0], [0, 0, self.dz], [self.pitch, 0, 0]],
+                                                         "jitter": [0.1, 0, 0.15], "spin": 360, "seed": self.seed},
                 "object": {"prefab": "WheatPlant", "name": "Plant {n}", "tag": "plants", "position": [round(x0, 3), 0, self.z0],
                            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [0.5, 1.2, 0.5]}]}}]},
-            {"name": "FieldMarker", "position": [0, 2, 100]},
-        ] + ([{"name": "hand", "active": False, "position": [0, 0, 84], "children": [arrow("Pointer", 3.0, [1.6, 1, 2.0], "#ffffff")]}] if self.tutorial else [])
+            {"name": "FieldMarker", "position": [0, 2, self.z0 + 2]},
+        ]
 
 
 def bay():
@@ -258,7 +290,7 @@ def farm(n, task, implement, targets, rng, route):
     # One tractor stands at the start until the HUD swaps in the chosen one; on a harvester level
     # the combine stands there instead.
     harvest = task == "harvest"
-    drive = {"DriveScript": {"percentagebar": "Ui/Hud/Progress/Fill"} | ({"hand": "Field/hand"} if n == 1 else {})}
+    drive = {"DriveScript": {"percentagebar": "Ui/Hud/Progress/Fill"} | ({"hand": "Ui/Hud/hand"} if LEVELS[n]["tutorial"] else {})}
     pointer = {"Marker": {"FollowTarget": {"Targets": targets}}}
     towing = implement == "Trolley"
     # Towing, the work lights stay off and the light over the towing point comes on once coupled.
@@ -293,7 +325,43 @@ def trestle():
         part("LegR", "box", [0.28, (EYE_Y - 0.15) / 2, 0], [0.08, EYE_Y - 0.15, 0.25], wood)]}
 
 
-def hud(n, task, caption):
+# What the tutorial's hint says at each step (hitch, drive to the field, switch the machine on,
+# work the field, switch it on again), with the keyboard and mouse and on a phone.
+TUTORIAL_STEPS = [
+    "Back onto the cultivator to hitch it: hold S (or \u2193, or the red pedal) until it joins the tractor.",
+    "Hitched! Drive with W (or \u2191, or the green pedal), steer with A and D, and follow the orange arrow through the gate and both arches to the wheat.",
+    "You are at the wheat: press START (or M) to switch the cultivator on.",
+    "Drive along each lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
+    "The cultivator stopped when you left the wheat: press START (or M) and work the wheat the arrow points to.",
+]
+TUTORIAL_TOUCH_STEPS = [
+    "Back onto the cultivator to hitch it: hold the red pedal until it joins the tractor.",
+    "Hitched! Hold the green pedal, steer with the wheel, and follow the orange arrow through the gate and both arches to the wheat.",
+    "You are at the wheat: tap START to switch the cultivator on.",
+    "Drive along each lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
+    "The cultivator stopped when you left the wheat: tap START and work the wheat the arrow points to.",
+]
+
+
+def tutorial(n, caption, field_route):
+    """The tutorial's banner under the progress bar, which says what to do at each step, and the
+    hint by the machine button that the drive controller shows at the field (`hand`)."""
+    pulse = {"type": "Animation", "playAutomatically": "pulse", "clips": {"pulse": {"length": 1, "wrap": "loop", "tracks": [
+        {"scale": [[0, [1, 1, 1]], [0.5, [1.25, 1.25, 1]], [1, [1, 1, 1]]]}]}}}
+    return [
+        {"name": "Caption", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [560, 58]), image("#1d2733d8", 14),
+                                           text(f"Level {n}: {caption}", 17, outline=2)]},
+        {"name": "hand", "active": False, "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-170, 10], [200, 64]), image("#1d2733d8", 14)],
+         "children": [
+             {"name": "Label", "components": [rect([0, 0], [1, 1], [0, 0.5], [12, 0], [-60, -8]),
+                                              text("Switch the machine on", 16, align="left", outline=2)]},
+             {"name": "Arrow", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [34, 34]), image("#ffd23f", 0, "icon_play"), pulse]}]},
+        {"name": "Tutorial", "components": [{"type": "TutorialHint", "label": "Ui/Hud/Caption", "steps": TUTORIAL_STEPS,
+                                             "touchSteps": TUTORIAL_TOUCH_STEPS, "fieldRoute": field_route}]},
+    ]
+
+
+def hud(n, task, caption, field_route):
     progress = {"field": "Field work", "harvest": "Harvest", "load": "Trolley load", "sell": "Load to sell"}[task]
     return {"name": "Hud", "components": [fill()], "children": [
         {"name": "Steering", "components": [{"type": "SteeringController", "Harvester": "Farm/Harvester", "vehicles": TRACTORS,
@@ -316,8 +384,9 @@ def hud(n, task, caption):
                children=[label("Label", "Skip", 18, color="#2b3440")]),
         machine("Machine", "#3f9e4e", "HudCamera.MachineActivation", "START"),
         machine("MachineOn", "#d0652b", "HudCamera.MachineDeactivation", "STOP"),
+    ] + (tutorial(n, caption, field_route) if LEVELS[n]["tutorial"] else [
         {"name": "Caption", "components": [rect([0, 0], [0, 0], [0, 0], [18, 62], [290, 60]),
-                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]},
+                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]}]) + [
         button("BrakeButton", rect([1, 1], [1, 1], [1, 1], [-110, -20], [70, 96]), "#ffffff00", down=["HudCamera.onPointerDownBrakeButton"],
                up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12,
                children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_brake", False)]}]),
@@ -327,9 +396,9 @@ def hud(n, task, caption):
     ]}
 
 
-def ui(n, task, caption):
+def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
-        hud(n, task, caption),
+        hud(n, task, caption, field_route),
         dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
@@ -407,6 +476,24 @@ class Route:
         return {"name": "Road", "children": legs}
 
 
+# The farm's edge: a hedge round the farm, which the fence across the road meets on both sides.
+EDGE_X = 42
+EDGE_Z = (-28, 192)
+FENCE_SEGMENTS = 13
+
+
+def farm_edge():
+    """The hedge round the farm, in 6 m segments; the woods beyond it are scenery."""
+    south, north = EDGE_Z
+    along = round((north - south) / 6)
+    across = round(2 * EDGE_X / 6)
+    side = lambda name, x: {"repeat": {"count": along, "step": [0, 0, 6]},
+                            "object": {"prefab": "Hedge", "name": name + " {n}", "position": [x, 0, south + 3], "rotation": [0, 90, 0]}}
+    end = lambda name, z: {"repeat": {"count": across, "step": [6, 0, 0]},
+                           "object": {"prefab": "Hedge", "name": name + " {n}", "position": [-EDGE_X + 3, 0, z]}}
+    return {"name": "Edge", "children": [side("West", -EDGE_X), side("East", EDGE_X), end("South", south), end("North", north)]}
+
+
 fence_segment = {"prefab": "Fence", "components": [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1, 1, 0.2]}]}
 
 
@@ -426,10 +513,13 @@ def level(n):
         route.road(),
         scenery(n, rng),
         {"name": "Fences", "children": [
-            {"repeat": {"count": 18, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
-            {"repeat": {"count": 18, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[4.5, 0, 25])}]},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[4.5, 0, 25])}]},
+        farm_edge(),
         {"prefab": "Gate", "name": "Gate", "tag": "Gate", "position": [0, 0, 25],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0], "size": [8, 3, 14]}],
+         # The volume reaches well past the gate, so that the vehicle, with a trolley behind it, has
+         # cleared the leaves' swing before it leaves the volume and the gate closes.
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 2], "size": [8, 3, 18]}],
          "overrides": {"Left": {"components": [swing(("gateOpen", "gateClose"), 0, -95)]},
                        "Right": {"components": [swing(("GateOpen2", "GateClose2"), 180, 275)]}}},
         {"name": "Route", "children": route.arch_objects()},
@@ -451,7 +541,8 @@ def level(n):
             {"type": "TouchRace", "Harvester": "Farm/Harvester", "vehicles": TRACTORS}]},
         {"name": "Skip", "components": [{"type": "SkipLevelController", "skipLevelDialog": "Ui/SkipDialog"}]},
         {"name": "Screenshots", "components": [{"type": "ScreenShotsScript"}]},
-        ui(n, task, caption),
+        # The route reaches its last target, the field, once the last arch is passed.
+        ui(n, task, caption, len(targets) - 1),
     ]
     return {"_": f"Level {n} ({task}{', ' + implement if implement else ''}). Written by tools/make_levels.py; edit that, not this.",
             "objects": objects}

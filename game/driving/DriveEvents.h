@@ -8,9 +8,11 @@ class DriveEvents {
 public:
     // The level's work is complete: the level hands over to the result screen.
     virtual void levelComplete() = 0;
-    // The vehicle entered the field ready to work: the machine button shows.
+    // The vehicle entered the field ready to work: the machine button shows (in its pressed look
+    // if the machine was switched on before the field).
     virtual void fieldEntered() = 0;
-    // The vehicle left the field: the machine button, in either look, goes.
+    // The vehicle left the field and its work stopped: the machine button goes, or, with an
+    // implement hitched, turns back to its idle look.
     virtual void fieldLeft() = 0;
     // The vehicle stopped at a loading point: the camera takes its next view.
     virtual void loadingPointReached() = 0;

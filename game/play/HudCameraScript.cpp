@@ -90,10 +90,14 @@ void HudCameraScript::checkVehicles() {
     Vehicle = seat.pickSlot(vehicles, Vehicle);
 }
 
-void HudCameraScript::fieldEntered() { setActive(machineControl, true); }
+// A machine switched on before the field keeps its pressed look.
+void HudCameraScript::fieldEntered() {
+    if (!driveScript || driveScript->controlBtnPressed != 1) setActive(machineControl, true);
+}
 
+// With an implement hitched the button stays, ready to start the work again.
 void HudCameraScript::fieldLeft() {
-    setActive(machineControl, false);
+    setActive(machineControl, driveScript && driveScript->machineActive == 1);
     setActive(machineControlPressed, false);
 }
 
@@ -103,6 +107,9 @@ void HudCameraScript::setLevelValues() {
 
 void HudCameraScript::update() {
     gameCalculation();
+    // With an implement hitched, the machine button is there wherever the vehicle is.
+    if (driveScript && driveScript->machineActive == 1 && !(machineControlPressed && machineControlPressed->activeSelf()))
+        setActive(machineControl, true);
     if (fuel && totalTime != 0.0f) fuel->transform().setLocalScale({1.0f, mytime / totalTime, 1.0f});
     if (TotalEarnig) TotalEarnig->text = std::to_string(prefs(*this).getInt(keys::TotalEarning));
 }

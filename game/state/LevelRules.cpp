@@ -22,7 +22,7 @@ struct LevelRow {
 #include "game/state/LevelTable.inc"
 
 // A number outside the table has no special rule and steps as most levels do.
-constexpr LevelRow kOutside{0, 0.0f, LevelTask::Field, LevelRules::kHarvesterPlantStep, false, false, false};
+constexpr LevelRow kOutside{0, 0.0f, LevelTask::Field, kHarvesterPlantStep, false, false, false};
 
 constexpr int kCount = static_cast<int>(std::size(kLevelRows));
 
@@ -57,5 +57,7 @@ bool LevelRules::startsFull(int level) { return rules(level).task == LevelTask::
 bool LevelRules::showsHint(int level) { return rules(level).tutorial; }
 
 float LevelRules::plantStep(int level) { return rules(level).plantStep; }
+
+float LevelRules::harvesterPlantStep() { return kHarvesterPlantStep; }
 
 }  // namespace furrow

@@ -24,7 +24,7 @@ struct LevelRules {
     // The work progress a counted plant adds with a hitched implement.
     static float plantStep(int level);
     // The work progress a counted plant adds on the harvester path.
-    static constexpr float kHarvesterPlantStep = 0.003f;
+    static float harvesterPlantStep();
 };
 
 }  // namespace furrow

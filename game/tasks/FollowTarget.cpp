@@ -1,12 +1,19 @@
 #include "game/tasks/FollowTarget.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
 namespace furrow {
+
+namespace {
+
+constexpr const char* kPlantTag = "plants";
+
+}  // namespace
 
 void FollowTarget::describe(ComponentRegistry& registry) {
     registry.add<FollowTarget>("FollowTarget")
@@ -26,15 +33,44 @@ GameObject* FollowTarget::Nexttarget(int n) {
     return &o;
 }
 
-void FollowTarget::start() { Route::reset(prefs(*this)); }
+void FollowTarget::start() {
+    Route::reset(prefs(*this));
+    // Plants are only ever hidden during a level, never made.
+    plants_ = engine().world().findAllWithTag(kPlantTag);
+}
 
 void FollowTarget::lateUpdate() {
-    GameObject* reached = Nexttarget(Route::current(prefs(*this)));
+    const int n = Route::current(prefs(*this));
+    GameObject* reached = Nexttarget(n);
     // Past the last target the pointer keeps its last direction.
     if (!reached) return;
     tempObj = reached;
     target = &reached->transform();
-    transform().lookAt(target->position());
+    glm::vec3 aim = target->position();
+    const Transform* vehicle = transform().parent();
+    if (vehicle && n == static_cast<int>(Targets.size()) - 1) {
+        glm::vec3 ahead = vehicle->forward();
+        ahead.y = 0.0f;
+        if (glm::length(ahead) > 0.0f) ahead = glm::normalize(ahead);
+        if (const GameObject* plant = nearestPlant(vehicle->position() + ahead * kLookAhead)) aim = plant->transform().position();
+    }
+    transform().lookAt(aim);
+}
+
+const GameObject* FollowTarget::nearestPlant(const glm::vec3& from) const {
+    const GameObject* nearest = nullptr;
+    float best = 0.0f;
+    for (const GameObject* plant : plants_) {
+        if (!plant->activeInHierarchy()) continue;
+        glm::vec3 to = plant->transform().position() - from;
+        to.y = 0.0f;
+        const float d = glm::dot(to, to);
+        if (!nearest || d < best) {
+            nearest = plant;
+            best = d;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace furrow

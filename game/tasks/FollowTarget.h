@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 
 namespace furrow {
@@ -8,7 +10,10 @@ namespace furrow {
 class GameObject;
 class Transform;
 
-// The route pointer: reveals the current route target ("NextTarget") and turns to face it.
+// The route pointer: reveals the current route target ("NextTarget") and turns to face it. Once
+// the route has come to its last target on a level with a field, and while wheat still stands,
+// it faces the standing plant nearest to a point a little ahead of the vehicle instead: along
+// the lane being worked, round to the next lane at its end, and back to a plant that was missed.
 class FollowTarget : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -25,8 +30,17 @@ public:
     // Activates the object of route target n and returns it; null when there is no such target.
     GameObject* Nexttarget(int n);
 
+    // How far ahead of the vehicle the pointer looks for the nearest standing plant.
+    static constexpr float kLookAhead = 4.0f;
+
     void start() override;
     void lateUpdate() override;
+
+private:
+    // The standing plant nearest to `from`; null when none stands.
+    const GameObject* nearestPlant(const glm::vec3& from) const;
+
+    std::vector<GameObject*> plants_;
 };
 
 }  // namespace furrow

@@ -25,6 +25,7 @@ namespace {
 
 // Hidden when the vehicle enters the field ready to work.
 constexpr int kFieldHiddenChild = 12;
+constexpr glm::vec3 kWorkedPlantScale{1.0f, 0.45f, 1.0f};
 
 // What the vehicle meets, by tag or by object name.
 constexpr const char* kGateTag = "Gate";
@@ -64,19 +65,23 @@ void TaskFlow::probe(std::optional<RaycastHit>& hit) {
     if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);
 }
 
+// The vehicle enters a gate, the field, the loading or the end point with its first collider and
+// leaves with its last: a gate stays open while any part of the vehicle is in it.
 void TaskFlow::enter(GameObject& o) {
-    if (o.compareTag(kGateTag)) swingGate(o, "gateOpen", "GateOpen2");
     if (o.compareTag(kTargetTag)) {
         o.setActive(false);
         raiseRoute();
     }
+    if (o.compareTag(kPlantTag)) countPlant(o);
+    if (!volumes_.enter(o)) return;
+    if (o.compareTag(kGateTag)) swingGate(o, "gateOpen", "GateOpen2");
     if (o.name() == kCropLoadingPoint) beginCropLoading();
     if (o.name() == kEndPoint) beginSale();
     if (o.name() == kField) enterField();
-    if (o.compareTag(kPlantTag)) countPlant(o);
 }
 
 void TaskFlow::leave(GameObject& o) {
+    if (!volumes_.leave(o)) return;
     if (o.compareTag(kGateTag)) swingGate(o, "gateClose", "GateClose2");
     if (o.name() == kField) leaveField();
     if (o.name() == kCropLoadingPoint) endCropLoading();
@@ -185,7 +190,7 @@ void TaskFlow::enterField() {
     if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
     setActive(childOf(&vehicle_.gameObject(), kFieldHiddenChild), false);
     if (vehicle_.hudScript) vehicle_.hudScript->fieldEntered();
-    if (hitched && LevelRules::showsHint(level())) setActive(vehicle_.hand, true);
+    if (hitched && vehicle_.controlBtnPressed != 1 && LevelRules::showsHint(level())) setActive(vehicle_.hand, true);
 }
 
 void TaskFlow::leaveField() {
@@ -203,7 +208,12 @@ void TaskFlow::countPlant(GameObject& plant) {
     const int n = level();
     const bool harvesting = vehicle_.machineActive != 1;
     if (harvesting && !LevelRules::isHarvesterLevel(n)) return;
-    if (harvesting || !LevelRules::plantsStay(n)) plant.setActive(false);
+    if (harvesting || !LevelRules::plantsStay(n)) {
+        plant.setActive(false);
+    } else {
+        // A plant that stays shows it has been worked: it lies lower than the standing wheat.
+        plant.transform().setLocalScale(kWorkedPlantScale);
+    }
     showProgress();
     Log& log = services(vehicle_).log;
     if (harvesting) {
@@ -215,7 +225,7 @@ void TaskFlow::countPlant(GameObject& plant) {
         log.write("Complete");
         completeLevel();
     }
-    vehicle_.count += harvesting ? LevelRules::kHarvesterPlantStep : LevelRules::plantStep(n);
+    vehicle_.count += harvesting ? LevelRules::harvesterPlantStep() : LevelRules::plantStep(n);
 }
 
 }  // namespace furrow

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
+#include "game/tasks/VolumeContacts.h"
 
 namespace furrow {
 
@@ -64,6 +65,7 @@ private:
     void countPlant(GameObject& plant);
 
     DriveScript& vehicle_;
+    VolumeContacts volumes_;
     // While none of them stands active, the probe's ray could reach nothing it reacts to, and is
     // not cast.
     std::vector<GameObject*> loadingPoints_;

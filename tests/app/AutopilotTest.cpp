@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/Autopilot.h"
@@ -30,38 +34,40 @@ TEST(Autopilot, SteersTowardsItsAimAndLeavesAnAimItIsPassingAlone) {
     for (const Case& c : cases) EXPECT_NEAR(Autopilot::steerTowards(at, c.heading, c.aim, c.near), c.steer, 0.01f) << c.what;
 }
 
-// A field that one pass cannot finish: level 8 with only its first 40 rows standing (440 plants
-// for the 335 it needs). The autopilot works along the rows, turns at the end of the wheat and
-// comes back over the plants still standing until the level is done.
+// Level 8's field of three lanes, which one pass cannot finish: the autopilot works along a lane,
+// turns at the end of the wheat, lines up on the next lane and comes back along it, until the
+// level is done.
 class AutopilotSweepTest : public test::GameFixture {
 protected:
     AutopilotSweepTest() : GameFixture(true) {}
 };
 
-TEST_F(AutopilotSweepTest, AShortFieldIsSweptToAndFroUntilItIsDone) {
+TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
     store->setInt("Level", 8);
     store->setInt("Vehicle", 3);
     load("Level8");
     frames(1);
-    int standing = 0;
-    for (GameObject* plant : engine->world().findAllWithTag("plants")) {
-        const bool kept = plant->transform().position().z < 86.0f + 40 * 1.1f - 0.5f;
-        plant->setActive(kept);
-        standing += kept;
-    }
-    ASSERT_EQ(standing, 440);
+    const std::vector<GameObject*> plants = engine->world().findAllWithTag("plants");
+    ASSERT_GT(plants.size(), 335u);
     Autopilot autopilot(*engine, input());
     autopilot.setEnabled(true);
     const DriveScript& drive = component<DriveScript>("Farm/Tractor3");
     bool turned = false;
+    const float middle = path("Field").transform().position().x;
+    std::map<int, int> worked;  // plants gone by lane, the lanes 3.2 apart across x
     for (int frame = 0; frame < 240 * 60 && engine->scenes().current() == "Level8"; ++frame) {
         turned = turned || (drive.controlBtnPressed == 1 && path("Farm/Tractor3").transform().forward().z < -0.5f);
+        worked.clear();
+        for (const GameObject* plant : plants)
+            if (!plant->activeSelf()) ++worked[static_cast<int>(std::lround((plant->transform().position().x - middle) / 3.2f))];
         autopilot.drive();
         frames(1);
     }
     ASSERT_EQ(engine->scenes().current(), "Game Over");
     EXPECT_TRUE(turned) << "came back along the field";
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
+    EXPECT_EQ(worked.size(), 3u) << "every lane worked";
+    for (const auto& [lane, gone] : worked) EXPECT_GT(gone, 80) << "lane " << lane;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "game/driving/DriveScript.h"
@@ -15,21 +17,29 @@ namespace {
 // physics and store: it hitches the level's implement, follows the route pointer, works the
 // field with the machine on or tows the trolley to the loading or end point, within the level's
 // clock.
-class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelEntry> {
+struct LevelRun {
+    LevelEntry level;
+    int vehicle;  // the tractor chosen; on the harvester levels the combine is driven whatever it is
+};
+
+void PrintTo(const LevelRun& r, std::ostream* os) { *os << "level " << r.level.level << ", vehicle " << r.vehicle; }
+
+// Every level with each of the three tractors; the harvester levels once.
+std::vector<LevelRun> levelRuns() {
+    std::vector<LevelRun> runs;
+    for (const LevelEntry& level : levelTable())
+        for (int vehicle = 1; vehicle <= (level.task == "harvest" ? 1 : 3); ++vehicle) runs.push_back({level, vehicle});
+    return runs;
+}
+
+class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelRun> {
 protected:
     AllLevelsTest() : GameFixture(true) {}
 };
 
-// The tractors take turns; the harvester levels drive the combine whatever is chosen.
-int vehicleFor(int level) { return level % 3 + 1; }
-
-std::string driverOf(int level) {
-    return LevelRules::isHarvesterLevel(level) ? "TheHarvester" : "Tractor" + std::to_string(vehicleFor(level));
-}
-
 TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
-    const LevelEntry c = GetParam();
-    const int vehicle = vehicleFor(c.level);
+    const LevelEntry c = GetParam().level;
+    const int vehicle = GetParam().vehicle;
     const std::string scene = "Level" + std::to_string(c.level);
     store->setInt("Level", c.level);
     store->setInt("Vehicle", vehicle);
@@ -58,10 +68,11 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     EXPECT_GT(store->getInt("Time"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelTable()),
-                         [](const ::testing::TestParamInfo<LevelEntry>& info) {
-                             return "Level" + std::to_string(info.param.level) + "With" + driverOf(info.param.level);
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelRuns()), [](const ::testing::TestParamInfo<LevelRun>& info) {
+    const LevelRun& r = info.param;
+    return "Level" + std::to_string(r.level.level) + "With" +
+           (r.level.task == "harvest" ? std::string("TheHarvester") : "Tractor" + std::to_string(r.vehicle));
+});
 
 }  // namespace
 }  // namespace furrow::test

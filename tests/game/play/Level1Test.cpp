@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/Autopilot.h"
 #include "engine/core/Euler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -88,14 +89,18 @@ TEST_F(Level1Test, ADriveThroughTheRouteWithTheMachineOnCompletesTheLevel) {
     EXPECT_EQ(store->getInt("NextTarget"), 3);
     // In the field with an implement: the machine button and, on level 1, the hint show.
     EXPECT_TRUE(path("Ui/Hud/Machine").activeInHierarchy());
-    EXPECT_TRUE(path("Field/hand").activeSelf());
+    EXPECT_TRUE(path("Ui/Hud/hand").activeSelf());
     press("Ui/Hud/Machine");
-    EXPECT_FALSE(path("Field/hand").activeSelf());
+    EXPECT_FALSE(path("Ui/Hud/hand").activeSelf());
     EXPECT_EQ(drive.controlBtnPressed, 1);
-    int framesLeft = 60 * 60;
+    // The autopilot works the two lanes, as a player would, through the same controls.
+    Autopilot autopilot(*engine, input());
+    autopilot.setEnabled(true);
+    int framesLeft = 90 * 60;
     float timeLeft = 0.0f;
     while (engine->scenes().current() == "Level1" && framesLeft-- > 0) {
         timeLeft = hud().mytime;
+        autopilot.drive();
         frames(1);
     }
     ASSERT_EQ(engine->scenes().current(), "Game Over");
@@ -112,7 +117,7 @@ TEST_F(Level1Test, TheWorkingCultivatorLeavesMarksOnlyWhileTheMachineIsOn) {
     input().holdAxis("Vertical", 1.0f);
     seconds(9.0f);
     EXPECT_EQ(marks(), 0);
-    while (!path("Ui/Hud/Machine").activeInHierarchy()) frames(1);
+    while (!path("Ui/Hud/hand").activeInHierarchy()) frames(1);  // at the field
     press("Ui/Hud/Machine");
     seconds(3.0f);
     EXPECT_GE(marks(), 300);

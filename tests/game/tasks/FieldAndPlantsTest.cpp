@@ -57,7 +57,7 @@ TEST_F(FieldTest, EachLevelHasItsOwnFieldAndPlantRules) {
                          .ready = harvester,
                          .hint = false,
                          .lamp = LevelRules::switchesChildZero(n),
-                         .step = harvester ? LevelRules::kHarvesterPlantStep : 0.0f,
+                         .step = harvester ? LevelRules::harvesterPlantStep() : 0.0f,
                          .stays = !harvester});
     }
     for (const Case& c : cases) {
@@ -100,29 +100,51 @@ TEST_F(FieldTest, TheMachineSwitchesTheMarkWheelsAndWhereTheLevelSaysTheLights) 
     }
 }
 
-TEST_F(FieldTest, LeavingTheFieldHidesTheButtonAndTheHintAndStopsTheWork) {
+// Hitched, the machine button is there in the field and out of it; leaving the field stops the
+// work and turns the button back to its idle look, ready to start it again.
+TEST_F(FieldTest, LeavingTheFieldStopsTheWorkAndHidesTheHintButTheButtonStaysWhileHitched) {
     start("Field", 1);
+    frames(1);
+    EXPECT_FALSE(active("Hud/Machine")) << "nothing hitched yet";
     hitch();
+    frames(1);
+    EXPECT_TRUE(active("Hud/Machine")) << "hitched, out of the field";
     driveTo(kInField);
     EXPECT_TRUE(active("hand"));
     driveTo(kOutside);
     EXPECT_FALSE(active("hand"));
-    EXPECT_FALSE(active("Hud/Machine"));
+    EXPECT_TRUE(active("Hud/Machine"));
     driveTo(kInField);
     hud().MachineActivation();
     EXPECT_TRUE(active("Hud/MachinePressed"));
     EXPECT_TRUE(active("Farm/Tractor/water_tanker/Water"));
     driveTo(kOutside);
-    EXPECT_FALSE(active("Hud/Machine"));
+    EXPECT_TRUE(active("Hud/Machine"));
     EXPECT_FALSE(active("Hud/MachinePressed"));
     EXPECT_FALSE(active("Farm/Tractor/water_tanker/Water"));
     EXPECT_EQ(drive().controlBtnPressed, 0);
-    driveTo(kInField);  // back in: the idle look again, and with the machine off nothing counts
+    driveTo(kInField);  // back in: the idle look, and with the machine off nothing counts
     EXPECT_TRUE(active("Hud/Machine"));
     EXPECT_FALSE(active("Hud/MachinePressed"));
     driveTo(kOnPlant);
     EXPECT_EQ(drive().count, 0.0f);
     EXPECT_TRUE(active("Plant"));
+}
+
+// Pressed away from the field the button just starts the work, which goes on into the field: the
+// pressed look stays and the hint to press it does not come up.
+TEST_F(FieldTest, SwitchedOnBeforeTheFieldTheMachineWorksOnInIt) {
+    start("Field", 1);
+    hitch();
+    frames(1);
+    hud().MachineActivation();
+    EXPECT_TRUE(active("Farm/Tractor/water_tanker/Water"));
+    driveTo(kInField);
+    EXPECT_TRUE(active("Hud/MachinePressed"));
+    EXPECT_FALSE(active("Hud/Machine"));
+    EXPECT_FALSE(active("hand"));
+    driveTo(kOnPlant);
+    EXPECT_FLOAT_EQ(drive().count, 0.01f);
 }
 
 // A row of plants 4 apart, longer than the vehicle's 3, so it touches one at a time.

@@ -1,3 +1,4 @@
+#include "engine/core/Euler.h"
 #include "game/driving/TouchRace.h"
 #include "tests/game/tasks/FarmFixture.h"
 
@@ -46,6 +47,45 @@ TEST_F(RouteStepsTest, AGateOpensOnEnteringAndClosesOnLeavingWithoutAdvancingThe
     EXPECT_TRUE(animation("Gate/LeafR").isPlaying("GateClose2"));
     EXPECT_FALSE(animation("Gate/LeafL").isPlaying("gateOpen"));
     EXPECT_EQ(route(), 0);
+}
+
+// A gate leaf that swings open over 1.2 s and shut again.
+std::string swingingLeaf(const std::string& name, const std::string& open, const std::string& close) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Animation", "clips": {
+        ")" + open + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, 0, 0]], [1.2, [0, -90, 0]]]}]},
+        ")" + close + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, -90, 0]], [1.2, [0, 0, 0]]]}]}}}]})";
+}
+
+// A vehicle of two colliders, its body and an implement 4 behind: the gate opens as the first
+// enters and closes only once the last has left, and the field is left only with the last too.
+class LongVehicleTest : public FarmFixture {};
+
+TEST_F(LongVehicleTest, ItEntersAVolumeWithItsFirstColliderAndLeavesWithItsLast) {
+    level("Long", tractor(R"({"name": "water_tanker", "position": [0, 0, -4], "children": [{"name": "Water", "active": false}],
+                             "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 1, 1]}]})"),
+          volume("Gate", "Gate", kGate, {6, 4, 10}, swingingLeaf("LeafL", "gateOpen", "gateClose") + "," +
+                                                        swingingLeaf("LeafR", "GateOpen2", "GateClose2")) +
+              "," + volume("Wheat", "Untagged", {0, 1, 200}, {6, 4, 10}));
+    start("Long", 3);
+    drive().Machine = "water_tanker";
+    drive().machineActive = 1;
+    auto swung = [&] { return -deltaAngle(0.0f, path("Gate/LeafL").transform().localEulerAngles().y); };
+    driveTo(kGate);
+    seconds(0.5f);
+    const float halfOpen = swung();
+    EXPECT_GT(halfOpen, 20.0f);
+    driveTo(kGate + glm::vec3(0, 0, 8));  // the body out, the tanker in: the gate goes on opening
+    EXPECT_GE(swung(), halfOpen);
+    EXPECT_TRUE(animation("Gate/LeafL").isPlaying("gateOpen"));
+    driveTo(kGate + glm::vec3(0, 0, 14));
+    EXPECT_TRUE(animation("Gate/LeafL").isPlaying("gateClose"));
+    EXPECT_TRUE(animation("Gate/LeafR").isPlaying("GateClose2"));
+    driveTo({0, 1, 200});
+    hud().MachineActivation();
+    driveTo({0, 1, 208});  // the body out, the tanker still in: the work goes on
+    EXPECT_TRUE(active("Farm/Tractor/water_tanker/Water"));
+    driveTo({0, 1, 212});
+    EXPECT_FALSE(active("Farm/Tractor/water_tanker/Water"));
 }
 
 TEST_F(RouteStepsTest, AReachedTargetGoesAndThePointerRevealsTheNextOnce) {

@@ -1,0 +1,81 @@
+#include <cmath>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Euler.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+// The farm of the real level scenes as a vehicle meets it: the hedge round it and the gate on
+// the road.
+class FarmLayoutTest : public GameFixture {
+protected:
+    FarmLayoutTest() : GameFixture(true) {}
+    void start(int level, int vehicle) {
+        store->setInt("Level", level);
+        store->setInt("Vehicle", vehicle);
+        load("Level" + std::to_string(level));
+        seconds(1.0f);
+    }
+};
+
+// Driven flat out at the hedge, each way, a tractor stops at it: the farm has an edge.
+TEST_F(FarmLayoutTest, NoVehicleDrivesThroughTheHedgeRoundTheFarm) {
+    struct Case {
+        const char* way;
+        float heading;        // degrees, a positive turn taking +z towards +x
+        glm::vec3 from;       // where the tractor starts, facing that way
+        int axis;             // the axis it drives along: 0 x, 2 z
+        float edge;           // the hedge's line on that axis
+    } cases[] = {
+        {"east", 90.0f, {20, 1, 60}, 0, 42.0f},
+        {"west", -90.0f, {-20, 1, 60}, 0, -42.0f},
+        {"north", 0.0f, {30, 1, 170}, 2, 192.0f},
+        {"south", 180.0f, {30, 1, -10}, 2, -28.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        start(8, 3);
+        Transform& tractor = path("Farm/Tractor3").transform();
+        tractor.setPosition(c.from);
+        tractor.setLocalEulerAngles({0, c.heading, 0});
+        frames(2);
+        input().holdAxis("Vertical", 1.0f);
+        seconds(12.0f);
+        input().holdAxis("Vertical", std::nullopt);
+        const glm::vec3 at = tractor.position();
+        const float side = c.edge > 0.0f ? 1.0f : -1.0f;
+        EXPECT_LT(side * at[c.axis], side * c.edge) << "kept inside the hedge";
+        EXPECT_GT(side * at[c.axis], side * c.edge - 6.0f) << "driven up to it";
+        EXPECT_GT(tractor.up().y, 0.9f) << "stopped, not tipped over";
+    }
+}
+
+// The combine, whose header is the widest thing on the farm, meets the gate open: the leaves have
+// swung clear before the header reaches them and stay open until it is through.
+TEST_F(FarmLayoutTest, TheGateIsOpenForTheCombineAllTheWayThrough) {
+    start(5, 1);
+    const Transform& combine = path("Farm/Harvester").transform();
+    const Transform& leaf = path("Gate/Left").transform();
+    input().holdAxis("Vertical", 1.0f);
+    float leastOpen = 180.0f;
+    for (int i = 0; i < 30 * 60 && combine.position().z < 32.0f; ++i) {
+        frames(1);
+        // The header reaches 3.8 in front of the combine's origin, its body 2.2 behind.
+        if (combine.position().z > 25.0f - 3.8f && combine.position().z < 25.0f + 2.2f)
+            leastOpen = std::min(leastOpen, std::fabs(deltaAngle(0.0f, leaf.localEulerAngles().y)));
+    }
+    ASSERT_GE(combine.position().z, 32.0f) << "the combine got through";
+    EXPECT_GT(leastOpen, 80.0f);
+    // Between the posts, where the open leaves lie, there is room for the header.
+    const float header = path("Farm/Harvester/Body/Header").transform().localScale().x;
+    for (const char* post : {"Gate/PostLeft", "Gate/PostRight"})
+        EXPECT_GT(std::fabs(path(post).transform().position().x) - 0.2f, header / 2.0f + 0.3f) << post;
+}
+
+}  // namespace
+}  // namespace furrow::test
