@@ -1,12 +1,12 @@
 #include "game/play/TutorialHint.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
-#include "game/platform/Prefs.h"
+#include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
 namespace furrow {
@@ -20,7 +20,7 @@ void TutorialHint::describe(ComponentRegistry& registry) {
 }
 
 void TutorialHint::start() {
-    GameObject* hudObject = engine().world().find("HudCamera");
+    GameObject* hudObject = services(*this).world.find("HudCamera");
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
 }
 
@@ -33,7 +33,7 @@ TutorialHint::Step TutorialHint::current() const {
 }
 
 void TutorialHint::update() {
-    const std::vector<std::string>& texts = engine().platform().isDevelopmentHost() ? steps : touchSteps;
+    const std::vector<std::string>& texts = services(*this).platform.isDevelopmentHost() ? steps : touchSteps;
     const auto step = static_cast<size_t>(current());
     UiText* text = label ? label->getComponent<UiText>() : nullptr;
     if (text && step < texts.size() && text->text != texts[step]) text->text = texts[step];

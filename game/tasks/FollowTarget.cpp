@@ -1,8 +1,8 @@
 #include "game/tasks/FollowTarget.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
@@ -36,7 +36,7 @@ GameObject* FollowTarget::Nexttarget(int n) {
 void FollowTarget::start() {
     Route::reset(prefs(*this));
     // Plants are only ever hidden during a level, never made.
-    plants_ = engine().world().findAllWithTag(kPlantTag);
+    plants_ = services(*this).world.findAllWithTag(kPlantTag);
 }
 
 void FollowTarget::lateUpdate() {

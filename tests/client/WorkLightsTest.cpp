@@ -12,6 +12,7 @@ bool lampGlow(glm::vec3 c) { return c.r > 0.9f && c.g > 0.85f && c.b < 0.88f && 
 // Level 6 in the game's window, as a player starts it: back onto the water tanker, stand, and
 // switch the machine on. The tractor's work lights (its child 0) light up on its cab roof.
 TEST(WorkLightsTest, OnLevelSixTheMachineButtonSwitchesTheTractorsWorkLights) {
+    test::offscreenVideo(false);
     test::TempDir dir;
     const auto off = dir / "off.png", on = dir / "on.png";
     test::writeFile(dir / "lights.furrow", "set int Level 6\nset int Vehicle 1\nframes 60\naxis Vertical -0.4\nseconds 1.4\n"
