@@ -21,7 +21,7 @@ struct Setup {
     fuzz::FuzzFolder folder;
     ComponentRegistry registry;
     Setup() {
-        registerAllComponents(registry);
+        registerCatalogue(registry);
         std::filesystem::create_directories(folder.path() / "prefabs");
         for (const auto& prefab : std::filesystem::directory_iterator(std::filesystem::path(FURROW_SOURCE_DIR) / "scenes" / "prefabs"))
             std::filesystem::copy_file(prefab.path(), folder.path() / "prefabs" / prefab.path().filename());
