@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Controls.h"
+#include "engine/ads/AdScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -109,8 +110,21 @@ glm::vec3 Autopilot::laneAim(const glm::vec3& at, const glm::vec3& plant) {
     return {plant.x, plant.y, at.z + towards * kLaneLookAhead};
 }
 
+bool Autopilot::dealWithAd() {
+    const AdScreen* screen = engine_.find<AdScreen>();
+    if (!screen || !screen->showing()) {
+        adSince_.reset();
+        return false;
+    }
+    const double now = engine_.time().unscaledTime;
+    if (!adSince_) adSince_ = now;
+    if (now - *adSince_ >= kAdSeconds) pressControl(engine_.world(), "CloseAd");
+    pressControl(engine_.world(), "SkipAd");
+    return true;
+}
+
 void Autopilot::drive() {
-    if (!enabled_) return;
+    if (!enabled_ || dealWithAd()) return;
     noteScene();
     const HudCameraScript* hud = hud_;
     if (!hud || !hud->Vehicle || !hud->driveScript) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,7 +16,8 @@ class Transform;
 // Plays the current level the way a player does, through the same controls: it holds the
 // throttle and steers for the route pointer's target, reverses onto an implement whose hitch is
 // the target, presses the HUD's machine button when it shows, sweeps the field's plants while
-// the machine works, and drives into the loading and end points. Out of fuel, it gives up.
+// the machine works, and drives into the loading and end points. Out of fuel, it gives up. A
+// full-screen ad it looks at for a moment, then closes it, or skips it as soon as it may.
 class Autopilot {
 public:
     // Past this many degrees off its aim the wheel is at full lock.
@@ -25,13 +27,15 @@ public:
     static constexpr float kReverseThrottle = 0.4f;
     // The vehicles settle on their wheels before the autopilot moves them.
     static constexpr double kSettleSeconds = 1.0;
+    // How long it looks at a full-screen ad before closing it.
+    static constexpr double kAdSeconds = 1.0;
 
     Autopilot(Engine& engine, Input& input);
 
     // Switching off lets go of the controls.
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
-    // Sets the controls for the coming frame; does nothing outside a level.
+    // Sets the controls for the coming frame; outside a level it only closes ads.
     void drive();
 
     // The steering (-1 to 1) that turns `heading` towards `aim`, on the ground plane: full lock
@@ -48,6 +52,8 @@ public:
 
 private:
     void hold(float throttle, float steer);
+    // True while a full-screen ad is on the screen (which it closes or skips in time).
+    bool dealWithAd();
     // Looks the level up again when another scene has loaded.
     void noteScene();
     // The plant to head for while working: the nearest ahead, weighing lateral distance more;
@@ -62,6 +68,7 @@ private:
     // What the level scene holds, noted once per scene: its HUD and its plants.
     const HudCameraScript* hud_ = nullptr;
     std::vector<GameObject*> plants_;
+    std::optional<double> adSince_;
 };
 
 }  // namespace furrow

@@ -21,7 +21,9 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
+#include "game/ads/FreeCashScript.h"
 #include "game/content/GameContent.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/SkidSound.h"
@@ -69,7 +71,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, TutorialHint>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
-    registry.describe<AddControllerScript>();
+    registry.describe<AddControllerScript, AdManager, FreeCashScript>();
 }
 
 }  // namespace furrow

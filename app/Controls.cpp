@@ -2,21 +2,26 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 namespace furrow {
 
 namespace {
 
-Button* search(GameObject& o, const std::string& handler, std::string_view object) {
+// `reachable`: no button outside the screen that takes all input (a full-screen ad) counts.
+Button* search(GameObject& o, const std::string& handler, std::string_view object, const ButtonInput* input) {
     if (!o.activeInHierarchy()) return nullptr;
     if (object.empty() || o.name() == object)
         for (const auto& comp : o.components())
-            if (auto* b = dynamic_cast<Button*>(comp.get()); b && b->usable() && b->binds(handler)) return b;
+            if (auto* b = dynamic_cast<Button*>(comp.get());
+                b && b->usable() && b->binds(handler) && (!input || input->reachable(b)))
+                return b;
     for (Transform* child : o.transform().children())
-        if (Button* b = search(child->gameObject(), handler, object)) return b;
+        if (Button* b = search(child->gameObject(), handler, object, input)) return b;
     return nullptr;
 }
 
@@ -28,8 +33,9 @@ Button* findControl(const World& world, std::string_view target) {
     const size_t at = target.find('@');
     const std::string_view object = at == std::string_view::npos ? std::string_view() : target.substr(at + 1);
     const std::string handler = handlerOf(target);
+    const UiSystem* ui = world.engine().find<UiSystem>();
     for (GameObject* root : world.roots())
-        if (Button* b = search(*root, handler, object)) return b;
+        if (Button* b = search(*root, handler, object, ui ? &ui->buttons() : nullptr)) return b;
     return nullptr;
 }
 

@@ -98,7 +98,10 @@ bool Demo::wantsFrame() {
     const std::string& current = engine_.scenes().current();
     const double now = engine_.time().unscaledTime;
     if (level_ == 0) {
-        if (!start(LevelRules::kFirstLevel)) return finishRound();
+        if (!opened_ && engine_.scenes().loader().hasScene(scenes::Splash)) engine_.scenes().load(scenes::Splash);
+        opened_ = true;
+        const bool waiting = engine_.scenes().loadPending() || current == scenes::Splash;
+        if (!waiting && !start(LevelRules::kFirstLevel)) return finishRound();
     } else if (!playing_) {
         if (current == scenes::level(level_)) {
             playing_ = true;

@@ -17,7 +17,9 @@ class PreferenceStore;
 // one without a scene is passed over. Each line and the summary say how fast the game ran:
 // the seconds played against the seconds they took, from the level's load to its end. With
 // several rounds it plays them all again, and a line after each round gives the process's
-// resident memory, so a leak shows as growth.
+// resident memory, so a leak shows as growth. The run opens on the splash, as the game does (its
+// ad manager serves the whole run), and goes to the first level once the main menu shows; the
+// autopilot closes the ads on the way as a player would.
 class Demo : public FrameHook {
 public:
     static constexpr double kGraceSeconds = 60.0;
@@ -47,6 +49,7 @@ private:
     int round_ = 1;
     int level_ = 0;
     bool playing_ = false;  // the level's scene has loaded
+    bool opened_ = false;   // the splash was asked for
     double startedAt_ = 0.0;
     int played_ = 0;
     int completed_ = 0;

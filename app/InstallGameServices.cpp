@@ -1,6 +1,9 @@
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "engine/ads/AdMobAds.h"
+#include "engine/ads/AudienceNetwork.h"
+#include "engine/ads/VideoAds.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -36,15 +39,21 @@ void installGameServices(ServiceSet& services, Engine& engine) {
         .capture = *capture,
         .window = *window,
         .android = engine.get<JavaBridge>(),
+        .clock = engine.clock(),
+        .admob = engine.get<AdMobAds>(),
+        .audience = engine.get<AudienceNetwork>(),
+        .video = engine.get<VideoAds>(),
         .platform = engine.platform(),
         .quit = [&engine] { engine.quit(); },
     }));
 }
 
-std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options) {
+std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
+                                             const AdSettings& ads) {
     installInput(services, engine, options);
     installSimulation(services, engine, options);
     std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options);
+    installAds(services, engine, ads);
     installGameServices(services, engine);
     return driver;
 }

@@ -30,6 +30,9 @@ namespace furrow {
 
 namespace {
 
+// A headless run's time of day starts here and runs with its frames, so runs repeat exactly.
+const DateTime kHeadlessStart = DateTime::local(2026, 1, 1, 12, 0, 0);
+
 // The Java bridge stand-in with the player class and the immersive-mode plug-in; on a window,
 // immersive mode is borderless full screen.
 void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
@@ -93,7 +96,10 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     engine.addSystem(ui);
     engine.addSystem(audio);
     installJavaBridge(services, engine, window);
-    if (!window) return std::make_unique<HeadlessDriver>(options.fps);
+    if (!window) {
+        engine.clock() = Clock(kHeadlessStart, engine.time());
+        return std::make_unique<HeadlessDriver>(options.fps);
+    }
     return std::make_unique<WindowDriver>(engine, *window, engine.get<Input>());
 }
 

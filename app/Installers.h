@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ads/AdSettings.h"
+
 namespace furrow {
 
 class Engine;
@@ -19,10 +21,14 @@ void installInput(ServiceSet& services, Engine& engine, const Options& options);
 void installSimulation(ServiceSet& services, Engine& engine, const Options& options);
 // Returns the driver that paces frames: a window, or the fixed headless step.
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options);
+// The local test-ad networks and the house-ad screen that shows their ads, after the UI.
+void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings);
 // The game's table of services, filled from those installed, with null devices where the run
 // has none. Installed last.
 void installGameServices(ServiceSet& services, Engine& engine);
-// All of the above after the store, in order; returns the frame driver.
-std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options);
+// All of the above after the store, in order, with the test-ad networks as `ads` says;
+// returns the frame driver.
+std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
+                                             const AdSettings& ads = {});
 
 }  // namespace furrow

@@ -35,7 +35,7 @@ float parseScale(const std::string& text, const std::string& option) {
 const char* Options::usage() {
     return "usage: furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]\n"
            "              [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]]\n"
-           "              [--render-scale S] [--version] [--help]";
+           "              [--render-scale S] [--ads FILE] [--version] [--help]";
 }
 
 std::string Options::helpText() {
@@ -59,6 +59,8 @@ std::string Options::helpText() {
            "  --rounds N          with --demo: play them N times in one run (default 1)\n"
            "  --render-scale S    draw the 3D scene at S (0.5 to 1) of the window; without it the\n"
            "                      scale adapts to hold the display's frame rate (the HUD is always sharp)\n"
+           "  --ads FILE          how the game's local test-ad networks behave (load time, fill, failure\n"
+           "                      text; see the README); without it every load fills after 1.5 s\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"
@@ -121,6 +123,8 @@ Options Options::parse(const std::vector<std::string>& args) {
         } else if (a == "--rounds") {
             o.rounds = parseInt(value(), a, 1, 1000);
             roundsGiven = true;
+        } else if (a == "--ads") {
+            o.ads = value();
         } else if (a == "--fps") {
             o.fps = parseInt(value(), a, 1, 1000);
         } else if (a == "--render-scale") {

@@ -15,7 +15,8 @@ class UsageError : public std::runtime_error {
 
 // The command line:
 //   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
-//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]] [--render-scale S] [--version] [--help]
+//          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]] [--render-scale S]
+//          [--ads FILE] [--version] [--help]
 struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
@@ -36,6 +37,8 @@ struct Options {
     // The share of the window the 3D scene is drawn at; none adapts it to the frame budget.
     std::optional<float> renderScale;
     int rounds = 1;  // --rounds: how many times the demo plays the levels
+    // How the local test-ad networks behave; without it, as AdSettings' defaults say.
+    std::optional<std::filesystem::path> ads;
     bool help = false;
     bool version = false;
 

@@ -14,6 +14,7 @@
 #include "app/ServiceSet.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/ads/AdSettings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneError.h"
@@ -42,9 +43,14 @@ void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
 
 int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     std::optional<Script> script;
+    AdSettings ads;
     try {
         if (options.script) script = Script::load(*options.script);
+        if (options.ads) ads = AdSettings::load(*options.ads);
     } catch (const ScriptFailure& e) {
+        err << e.what() << '\n';
+        return 2;
+    } catch (const SceneError& e) {
         err << e.what() << '\n';
         return 2;
     } catch (const std::exception& e) {
@@ -81,7 +87,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<FrameDriver> driver;
     try {
-        driver = installServices(services, *engine, options);
+        driver = installServices(services, *engine, options, ads);
     } catch (const std::exception& e) {
         err << "furrow: " << e.what() << '\n';
         return 2;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ads/AdScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneLoader.h"
@@ -315,7 +316,14 @@ void ScriptRunner::defineCommands() {
                                    if (w.size() != 4 || !isOp(w[2]) || !isNumber(w[3])) return std::string("expected: expect timescale OP VALUE");
                                    return std::string();
                                }
-                               return std::string("expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log ...");
+                               if (kind == "ad") {
+                                   const bool what = w.size() == 4 && (w[2] == "banner" || w[2] == "interstitial" || w[2] == "video");
+                                   if (!what || (w[3] != "shown" && w[3] != "hidden"))
+                                       return std::string("expected: expect ad banner|interstitial|video shown|hidden");
+                                   return std::string();
+                               }
+                               return std::string(
+                                   "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad ...");
                            },
                            [this](const ScriptCommand& c) { expect(c); }};
     handlers_["log"] = {[](const Words& w) {
@@ -355,6 +363,13 @@ void ScriptRunner::expectText(const ScriptCommand& c) {
     if (!holds) fail(c, "expected text " + w[2] + " " + w[3] + " \"" + w[4] + "\", got \"" + label->text + "\"", 1);
 }
 
+bool ScriptRunner::adShown(const std::string& what) const {
+    const AdScreen* screen = engine_.find<AdScreen>();
+    if (!screen) return false;
+    if (what == "banner") return screen->bannerShowing();
+    return screen->showing() == (what == "video" ? AdScreen::Kind::Video : AdScreen::Kind::Interstitial);
+}
+
 void ScriptRunner::expect(const ScriptCommand& c) {
     const Words& w = c.words;
     const std::string& kind = w[1];
@@ -382,6 +397,9 @@ void ScriptRunner::expect(const ScriptCommand& c) {
         const float got = engine_.time().timeScale;
         if (!compareFloat(got, w[2], static_cast<float>(number(w[3]))))
             fail(c, "expected timescale " + w[2] + " " + w[3] + ", got " + formatFloat(got), 1);
+    } else if (kind == "ad") {
+        const std::string got = adShown(w[2]) ? "shown" : "hidden";
+        if (got != w[3]) fail(c, "expected ad " + w[2] + " " + w[3] + ", got " + got, 1);
     } else if (kind == "log" || kind == "no-log") {
         const bool seen = engine_.log().seen(w[2]);
         if (kind == "log" && !seen) fail(c, "expected log line \"" + w[2] + "\", got none", 1);

@@ -44,6 +44,8 @@ private:
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& message, int status) const;
     void expect(const ScriptCommand& c);
     void expectText(const ScriptCommand& c);
+    // Whether the player sees the banner, an interstitial or a video now.
+    bool adShown(const std::string& what) const;
 
     Script script_;
     Engine& engine_;

@@ -14,7 +14,8 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend) 
     applyMasterGain();
 }
 
-void AudioSystem::applyMasterGain() { backend_->setMasterGain(globalVolume_ * soundLevel_); }
+// A suspended game is silent, as an app behind a full-screen ad is.
+void AudioSystem::applyMasterGain() { backend_->setMasterGain(silenced_ ? 0.0f : globalVolume_ * soundLevel_); }
 
 AudioSystem::~AudioSystem() {
     // Voices go before the backend frees the clips they may still hold.
@@ -80,6 +81,10 @@ void AudioSystem::release(AudioSource& source) {
 }
 
 void AudioSystem::endFrame() {
+    if (engine_.suspended() != silenced_) {
+        silenced_ = engine_.suspended();
+        applyMasterGain();
+    }
     backend_->advance(engine_.time().unscaledDeltaTime);
     for (const AudioSource* s : voiced_) apply(*s);
 }

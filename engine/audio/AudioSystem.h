@@ -51,6 +51,7 @@ private:
     std::vector<AudioSource*> voiced_;
     float globalVolume_ = 1.0f;
     float soundLevel_ = 1.0f;
+    bool silenced_ = false;
 };
 
 }  // namespace furrow

@@ -28,6 +28,10 @@ void Component::startRepeating(std::string_view name, float delay, float interva
     engine().sequences().start(*this, name, delay, interval, std::move(step));
 }
 
+void Component::startRepeatingUnscaled(std::string_view name, float delay, float interval, std::function<void()> step) {
+    engine().sequences().start(*this, name, delay, interval, std::move(step), Sequencer::Timing::Unscaled);
+}
+
 void Component::stopSequence(std::string_view name) { engine().sequences().stop(*this, name); }
 
 bool Component::sequenceRunning(std::string_view name) const { return engine().sequences().running(*this, name); }

@@ -64,6 +64,8 @@ public:
     void startSequence(std::string_view name, float wait, std::function<void()> step);
     // Runs `step` after `delay`, then again every `interval`, until stopped.
     void startRepeating(std::string_view name, float delay, float interval, std::function<void()> step);
+    // The same in unscaled time, which runs on while the time scale is 0.
+    void startRepeatingUnscaled(std::string_view name, float delay, float interval, std::function<void()> step);
     // Cancels every pending run of that name on this component.
     void stopSequence(std::string_view name);
     bool sequenceRunning(std::string_view name) const;

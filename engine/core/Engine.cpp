@@ -21,20 +21,21 @@ Engine::~Engine() {
 
 void Engine::frame(float dt) {
     time_.unscaledDeltaTime = dt;
-    time_.deltaTime = dt * time_.timeScale;
+    time_.deltaTime = suspended_ ? 0.0f : dt * time_.timeScale;
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
-    sequences_.setNow(time_.time);
+    sequences_.setNow(time_.time, time_.unscaledTime);
     notices_.advance(dt);
 
     for (EngineSystem* s : systems_) s->openFrame();
     for (EngineSystem* s : systems_) s->beginFrame();
-    world_->runStarts();
-    fixedSteps();
-    world_->runStarts();
-    world_->runUpdates();
-    sequences_.resume(time_.time);
-    world_->runLateUpdates();
+    if (suspended_ && time_.deltaTime != 0.0f) {
+        // Suspended by this frame's input: the frame's game time never passes.
+        time_.time -= time_.deltaTime;
+        time_.deltaTime = 0.0f;
+        sequences_.setNow(time_.time, time_.unscaledTime);
+    }
+    if (!suspended_) runWorld();
     for (EngineSystem* s : systems_) s->render();
     for (EngineSystem* s : systems_) s->gui();
     for (EngineSystem* s : systems_) s->endFrame();
@@ -43,6 +44,23 @@ void Engine::frame(float dt) {
     ++time_.frameCount;
     for (EngineSystem* s : systems_) s->closeFrame();
     log_.flush();
+}
+
+void Engine::runWorld() {
+    world_->runStarts();
+    fixedSteps();
+    if (suspended_) return;
+    world_->runStarts();
+    world_->runUpdates();
+    if (suspended_) return;
+    sequences_.resume(time_.time, time_.unscaledTime);
+    world_->runLateUpdates();
+}
+
+void Engine::suspend(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    applicationPause(suspended);
 }
 
 void Engine::fixedSteps() {

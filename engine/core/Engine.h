@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,9 @@ public:
     World& world() { return *world_; }
     GameTime& time() { return time_; }
     const GameTime& time() const { return time_; }
+    // The time of day.
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
     Sequencer& sequences() { return sequences_; }
     Scenes& scenes() { return scenes_; }
     Log& log() { return log_; }
@@ -70,15 +74,23 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void applicationPause(bool paused);
     void applicationFocus(bool focused);
+    // While suspended, as a phone app is behind a full-screen ad, frames still collect input,
+    // run the systems and draw, but the world, game time and timed sequences stand still. The
+    // components hear of it as an application pause. Suspending in the middle of a frame stops
+    // the world from there on.
+    void suspend(bool suspended);
+    bool suspended() const { return suspended_; }
 
 private:
     void fixedSteps();
+    void runWorld();
 
     const ComponentRegistry& registry_;
     Platform platform_;
     Log log_;
     Notices notices_;
     GameTime time_;
+    Clock clock_;
     Screen screen_;
     Sequencer sequences_;
     std::unordered_map<std::type_index, void*> services_;
@@ -88,6 +100,7 @@ private:
     Scenes scenes_;
     double accumulator_ = 0.0;
     bool quitRequested_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace furrow

@@ -52,7 +52,16 @@ bool FieldReader::isArray() const { return jsonOf(*this).is_array(); }
 
 bool FieldReader::isObject() const { return jsonOf(*this).is_object(); }
 
+bool FieldReader::isInteger() const { return jsonOf(*this).is_number_integer(); }
+
 size_t FieldReader::size() const { return jsonOf(*this).size(); }
+
+std::vector<std::string> FieldReader::keys() const {
+    std::vector<std::string> names;
+    if (const nlohmann::json& all = jsonOf(*this); all.is_object())
+        for (const auto& [key, value] : all.items()) names.push_back(key);
+    return names;
+}
 
 FieldReader FieldReader::at(size_t index) const {
     const nlohmann::json& all = jsonOf(*this);

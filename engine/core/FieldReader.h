@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace furrow {
 
@@ -28,8 +29,11 @@ public:
     bool isString() const;
     bool isArray() const;
     bool isObject() const;
+    bool isInteger() const;
     // The number of elements of an array or members of an object.
     size_t size() const;
+    // The names of an object's members, in the file's order (none for other values).
+    std::vector<std::string> keys() const;
 
     // The element at `index` of an array value, or the member `key` of an object value (null when absent).
     FieldReader at(size_t index) const;

@@ -10,6 +10,7 @@
 #include "engine/core/Euler.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/World.h"
 
@@ -35,19 +36,6 @@ bool isSafeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::string lineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // A repeatable pseudo-random value in [-1, 1] for copy `n` of a repeat block.
 float noise(std::uint64_t seed, std::uint64_t n, std::uint64_t channel) {
     std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + n * 0xBF58476D1CE4E5B9ull + channel * 0x94D049BB133111EBull;
@@ -60,32 +48,8 @@ float noise(std::uint64_t seed, std::uint64_t n, std::uint64_t channel) {
 // Bounds that no real scene comes near, so that a hostile or broken file is refused in bounded
 // time and memory instead of exhausting the stack or the heap.
 constexpr std::uintmax_t kMaxFileBytes = 16 << 20;
-constexpr int kMaxJsonDepth = 256;
 constexpr int kMaxObjectDepth = 64;
 constexpr long long kMaxObjects = 100000;
-
-// Where the text first nests deeper than kMaxJsonDepth (the byte of that bracket), if it does.
-std::optional<size_t> tooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
 
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
@@ -132,23 +96,7 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
                                                std::to_string(kMaxFileBytes) + ")");
     std::stringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
-    if (const auto at = tooDeep(content))
-        throw SceneError(shown, "", "invalid JSON at " + lineAndColumn(content, *at) + ": nested more than " +
-                                        std::to_string(kMaxJsonDepth) + " deep");
-    try {
-        return documents_.emplace(file.string(), json::parse(content)).first->second;
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        const size_t cut = what.find("parse error");
-        if (cut != std::string::npos) what = what.substr(cut);
-        throw SceneError(shown, "", "invalid JSON at " + lineAndColumn(content, e.byte > 0 ? e.byte - 1 : 0) + ": " + what);
-    } catch (const json::exception& e) {
-        // A number too large for a double, say: the parser names it but not where it is.
-        std::string what = e.what();
-        const size_t cut = what.find("] ");
-        throw SceneError(shown, "", "invalid JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
-    }
+    return documents_.emplace(file.string(), parseJsonDocument(text.str(), shown)).first->second;
 }
 
 std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {

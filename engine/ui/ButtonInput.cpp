@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayout.h"
@@ -17,6 +18,30 @@ Button* buttonAt(const UiLayout& layout, glm::vec2 pointer, float screenHeight) 
 }
 
 }  // namespace
+
+bool ButtonInput::reachable(const Button* b) const {
+    if (!exclusive_) return true;
+    for (const Transform* t = &b->transform(); t; t = t->parent())
+        if (&t->gameObject() == exclusive_) return true;
+    return false;
+}
+
+void ButtonInput::setExclusive(const GameObject* root) {
+    exclusive_ = root;
+    std::vector<int> outside;
+    for (const auto& [pointer, button] : pointers_)
+        if (!reachable(button)) outside.push_back(pointer);
+    for (int pointer : outside) release(pointer, nullptr, false);
+    for (auto it = keys_.begin(); it != keys_.end();) {
+        Button* b = it->second;
+        if (reachable(b)) {
+            ++it;
+            continue;
+        }
+        it = keys_.erase(it);
+        if (b->usable()) b->fire(Button::Event::PointerUp);
+    }
+}
 
 bool ButtonInput::held(const Button* b) const {
     for (const auto& [pointer, button] : pointers_)
@@ -33,7 +58,7 @@ void ButtonInput::forget() {
 }
 
 void ButtonInput::press(int pointer, Button* b) {
-    if (!b) return;
+    if (!b || !reachable(b)) return;
     pointers_[pointer] = b;
     b->fire(Button::Event::PointerDown);
 }
@@ -88,7 +113,7 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     std::vector<Button*> taken;
     for (size_t i = nodes.size(); i-- > 0;) {
         Button* b = nodes[i].button;
-        if (!b || !b->usable() || !layout.inScope(i) || !layout.visible(i)) continue;
+        if (!b || !b->usable() || !reachable(b) || !layout.inScope(i) || !layout.visible(i)) continue;
         for (const std::string& key : {b->shortcut, std::string(Button::kBackKey)}) {
             if (key.empty() || !b->answers(key) || !input.getKeyDown(key) || keys_.count(key)) continue;
             keys_[key] = b;

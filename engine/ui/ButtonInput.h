@@ -9,6 +9,7 @@
 namespace furrow {
 
 class Button;
+class GameObject;
 class Input;
 class UiLayout;
 
@@ -32,6 +33,12 @@ public:
     void cancel(int pointer) { release(pointer, nullptr, false); }
     bool held(const Button* b) const;
     const Button* hovered() const { return hovered_; }
+    // While set, only the buttons on `root` or below it take pointers and keys (null: all do).
+    // What other buttons hold is let go as a cancelled touch is: pointer up, no click.
+    void setExclusive(const GameObject* root);
+    const GameObject* exclusive() const { return exclusive_; }
+    // Whether a button takes input now.
+    bool reachable(const Button* b) const;
 
 private:
     void press(int pointer, Button* b);
@@ -42,6 +49,7 @@ private:
     std::map<int, Button*> pointers_;
     std::map<std::string, Button*> keys_;
     const Button* hovered_ = nullptr;
+    const GameObject* exclusive_ = nullptr;
 };
 
 }  // namespace furrow

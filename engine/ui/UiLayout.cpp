@@ -34,7 +34,8 @@ std::vector<UiRect*> UiLayout::topsInOrder(World& world, const std::vector<UiRec
             nested = t->gameObject().getComponent<UiRect>() != nullptr;
         if (!nested) tops.push_back(r);
     }
-    // Hierarchy order: the root's place among the scene's roots, then sibling places downwards.
+    // The sorting order, then hierarchy order: the root's place among the scene's roots, then
+    // sibling places downwards.
     // Only as many roots are scanned as it takes to find those of the tops.
     std::unordered_map<const Transform*, int> rootIndex;
     for (UiRect* r : tops) {
@@ -56,6 +57,7 @@ std::vector<UiRect*> UiLayout::topsInOrder(World& world, const std::vector<UiRec
         const Transform* t = &r->transform();
         for (; t->parent(); t = t->parent()) path.push_back(t->siblingIndex());
         path.push_back(rootIndex[t]);
+        path.push_back(r->sortingOrder);
         std::reverse(path.begin(), path.end());
         return path;
     };

@@ -12,7 +12,8 @@ void UiRect::describe(ComponentRegistry& registry) {
         .field("anchorMax", &UiRect::anchorMax)
         .field("pivot", &UiRect::pivot)
         .field("position", &UiRect::position)
-        .field("size", &UiRect::size);
+        .field("size", &UiRect::size)
+        .field("sortingOrder", &UiRect::sortingOrder);
 }
 
 void UiRect::onEnable() {

@@ -15,6 +15,8 @@ namespace furrow {
 //     from the anchors, and the point about which the object's local scale shrinks or grows
 //     what is drawn (and its children): a bar with local scale (1, y, 1) shows a value.
 //   size: added to the span of the anchors (so, with equal anchors, simply the size).
+//   sortingOrder: on a top rectangle (one with no UiRect above it), tops of a higher order are
+//     drawn over, and take pointers before, those of a lower one, whatever the hierarchy says.
 // The reference screen is scaled evenly to fit the window (see UiLayout), so a layout keeps its
 // shapes at any aspect ratio while its anchors follow the edges.
 class UiRect : public Component {
@@ -26,6 +28,7 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 position{0.0f};
     glm::vec2 size{100.0f, 100.0f};
+    int sortingOrder = 0;
 
     // Set by the layout of the latest frame, in screen pixels (GUI space): the laid-out
     // rectangle, and the one drawn and hit after local scales.

@@ -50,7 +50,8 @@ void UiSystem::beginFrame() {
 
 void UiSystem::gui() {
     gui_.reset();
-    engine_.world().runGui(gui_);
+    // A suspended game draws nothing new of its own.
+    if (!engine_.suspended()) engine_.world().runGui(gui_);
     Overlay* overlay = engine_.find<Overlay>();
     Fonts* fonts = engine_.find<Fonts>();
     if (!overlay || !fonts) return;

@@ -30,6 +30,7 @@ public:
     const Gui& immediate() const { return gui_; }
     const UiLayout& layout() const { return layout_; }
     const ButtonInput& buttons() const { return buttons_; }
+    ButtonInput& buttons() { return buttons_; }
     bool takesPointer(glm::vec2 pointer) const override;
     bool modalOpen() const override { return layout_.modal() >= 0; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/LinkOpener.h"
 #include "engine/core/Screen.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
@@ -97,7 +98,10 @@ void MainMenu::MoreApps() { services(*this).links.open(kMoreAppsLink); }
 
 void MainMenu::rateus() { services(*this).links.open("market://details?id=" + AdsIDScript::CurrentGamebundleId); }
 
-void MainMenu::Quit() { setActive(quitpanel, true); }
+void MainMenu::Quit() {
+    setActive(quitpanel, true);
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
+}
 
 void MainMenu::yes() { services(*this).quit(); }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
+#include "game/ads/AdManager.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -71,7 +72,10 @@ void VehicleSelection::NextButton() {
     services(*this).scenes.load(scenes::LevelSelection);
 }
 
-void VehicleSelection::HomeButton() { services(*this).scenes.load(scenes::MainMenu); }
+void VehicleSelection::HomeButton() {
+    services(*this).scenes.load(scenes::MainMenu);
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
+}
 
 void VehicleSelection::BuyButton() {
     if (const std::optional<int> price = priceOf(selectedVehicle); price && unlockDialogText)

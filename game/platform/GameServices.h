@@ -5,7 +5,10 @@
 
 namespace furrow {
 
+class AdMobAds;
+class AudienceNetwork;
 class AudioSystem;
+class Clock;
 class Component;
 class Input;
 class JavaBridge;
@@ -17,6 +20,7 @@ class PreferenceStore;
 class Scenes;
 class UiQueries;
 class ScreenCapture;
+class VideoAds;
 class WindowControl;
 class World;
 struct GameTime;
@@ -47,6 +51,12 @@ struct GameServices {
     // The window's size, place and full screen; a run without one has the null window.
     WindowControl& window;
     JavaBridge& android;
+    // The time of day.
+    Clock& clock;
+    // The three ad networks' SDKs.
+    AdMobAds& admob;
+    AudienceNetwork& audience;
+    VideoAds& video;
     Platform platform;
     std::function<void()> quit;
 };

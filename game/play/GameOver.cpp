@@ -7,6 +7,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
@@ -51,6 +52,11 @@ void GameOver::start() {
     }
     totalEarning = ResultRules::payOut(store);
     ResultRules::showTexts(store, timeTxt, earningTxt);
+    showSequence();
+}
+
+void GameOver::showSequence() {
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
 }
 
 void GameOver::onSceneLoadFailed(const std::string&) {
@@ -68,17 +74,21 @@ bool GameOver::leave() {
 void GameOver::MenuButton() {
     if (!leave()) return;
     services(*this).scenes.load(scenes::MainMenu);
+    showSequence();
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowBanner();
 }
 
 void GameOver::NextButton() {
     if (!leave()) return;
     setActive(loading, true);
     ResultRules::loadNext(prefs(*this), LevelRules::kLastLevel);
+    showSequence();
 }
 
 void GameOver::RestartButton() {
     if (!leave()) return;
     ResultRules::loadLevel(prefs(*this));
+    showSequence();
 }
 
 void GameOver::RateusYesBtn() {

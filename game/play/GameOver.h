@@ -50,6 +50,8 @@ private:
     // delayed load serves the first request only, so a later next would write a "Level" that
     // the scene being loaded does not match.
     bool leave();
+    // Asks the ad manager, if there is one, for sequence 0.
+    void showSequence();
 
     bool leaving_ = false;
 };

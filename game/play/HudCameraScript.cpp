@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdManager.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/DriverSeat.h"
 #include "game/play/SmoothFollow2.h"
@@ -81,6 +82,7 @@ void HudCameraScript::start() {
     smoothFollowScript = OutSideCamera ? OutSideCamera->getComponent<SmoothFollow2>() : nullptr;
     cameraPosition = 1;
     switchCameraFunction();
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->HideBanner();
 }
 
 void HudCameraScript::checkVehicles() {
@@ -169,6 +171,7 @@ void HudCameraScript::pauseFunction() {
     if (driveScript) driveScript->applyBreak();
     setActive(hudObj, false);
     setActive(pauseMenu, true);
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
 }
 
 void HudCameraScript::resumeFunction() {
@@ -178,13 +181,18 @@ void HudCameraScript::resumeFunction() {
     setActive(pauseMenu, false);
 }
 
-void HudCameraScript::MenuFunction() { services(*this).scenes.load(scenes::MainMenu); }
+void HudCameraScript::MenuFunction() {
+    services(*this).scenes.load(scenes::MainMenu);
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowBanner();
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
+}
 
 void HudCameraScript::onSceneLoadFailed(const std::string&) { setActive(Loading, false); }
 
 void HudCameraScript::RestartFunction() {
     setActive(Loading, true);
     services(*this).scenes.load(scenes::level(prefs(*this).getInt(keys::Level)));
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowSequence(0);
 }
 
 void HudCameraScript::MachineActivation() {

@@ -1,13 +1,10 @@
 #include "game/play/ResultRules.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
+#include "game/state/Cash.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -38,14 +35,7 @@ void ResultRules::loadNext(PreferenceStore& store, int lastLevel) {
     loadLevel(store);
 }
 
-int ResultRules::payOut(PreferenceStore& store) {
-    // Summed wide and held at the ends of the range: wrapping would turn a fortune into a debt.
-    const std::int64_t sum = std::int64_t{store.getInt(keys::TotalEarning)} + store.getInt(keys::Earning);
-    const auto total = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    store.setInt(keys::TotalEarning, total);
-    return total;
-}
+int ResultRules::payOut(PreferenceStore& store) { return Cash::add(store, store.getInt(keys::Earning)); }
 
 void ResultRules::showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt) {
     if (timeTxt) timeTxt->text = timeText(store.getInt(keys::Time));

@@ -10,6 +10,7 @@
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
+#include "engine/ads/AdSettings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ namespace furrow::test {
 class GameFixture : public ::testing::Test {
 protected:
     explicit GameFixture(bool realScenes = false, PlatformKind platform = PlatformKind::Desktop, bool windowed = false,
-                         int width = 1280, int height = 720) {
+                         int width = 1280, int height = 720, const AdSettings& ads = {}) {
         registerCatalogue(registry);
         if (windowed) offscreenVideo(true);
         Options options;
@@ -39,7 +40,7 @@ protected:
         store = &installStore(services, *engine, options.prefs);
         engine->screen().width = width;
         engine->screen().height = height;
-        driver = installServices(services, *engine, options);
+        driver = installServices(services, *engine, options, ads);
     }
     ~GameFixture() override { engine.reset(); }
 

@@ -71,6 +71,18 @@ TEST_F(SequencerTest, ARepeatingSequenceRestartsItselfUntilStopped) {
     EXPECT_EQ(runs, 3);
 }
 
+TEST_F(SequencerTest, AnUnscaledRepeatingSequenceRunsOnAtTimeScaleZero) {
+    int runs = 0;
+    owner().startRepeatingUnscaled("Refresh", 1.0f, 1.0f, [&] { ++runs; });
+    engine->time().timeScale = 0.0f;
+    frames(59);
+    EXPECT_EQ(runs, 0);
+    frames(1);
+    EXPECT_EQ(runs, 1);
+    frames(60 * 3);
+    EXPECT_EQ(runs, 4);
+}
+
 TEST_F(SequencerTest, DeactivatingOrDestroyingTheOwnerCancelsItsSequences) {
     int runs = 0;
     owner().startSequence("A", 0.1f, [&] { ++runs; });

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/ComponentCatalog.h"
+#include "engine/ads/NullAdScreen.h"
+#include "engine/ads/TestAdMob.h"
+#include "engine/ads/TestAudienceNetwork.h"
+#include "engine/ads/TestVideoAds.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -59,10 +63,16 @@ protected:
     NullUiQueries ui;
     TestWindow window;
     JavaBridge android;
+    NullAdScreen adScreen;
+    AdDelivery delivery{engine->time()};
+    AdSettings ads;
+    TestAdMob admob{ads.admob, delivery, adScreen, engine->log()};
+    TestAudienceNetwork audience{ads.audience, delivery, adScreen, engine->log()};
+    TestVideoAds video{ads.video, delivery, adScreen, engine->log()};
     bool quit = false;
     GameServices table{store, input, ui, physics, audio, engine->world(), engine->scenes(), links, engine->log(),
-                       engine->notices(), engine->time(), engine->screen(), capture, window, android, engine->platform(),
-                       [this] { quit = true; }};
+                       engine->notices(), engine->time(), engine->screen(), capture, window, android, engine->clock(),
+                       admob, audience, video, engine->platform(), [this] { quit = true; }};
 };
 
 TEST_F(GameServicesTest, TheMainMenuSetsTheSoundOpensLinksAndQuitsThroughTheTable) {

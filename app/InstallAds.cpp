@@ -1,0 +1,24 @@
+#include "app/HouseAdScreen.h"
+#include "app/Installers.h"
+#include "app/ServiceSet.h"
+#include "engine/ads/AdDelivery.h"
+#include "engine/ads/AdSettings.h"
+#include "engine/ads/TestAdMob.h"
+#include "engine/ads/TestAudienceNetwork.h"
+#include "engine/ads/TestVideoAds.h"
+#include "engine/core/Engine.h"
+
+namespace furrow {
+
+void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings) {
+    HouseAdScreen& screen = services.make<HouseAdScreen>(engine);
+    engine.provide<AdScreen>(screen);
+    engine.addSystem(screen);
+    AdDelivery& delivery = services.make<AdDelivery>(engine.time());
+    engine.addSystem(delivery);
+    engine.provide<AdMobAds>(services.make<TestAdMob>(settings.admob, delivery, screen, engine.log()));
+    engine.provide<AudienceNetwork>(services.make<TestAudienceNetwork>(settings.audience, delivery, screen, engine.log()));
+    engine.provide<VideoAds>(services.make<TestVideoAds>(settings.video, delivery, screen, engine.log()));
+}
+
+}  // namespace furrow

@@ -1,0 +1,24 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/core/FieldReader.h"
+
+namespace furrow {
+
+// Reads an enumeration from one of its `names`, or, where `numbers` allows, from a whole number
+// (values without a name included). Anything else fails with the names it could have been.
+template <class E>
+E readEnum(const FieldReader& r, std::initializer_list<std::pair<const char*, E>> names, bool numbers = false) {
+    if (numbers && r.isInteger()) return static_cast<E>(r.integer());
+    std::string known;
+    for (const auto& [name, value] : names) known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    r.expect(r.isString(), numbers ? "a name (" + known + ") or a number" : "a name (" + known + ")");
+    const std::string text = r.string();
+    for (const auto& [name, value] : names)
+        if (text == name) return value;
+    r.fail("unknown name \"" + text + "\", expected one of " + known);
+}
+
+}  // namespace furrow

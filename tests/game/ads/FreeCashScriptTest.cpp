@@ -1,0 +1,104 @@
+#include <limits>
+
+#include "engine/ads/AdScreen.h"
+#include "engine/ui/UiText.h"
+#include "game/ads/FreeCashScript.h"
+#include "tests/game/GameFixture.h"
+
+namespace furrow::test {
+namespace {
+
+// The offer with its dialog, button and countdown label, on the engine's clock (which a test
+// moves as a player moves the device's clock).
+class FreeCashScriptTest : public GameFixture {
+protected:
+    void SetUp() override {
+        scene("Menu", R"({"objects": [
+          {"name": "Offer", "components": [{"type": "FreeCashScript", "FreeCashDialog": "Dialog", "FreeCashButton": "Button",
+                                            "RemainingTime": "Label"}]},
+          {"name": "Dialog", "active": false}, {"name": "Button"},
+          {"name": "Label", "components": [{"type": "UiRect"}, {"type": "UiText", "text": "before"}]}]})");
+        load("Menu");
+        frames(1);
+    }
+    FreeCashScript& offer() { return component<FreeCashScript>("Offer"); }
+    const std::string& label() { return component<UiText>("Label").text; }
+    // Watch-now, then a refresh `seconds` later on the clock.
+    void refreshAfter(double seconds) {
+        offer().showDialogButton();
+        offer().WatchNowButton();
+        engine->clock().adjust(TimeSpan::fromSeconds(seconds));
+        offer().calculateTime();
+    }
+};
+
+TEST_F(FreeCashScriptTest, WatchNowPaysAHundredAtOnceClosesTheDialogAndStartsTheCoolDown) {
+    store->setInt("TotalEarning", 25);
+    offer().showDialogButton();
+    EXPECT_TRUE(active("Dialog"));
+    offer().WatchNowButton();
+    EXPECT_EQ(store->getInt("TotalEarning"), 125);
+    EXPECT_FALSE(active("Dialog"));
+    EXPECT_FALSE(active("Button"));
+    EXPECT_EQ(store->getInt("ButtonEnabled"), 1);
+    EXPECT_TRUE(FreeCashScript::isTimeStarted);
+    EXPECT_FALSE(engine->get<AdScreen>().showing()) << "no ad";
+    EXPECT_EQ(std::to_string(offer().temp), store->getString("Time"));
+    EXPECT_EQ(DateTime::fromBinary(offer().temp), engine->clock().now()) << "the packed local start reads back";
+
+    store->setInt("TotalEarning", std::numeric_limits<int>::max() - 50);
+    offer().WatchNowButton();
+    EXPECT_EQ(store->getInt("TotalEarning"), std::numeric_limits<int>::max()) << "held at the top, as the payout is";
+}
+
+TEST_F(FreeCashScriptTest, ARefreshShowsTheTimeLeftCutToWholeSeconds) {
+    refreshAfter(75.5);
+    EXPECT_EQ(label(), "Remaing Time For Free cash 00:01:44");
+    EXPECT_TRUE(engine->log().seen("Time Diffeence00:01:15.5000000"));
+    EXPECT_FALSE(active("Button"));
+}
+
+TEST_F(FreeCashScriptTest, ExactlyThreeMinutesStillCountsAsRunning) {
+    refreshAfter(180.0);
+    EXPECT_EQ(label(), "Remaing Time For Free cash 00:00:00");
+    EXPECT_FALSE(active("Button"));
+    EXPECT_EQ(store->getInt("ButtonEnabled"), 1);
+}
+
+TEST_F(FreeCashScriptTest, PastThreeMinutesTheOfferComesBack) {
+    refreshAfter(180.1);
+    const std::string started = store->getString("Time");
+    EXPECT_TRUE(active("Button"));
+    EXPECT_EQ(label(), "");
+    EXPECT_EQ(store->getInt("ButtonEnabled"), 0);
+    EXPECT_FALSE(FreeCashScript::isTimeStarted);
+    EXPECT_EQ(DateTime::fromBinary(std::stoll(store->getString("Time"))), engine->clock().now()) << "the refresh's own time";
+    engine->clock().adjust(TimeSpan::fromSeconds(1));
+    offer().calculateTime();
+    EXPECT_NE(store->getString("Time"), started);
+}
+
+TEST_F(FreeCashScriptTest, AClockSetBackKeepsTheCoolDownRunningWithMoreThanThreeMinutesLeft) {
+    refreshAfter(-600.0);
+    EXPECT_EQ(label(), "Remaing Time For Free cash 00:13:00");
+    EXPECT_TRUE(engine->log().seen("Time Diffeence-00:10:00"));
+    EXPECT_FALSE(active("Button"));
+}
+
+TEST_F(FreeCashScriptTest, WithoutAStartTheRefreshFindsTheOfferOpen) {
+    engine->get<PreferenceStore>().setString("Time", "5");
+    path("Button").setActive(false);
+    offer().calculateTime();
+    EXPECT_TRUE(active("Button")) << "\"Time\" is read back only by the start step";
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(FreeCashScriptTest, TheRefreshRunsEverySecondOfUnscaledTime) {
+    offer().WatchNowButton();
+    engine->time().timeScale = 0.0f;
+    seconds(2.0f);
+    EXPECT_EQ(label().rfind("Remaing Time For Free cash 00:02:5", 0), 0u) << label();
+}
+
+}  // namespace
+}  // namespace furrow::test
