@@ -55,14 +55,20 @@ TEST_F(AdManagerTest, WithoutTheSkipTheFirstRequestShowsTheFirstNetwork) {
 
 TEST_F(AdManagerTest, SilentSlotsAndTheFailOverItselfAreNeverRetried) {
     managerScene(R"("adSequences": [{"adSequence": ["CHARTBOOST", "OVANTADS", 9], "failOver": "OVANTADS", "skipFirst": false}])");
-    manager().ShowSequence(0);
+    AdManager& m = manager();
+    m.ShowSequence(0);
     EXPECT_FALSE(contains(fresh(), "Ovant")) << "a Chartboost slot shows nothing and does not fail over";
-    manager().ShowSequence(0);
+    m.ShowSequence(0);
     EXPECT_EQ(count(fresh(), "Ovant test service: initialised for game \"\""), 1) << "no ad, and the fail-over is the same network";
-    manager().ShowSequence(0);
+    m.ShowSequence(0);
     const auto third = fresh();
     EXPECT_EQ(count(third, "9"), 1) << "a value without a name prints as its number";
     EXPECT_FALSE(contains(third, "Ovant"));
+    seconds(2.1f);
+    m.ShowDefaultFailover(AdNetwork::OVANTADS);
+    EXPECT_FALSE(shown()) << "the fail-over itself is not tried again";
+    m.ShowDefaultFailover(AdNetwork::CHARTBOOST);
+    EXPECT_EQ(shown(), AdScreen::Kind::Video) << "any other network hands over to it";
 }
 
 TEST_F(AdManagerTest, ASequenceOutsideTheTableChangesNothing) {
