@@ -227,6 +227,29 @@ void ScriptRunner::defineCommands() {
                              return std::string();
                          },
                          [this](const ScriptCommand& c) { input_.holdAxis(c.words[1], static_cast<float>(number(c.words[2]))); }};
+    // A game controller, as SDL reports one: its buttons, its left stick's x, its triggers.
+    handlers_["pad"] = {[](const Words& w) {
+                            constexpr const char* form = "expected: pad down|up BUTTON, pad stick X, or pad trigger left|right VALUE";
+                            if (w.size() == 3 && (w[1] == "down" || w[1] == "up"))
+                                return Input::isKnownPadButton(w[2]) ? std::string() : "unknown gamepad button \"" + w[2] + "\"";
+                            if (w.size() == 3 && w[1] == "stick" && isNumber(w[2]) && std::fabs(number(w[2])) <= 1.0) return std::string();
+                            if (w.size() == 4 && w[1] == "trigger" && (w[2] == "left" || w[2] == "right") && isNumber(w[3]) &&
+                                number(w[3]) >= 0.0 && number(w[3]) <= 1.0)
+                                return std::string();
+                            return std::string(form);
+                        },
+                        [this](const ScriptCommand& c) {
+                            const std::string& what = c.words[1];
+                            if (what == "down") {
+                                input_.pressPadButton(c.words[2]);
+                            } else if (what == "up") {
+                                input_.releasePadButton(c.words[2]);
+                            } else if (what == "stick") {
+                                input_.padStick(static_cast<float>(number(c.words[2])));
+                            } else {
+                                input_.padTrigger(c.words[2] == "right", static_cast<float>(number(c.words[3])));
+                            }
+                        }};
     handlers_["tilt"] = {[](const Words& w) {
                              if (w.size() != 2 || !isNumber(w[1])) return std::string("expected: tilt X");
                              return std::string();

@@ -62,6 +62,11 @@ void WindowDriver::handle(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_WINDOWEVENT) handleWindow(e);
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        const char* name = SDL_GameControllerNameForIndex(e.cdevice.which);
+        engine_.notices().show(std::string("Gamepad connected: ") + (name ? name : "a game controller"));
+    }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) engine_.notices().show("Gamepad disconnected");
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
         window_.setFullscreen(!window_.fullscreen());
         remember();

@@ -17,7 +17,8 @@ class Window;
 // Paces a windowed run: pumps the window's events each frame (input, resizes, focus, closing,
 // F11 for full screen), measures the real frame time (at most 0.1 s, so a stall does not
 // fling the world forward), and shows the frame when it is drawn. On the desktop it keeps the
-// window's size, place and full screen in the store as the player changes them.
+// window's size, place and full screen in the store as the player changes them, and says when a
+// gamepad comes or goes.
 class WindowDriver : public FrameDriver {
 public:
     static constexpr float kLongestFrame = 0.1f;

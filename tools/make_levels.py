@@ -55,20 +55,24 @@ def label(name, t, size=20, **kw):
 def icon(name, tex, size=30, color="#2b3440"):
     return {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [size, size]), image(color, 0, tex)]}
 
-def button(name, r, color, click=None, down=None, up=None, shortcut=None, children=(), radius=14, active=True, cancel=False):
+def button(name, r, color, click=None, down=None, up=None, shortcut=None, children=(), radius=14, active=True, cancel=False,
+           pad=None, hud=False):
+    """`pad`: the gamepad button that presses it; `hud`: a control of play, which the d-pad's focus passes by."""
     b = {"type": "Button"}
     if click: b["onClick"] = click
     if down: b["onPointerDown"] = down
     if up: b["onPointerUp"] = up
     if shortcut: b["shortcut"] = shortcut
     if cancel: b["cancel"] = True
+    if pad: b["pad"] = pad
+    if hud: b["focusable"] = False
     o = {"name": name, "components": [r, image(color, radius), b], "children": list(children)}
     if not active: o["active"] = False
     return o
 
 def machine(name, color, call, caption):
     return button(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-72, -10], [86, 86]), color, click=[call], shortcut="m", radius=43,
-                  active=False, children=[
+                  active=False, pad="x", hud=True, children=[
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
 
@@ -80,10 +84,10 @@ def dialog(name, title, body, buttons, active=False, width=380):
             {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
          ] + buttons}]}
 
-def dialog_button(name, t, call, shortcut, x, color, cancel=False):
+def dialog_button(name, t, call, shortcut, x, color, cancel=False, pad=None):
     """A dialog's button; its cancel (No, Close, Back) also answers Escape."""
     return button(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [x, -20], [150, 48]), color, click=[call], shortcut=shortcut,
-                  children=[label("Label", t, 20)], cancel=cancel)
+                  children=[label("Label", t, 20)], cancel=cancel, pad=pad)
 
 
 def part(name, mesh, pos, scale, material, castShadows=True, **extra):
@@ -377,21 +381,21 @@ def hud(n, task, caption, field_route):
             {"name": "Icon", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 6], [28, 28]), image("#ffffff", 0, "icon_fuel")]},
             {"name": "Gauge", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [28, 124]), image("#ffa235", 8)]}]},
         button("Pause", rect([1, 0], [1, 0], [1, 0], [-14, 12], [50, 50]), "#ffffffee", click=["HudCamera.pauseFunction"],
-               shortcut="escape", children=[icon("Icon", "icon_pause")]),
+               shortcut="escape", pad="start", hud=True, children=[icon("Icon", "icon_pause")]),
         button("Camera", rect([1, 0], [1, 0], [1, 0], [-72, 12], [50, 50]), "#ffffffee", click=["HudCamera.switchCameraFunction"],
-               shortcut="c", children=[icon("Icon", "icon_camera")]),
+               shortcut="c", pad="y", hud=True, children=[icon("Icon", "icon_camera")]),
         button("Skip", rect([1, 0], [1, 0], [1, 0], [-130, 12], [86, 50]), "#ffffffee", click=["Skip.skipLevelButton"], shortcut="k",
-               children=[label("Label", "Skip", 18, color="#2b3440")]),
+               pad="back", hud=True, children=[label("Label", "Skip", 18, color="#2b3440")]),
         machine("Machine", "#3f9e4e", "HudCamera.MachineActivation", "START"),
         machine("MachineOn", "#d0652b", "HudCamera.MachineDeactivation", "STOP"),
     ] + (tutorial(n, caption, field_route) if LEVELS[n]["tutorial"] else [
         {"name": "Caption", "components": [rect([0, 0], [0, 0], [0, 0], [18, 62], [290, 60]),
                                            text(f"Level {n}: {caption}", 14, align="left", outline=2)]}]) + [
         button("BrakeButton", rect([1, 1], [1, 1], [1, 1], [-110, -20], [70, 96]), "#ffffff00", down=["HudCamera.onPointerDownBrakeButton"],
-               up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12,
+               up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12, hud=True,
                children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_brake", False)]}]),
         button("RaceButton", rect([1, 1], [1, 1], [1, 1], [-20, -20], [80, 130]), "#ffffff00", down=["HudCamera.onPointerDownRaceButton"],
-               up=["HudCamera.onPointerUpRaceButton"], shortcut="up", radius=12,
+               up=["HudCamera.onPointerUpRaceButton"], shortcut="up", radius=12, hud=True,
                children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_accelerator", False)]}]),
     ]}
 
@@ -400,7 +404,7 @@ def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
         dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
-            dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a"),
+            dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
         dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [

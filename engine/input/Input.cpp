@@ -41,7 +41,14 @@ float easeTowards(float value, float target, float dt) {
     return value + (target > value ? step : -step);
 }
 
+const char* const kPadButtons[] = {"a",  "b",  "x",  "y",  "back", "guide", "start", "lb",
+                                   "rb", "ls", "rs", "up", "down", "left",  "right"};
+
 }  // namespace
+
+bool Input::isKnownPadButton(std::string_view name) {
+    return std::any_of(std::begin(kPadButtons), std::end(kPadButtons), [&](const char* b) { return name == b; });
+}
 
 bool Input::isKnownKey(std::string_view name) {
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return true;
@@ -55,6 +62,9 @@ bool Input::isKnownAxis(std::string_view name) {
 bool Input::getKey(std::string_view name) const { return held_.find(name) != held_.end(); }
 bool Input::getKeyDown(std::string_view name) const { return down_.find(name) != down_.end(); }
 bool Input::getKeyUp(std::string_view name) const { return up_.find(name) != up_.end(); }
+bool Input::getPadButton(std::string_view name) const { return padHeld_.find(name) != padHeld_.end(); }
+bool Input::getPadButtonDown(std::string_view name) const { return padDown_.find(name) != padDown_.end(); }
+bool Input::getPadButtonUp(std::string_view name) const { return padUp_.find(name) != padUp_.end(); }
 bool Input::getMouseButton(int button) const { return mouseHeld_.count(button) > 0; }
 bool Input::getMouseButtonDown(int button) const { return mouseDown_.count(button) > 0; }
 bool Input::getMouseButtonUp(int button) const { return mouseUp_.count(button) > 0; }
@@ -91,6 +101,48 @@ float Input::combined(std::string_view name, float keys) const {
 
 void Input::setDeviceAxis(std::string_view name, float value) {
     deviceAxes_[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::pressPadButton(std::string_view name) { queue({Event::Kind::PadDown, "pad:" + std::string(name)}); }
+void Input::releasePadButton(std::string_view name) { queue({Event::Kind::PadUp, "pad:" + std::string(name)}); }
+
+void Input::padStick(float x) {
+    padStick_ = std::clamp(x, -1.0f, 1.0f);
+    if (padStick_ != 0.0f) lastDevice_ = InputDevice::Gamepad;
+    padAxes();
+}
+
+void Input::padTrigger(bool right, float value) {
+    (right ? padRightTrigger_ : padLeftTrigger_) = std::clamp(value, 0.0f, 1.0f);
+    if (value > 0.0f) lastDevice_ = InputDevice::Gamepad;
+    padAxes();
+}
+
+void Input::padRemoved() {
+    for (const std::string& b : padHeld_) padUp_.insert(b);
+    padHeld_.clear();
+    std::erase_if(events_, [](const Event& e) { return e.kind == Event::Kind::PadDown || e.kind == Event::Kind::PadUp; });
+    padStick_ = padLeftTrigger_ = padRightTrigger_ = 0.0f;
+    padAxes();
+}
+
+void Input::padAxes() {
+    float dpad = 0.0f;
+    if (getPadButton("right")) dpad += 1.0f;
+    if (getPadButton("left")) dpad -= 1.0f;
+    setDeviceAxis("Horizontal", padStick_ != 0.0f ? padStick_ : dpad);
+    setDeviceAxis("Vertical", padRightTrigger_ - padLeftTrigger_);
+}
+
+void Input::applyPad(const Event& e) {
+    const std::string button = e.channel.substr(4);
+    if (e.kind == Event::Kind::PadDown) {
+        if (padHeld_.insert(button).second) padDown_.insert(button);
+    } else if (padHeld_.erase(button)) {
+        padUp_.insert(button);
+    }
+    lastDevice_ = InputDevice::Gamepad;
+    if (button == "left" || button == "right") padAxes();
 }
 
 void Input::pressKey(std::string_view name) { queue({Event::Kind::KeyDown, "key:" + std::string(name)}); }
@@ -148,6 +200,9 @@ void Input::releaseAll() {
     events_.clear();
     for (const std::string& k : held_) up_.insert(k);
     held_.clear();
+    for (const std::string& b : padHeld_) padUp_.insert(b);
+    padHeld_.clear();
+    padStick_ = padLeftTrigger_ = padRightTrigger_ = 0.0f;
     mouseHeld_.clear();
     mouseTouching_ = false;
     deviceAxes_.clear();
@@ -155,7 +210,10 @@ void Input::releaseAll() {
 }
 
 void Input::apply(const Event& e) {
+    lastDevice_ = e.kind == Event::Kind::Touch ? InputDevice::Touch : InputDevice::KeyboardMouse;
     switch (e.kind) {
+        case Event::Kind::PadDown:
+        case Event::Kind::PadUp: applyPad(e); break;
         case Event::Kind::KeyDown: {
             const std::string key = e.channel.substr(4);
             if (held_.insert(key).second) down_.insert(key);
@@ -192,6 +250,8 @@ void Input::apply(const Event& e) {
 void Input::beginFrame() {
     down_.clear();
     up_.clear();
+    padDown_.clear();
+    padUp_.clear();
     mouseDown_.clear();
     mouseUp_.clear();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

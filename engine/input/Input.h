@@ -16,6 +16,9 @@ namespace furrow {
 
 class Engine;
 
+// What the player last used: it decides which hints the screen shows (keys or gamepad buttons).
+enum class InputDevice { KeyboardMouse, Touch, Gamepad };
+
 // Keys, named axes, mouse, touches and device tilt, as of the current frame. Sources (SDL
 // events in the client, the automation script) queue events between frames; each frame takes
 // at most one event per key, button and finger, so a press and a release given together still
@@ -52,9 +55,17 @@ public:
     std::vector<Touch> touchesAndMouse() const;
     // The device's acceleration in g (x: tilt to the right).
     glm::vec3 acceleration() const { return acceleration_; }
+    // A game controller's buttons by name ("a", "b", "x", "y", "back", "guide", "start", "lb",
+    // "rb", "ls", "rs", and the d-pad's "up", "down", "left", "right").
+    bool getPadButton(std::string_view name) const;
+    bool getPadButtonDown(std::string_view name) const;
+    bool getPadButtonUp(std::string_view name) const;
+    // A key or mouse button, a touch, or a controller's button or stick: the last of them.
+    InputDevice lastDevice() const { return lastDevice_; }
 
     static bool isKnownKey(std::string_view name);
     static bool isKnownAxis(std::string_view name);
+    static bool isKnownPadButton(std::string_view name);
 
     // Sources.
     void pressKey(std::string_view name);
@@ -67,9 +78,17 @@ public:
     void scrollMouse(glm::vec2 notches) { pendingScroll_ += notches; }
     void touch(TouchPhase phase, int fingerId, glm::vec2 position);
     void setAcceleration(glm::vec3 g) { acceleration_ = g; }
-    // A device's own part of "Horizontal" or "Vertical", -1 to 1 (a game controller's stick and
-    // triggers); it combines with the keys' part.
+    // A device's own part of "Horizontal" or "Vertical", -1 to 1; it combines with the keys' part.
     void setDeviceAxis(std::string_view name, float value);
+    // A game controller, as SDL or a script reports it. Its left stick (x, -1 to 1, past its dead
+    // zone) or, while the stick rests, the d-pad's left and right give the device's "Horizontal";
+    // the right trigger less the left (each 0 to 1) its "Vertical".
+    void pressPadButton(std::string_view name);
+    void releasePadButton(std::string_view name);
+    void padStick(float x);
+    void padTrigger(bool right, float value);
+    // The controller is gone: its buttons are let go and its axes rest.
+    void padRemoved();
     // Forgets everything held (focus lost).
     void releaseAll();
 
@@ -77,7 +96,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, Touch } kind;
+        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, Touch, PadDown, PadUp } kind;
         std::string channel;
         int id = 0;
         glm::vec2 position{0.0f};
@@ -90,12 +109,17 @@ private:
     // The keys' target for an axis: +1, -1, or 0 with none or both ways held.
     float keyTarget(std::string_view axis) const;
     bool anyKeyOf(std::string_view axis) const;
+    void applyPad(const Event& e);
+    void padAxes();
     // The keys' eased value combined with the device's part: whichever is further from 0.
     float combined(std::string_view name, float keys) const;
 
     Engine& engine_;
     std::deque<Event> events_;
     std::set<std::string, std::less<>> held_, down_, up_;
+    std::set<std::string, std::less<>> padHeld_, padDown_, padUp_;
+    float padStick_ = 0.0f, padLeftTrigger_ = 0.0f, padRightTrigger_ = 0.0f;
+    InputDevice lastDevice_ = InputDevice::KeyboardMouse;
     std::set<int> mouseHeld_, mouseDown_, mouseUp_;
     std::vector<Touch> touches_;
     bool mouseTouching_ = false;

@@ -129,6 +129,8 @@ void SdlInputSource::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: finger(e); break;
         case SDL_CONTROLLERAXISMOTION: controllerAxis(e.caxis.axis, e.caxis.value); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: controllerButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN); break;
         case SDL_CONTROLLERSENSORUPDATE:
             if (e.csensor.sensor == SDL_SENSOR_ACCEL) accelerometer(e.csensor.data);
             break;
@@ -166,19 +168,44 @@ void SdlInputSource::controllerAxis(int axis, std::int16_t value) {
     switch (axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: {
             const float x = stick(value);
-            input_.setDeviceAxis("Horizontal", x);
+            input_.padStick(x);
             if (!accelerometerSeen_) input_.setAcceleration({x, 0.0f, 0.0f});
             break;
         }
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            leftTrigger_ = trigger(value);
-            input_.setDeviceAxis("Vertical", rightTrigger_ - leftTrigger_);
-            break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            rightTrigger_ = trigger(value);
-            input_.setDeviceAxis("Vertical", rightTrigger_ - leftTrigger_);
-            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input_.padTrigger(false, trigger(value)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input_.padTrigger(true, trigger(value)); break;
         default: break;
+    }
+}
+
+std::string SdlInputSource::padButtonName(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "a";
+        case SDL_CONTROLLER_BUTTON_B: return "b";
+        case SDL_CONTROLLER_BUTTON_X: return "x";
+        case SDL_CONTROLLER_BUTTON_Y: return "y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "back";
+        case SDL_CONTROLLER_BUTTON_GUIDE: return "guide";
+        case SDL_CONTROLLER_BUTTON_START: return "start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "ls";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "rs";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rb";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
+        default: return "";
+    }
+}
+
+void SdlInputSource::controllerButton(int button, bool down) {
+    const std::string name = padButtonName(button);
+    if (name.empty()) return;
+    if (down) {
+        input_.pressPadButton(name);
+    } else {
+        input_.releasePadButton(name);
     }
 }
 
@@ -203,10 +230,8 @@ void SdlInputSource::closeController(std::int32_t instance) {
     if (it == controllers_.end()) return;
     SDL_GameControllerClose(*it);
     controllers_.erase(it);
-    leftTrigger_ = rightTrigger_ = 0.0f;
     accelerometerSeen_ = false;
-    input_.setDeviceAxis("Horizontal", 0.0f);
-    input_.setDeviceAxis("Vertical", 0.0f);
+    input_.padRemoved();
     input_.setAcceleration(glm::vec3(0.0f));
 }
 

@@ -18,8 +18,9 @@ class Input;
 // - mouse buttons (0 primary, 1 secondary, 2 middle) and motion, and finger touches, in pointer
 //   space: pixels of the screen the game lays out on, origin at the bottom left (the window
 //   size flips y and scales mouse positions, the screen size scales the fingers' 0..1 positions);
-// - a game controller's left stick as "Horizontal" and its triggers as "Vertical" (right forward,
-//   left back), combined with the keys;
+// - game controllers, hot-plugged: their buttons by Input's names, the left stick (and the d-pad's
+//   left and right) as "Horizontal" and the triggers as "Vertical" (right forward, left back),
+//   combined with the keys;
 // - the tilt: the controller's accelerometer in g (as the device's acceleration, x positive
 //   with the right side down), or, from a controller without one, its left stick as x.
 class SdlInputSource {
@@ -36,11 +37,14 @@ public:
 
     // The Input name of an SDL key, or empty for a key the game does not name.
     static std::string keyName(std::int32_t sdlKey);
+    // The Input name of a game controller button, or empty for one the game does not name.
+    static std::string padButtonName(int button);
 
 private:
     glm::vec2 pointer(float x, float y) const;
     void finger(const SDL_Event& event);
     void controllerAxis(int axis, std::int16_t value);
+    void controllerButton(int button, bool down);
     void accelerometer(const float* data);
     void openController(int deviceIndex);
     void closeController(std::int32_t instance);
@@ -52,8 +56,6 @@ private:
     // SDL's finger ids are wide and arbitrary; touches get small ones, reused once free.
     std::map<std::int64_t, int> fingers_;
     std::vector<_SDL_GameController*> controllers_;
-    float leftTrigger_ = 0.0f;
-    float rightTrigger_ = 0.0f;
     bool accelerometerSeen_ = false;
 };
 

@@ -15,7 +15,9 @@ void Button::describe(ComponentRegistry& registry) {
         .field("onPointerUp", &Button::onPointerUp)
         .field("interactable", &Button::interactable)
         .field("shortcut", &Button::shortcut)
-        .field("cancel", &Button::cancel);
+        .field("cancel", &Button::cancel)
+        .field("pad", &Button::pad)
+        .field("focusable", &Button::focusable);
 }
 
 GameObject* Button::current_ = nullptr;

@@ -26,6 +26,12 @@ public:
     std::string shortcut;
     // The dialog's No, Close or Back: Escape (a phone's back key) presses it as well.
     bool cancel = false;
+    // A game controller's button ("x", "y", "start", "lb", ...) that presses this button; shown
+    // on it while the controller is in use. The controller's B presses what Escape presses.
+    std::string pad;
+    // Whether the controller's d-pad may put the focus on it (A then presses it). Controls that
+    // are held or have a controller button of their own in play (pedals, the HUD) are not.
+    bool focusable = true;
 
     const std::vector<OperationBinding>& bindings(Event event) const;
     // The event whose bindings include the operation `name`, if any.
@@ -33,8 +39,13 @@ public:
     bool usable() const { return interactable && isActiveAndEnabled(); }
     // Whether the key `name` presses this button: its shortcut, or Escape for a cancel.
     bool answers(std::string_view key) const { return key == shortcut || (cancel && key == kBackKey); }
+    // Whether the controller's button `name` presses it: its own, or B where Escape does.
+    bool answersPad(std::string_view name) const { return (!pad.empty() && name == pad) || (name == kPadBack && answers(kBackKey)); }
 
     static constexpr std::string_view kBackKey = "escape";
+    static constexpr std::string_view kPadBack = "b";
+    // The controller's button that presses the focused button.
+    static constexpr std::string_view kPadConfirm = "a";
     // Runs the event's bound operations; returns how many of those named `name` ran (a binding
     // whose component is gone runs nothing).
     int fire(Event event, std::string_view name = {});

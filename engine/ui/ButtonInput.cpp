@@ -12,6 +12,27 @@ namespace furrow {
 
 namespace {
 
+// The keys and controller buttons that press `b`, as "key:NAME" and "pad:NAME".
+std::vector<std::string> pressers(const Button& b, const Button* focused) {
+    std::vector<std::string> out;
+    if (!b.shortcut.empty()) out.push_back("key:" + b.shortcut);
+    if (b.cancel && b.shortcut != Button::kBackKey) out.push_back("key:" + std::string(Button::kBackKey));
+    if (!b.pad.empty()) out.push_back("pad:" + b.pad);
+    if (b.answers(Button::kBackKey) && b.pad != Button::kPadBack) out.push_back("pad:" + std::string(Button::kPadBack));
+    if (&b == focused) out.push_back("pad:" + std::string(Button::kPadConfirm));
+    return out;
+}
+
+bool goesDown(const Input& input, const std::string& channel) {
+    const std::string_view name = std::string_view(channel).substr(4);
+    return channel.starts_with("pad:") ? input.getPadButtonDown(name) : input.getKeyDown(name);
+}
+
+bool comesUp(const Input& input, const std::string& channel) {
+    const std::string_view name = std::string_view(channel).substr(4);
+    return channel.starts_with("pad:") ? input.getPadButtonUp(name) : input.getKeyUp(name);
+}
+
 Button* buttonAt(const UiLayout& layout, glm::vec2 pointer, float screenHeight) {
     // Pointer space has its origin at the bottom left; the layout is in GUI space.
     return layout.buttonOf(layout.hit({pointer.x, screenHeight - pointer.y}));
@@ -55,6 +76,7 @@ void ButtonInput::forget() {
     pointers_.clear();
     keys_.clear();
     hovered_ = nullptr;
+    focus_.forget();
 }
 
 void ButtonInput::press(int pointer, Button* b) {
@@ -92,12 +114,13 @@ void ButtonInput::handle(const UiLayout& layout, const Input& input, float scree
         if (t.phase == TouchPhase::Ended) release(t.fingerId, buttonAt(layout, t.position, screenHeight), true);
         if (t.phase == TouchPhase::Canceled) release(t.fingerId, nullptr, false);
     }
+    focus_.handle(layout, input, [this](const Button* b) { return reachable(b); });
     handleKeys(layout, input);
 }
 
 void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     for (auto it = keys_.begin(); it != keys_.end();) {
-        if (!input.getKeyUp(it->first)) {
+        if (!comesUp(input, it->first)) {
             ++it;
             continue;
         }
@@ -114,8 +137,8 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     for (size_t i = nodes.size(); i-- > 0;) {
         Button* b = nodes[i].button;
         if (!b || !b->usable() || !reachable(b) || !layout.inScope(i) || !layout.visible(i)) continue;
-        for (const std::string& key : {b->shortcut, std::string(Button::kBackKey)}) {
-            if (key.empty() || !b->answers(key) || !input.getKeyDown(key) || keys_.count(key)) continue;
+        for (const std::string& key : pressers(*b, focus_.focused())) {
+            if (!goesDown(input, key) || keys_.count(key)) continue;
             keys_[key] = b;
             if (std::find(taken.begin(), taken.end(), b) == taken.end()) taken.push_back(b);
         }

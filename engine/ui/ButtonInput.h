@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/ButtonFocus.h"
+
 namespace furrow {
 
 class Button;
@@ -20,7 +22,8 @@ class UiLayout;
 // button) fires pointer down when it goes down and pointer up then click when it comes up; with
 // several buttons sharing a key, the one drawn on top takes it. While a modal panel is open only
 // its own buttons take keys, so Escape closes the topmost dialog and never reaches one behind
-// it; buttons that cannot be seen take none.
+// it; buttons that cannot be seen take none. A game controller's buttons press as keys do: a
+// button's own controller button, B for what Escape presses, and A for the focused button.
 class ButtonInput {
 public:
     static constexpr int kMouse = -1;
@@ -39,6 +42,7 @@ public:
     const GameObject* exclusive() const { return exclusive_; }
     // Whether a button takes input now.
     bool reachable(const Button* b) const;
+    const ButtonFocus& focus() const { return focus_; }
 
 private:
     void press(int pointer, Button* b);
@@ -47,7 +51,9 @@ private:
     void dropMissing(const UiLayout& layout);
 
     std::map<int, Button*> pointers_;
+    // Held by a key ("key:escape") or a controller button ("pad:a").
     std::map<std::string, Button*> keys_;
+    ButtonFocus focus_;
     const Button* hovered_ = nullptr;
     const GameObject* exclusive_ = nullptr;
 };

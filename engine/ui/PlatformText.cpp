@@ -3,16 +3,27 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiText.h"
 
 namespace furrow {
 
 void PlatformText::describe(ComponentRegistry& registry) {
-    registry.add<PlatformText>("PlatformText").field("desktop", &PlatformText::desktop).field("phone", &PlatformText::phone);
+    registry.add<PlatformText>("PlatformText")
+        .field("desktop", &PlatformText::desktop)
+        .field("phone", &PlatformText::phone)
+        .field("gamepad", &PlatformText::gamepad);
 }
 
-void PlatformText::onEnable() {
-    if (auto* text = gameObject().getComponent<UiText>()) text->text = engine().platform().isDevelopmentHost() ? desktop : phone;
+void PlatformText::show() {
+    auto* text = gameObject().getComponent<UiText>();
+    if (!text) return;
+    const Input* input = engine().find<Input>();
+    if (!gamepad.empty() && input && input->lastDevice() == InputDevice::Gamepad) {
+        text->text = gamepad;
+    } else {
+        text->text = engine().platform().isDevelopmentHost() ? desktop : phone;
+    }
 }
 
 }  // namespace furrow

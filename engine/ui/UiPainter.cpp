@@ -48,7 +48,41 @@ std::string capLabel(const std::string& key) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))) + key.substr(1);
 }
 
+// How a controller button shows on a badge.
+std::string padLabel(const std::string& pad) {
+    if (pad == "up") return "\u2191";
+    if (pad == "down") return "\u2193";
+    if (pad == "left") return "\u2190";
+    if (pad == "right") return "\u2192";
+    if (pad == "lb" || pad == "rb" || pad == "ls" || pad == "rs") return capLabel(pad);
+    return capLabel(pad.size() == 1 ? pad : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pad[0])))) + pad.substr(1));
+}
+
+// The face buttons wear their usual colours: A green, B red, X blue, Y yellow.
+Color padFace(const std::string& label) {
+    if (label == "A") return {0.25f, 0.66f, 0.29f, 1.0f};
+    if (label == "B") return {0.85f, 0.27f, 0.24f, 1.0f};
+    if (label == "X") return {0.23f, 0.49f, 0.85f, 1.0f};
+    if (label == "Y") return {0.91f, 0.73f, 0.19f, 1.0f};
+    return {0.17f, 0.19f, 0.23f, 0.95f};
+}
+
+constexpr Color kFocusRing{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr float kFocusRingWidth = 4.0f;  // reference units
+
 }  // namespace
+
+std::string UiPainter::padOf(const Button& b, const Button* focused) {
+    if (&b == focused) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(Button::kPadConfirm[0]))));
+    if (!b.pad.empty()) return padLabel(b.pad);
+    if (b.answers(Button::kBackKey)) return padLabel(std::string(Button::kPadBack));
+    return {};
+}
+
+std::string UiPainter::badgeOf(const Button& b, const ButtonInput& buttons, Hints hints) const {
+    if (!b.isActiveAndEnabled() || hints == Hints::None) return {};
+    return hints == Hints::Pad ? padOf(b, buttons.focus().focused()) : keysOf(b);
+}
 
 std::string UiPainter::keysOf(const Button& b) {
     if (!b.cancel || b.shortcut == Button::kBackKey) return b.shortcut.empty() ? std::string() : capLabel(b.shortcut);
@@ -63,34 +97,37 @@ Rect UiPainter::keyCapRect(Fonts& fonts, const Rect& button, const std::string& 
     return {button.x + button.width - 0.7f * width, button.y - 0.3f * height, width, height};
 }
 
-DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, bool keyCaps) {
+DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, Hints hints) {
     DrawList2D out;
     const auto& nodes = layout.nodes();
-    // Key caps wait until the button's children (its label) are drawn.
+    // The focus by its button: the frame may have laid the screen out anew since it moved.
+    const Button* focused = hints == Hints::Pad ? buttons.focus().focused() : nullptr;
+    // Badges wait until the button's children (its label) are drawn.
     std::vector<std::pair<size_t, size_t>> pendingCaps;
+    auto badge = [&](size_t node) {
+        const UiLayout::Node& b = nodes[node];
+        keyCap(out, b.rect->screenRect(), badgeOf(*b.button, buttons, hints), layout.scale(), hints);
+    };
     for (size_t i = 0; i < nodes.size(); ++i) {
         while (!pendingCaps.empty() && pendingCaps.back().first <= i) {
-            const UiLayout::Node& b = nodes[pendingCaps.back().second];
-            keyCap(out, b.rect->screenRect(), keysOf(*b.button), layout.scale());
+            badge(pendingCaps.back().second);
             pendingCaps.pop_back();
         }
         const UiLayout::Node& n = nodes[i];
-        image(out, layout, i, buttons);
+        image(out, layout, i, buttons, focused && n.button == focused);
         if (n.text && n.text->isActiveAndEnabled() && !n.text->text.empty())
             text(out, *n.text, n.rect->screenRect(), layout.scale() * n.scale.y, glm::mat3(1.0f));
-        if (keyCaps && n.button && n.button->isActiveAndEnabled() && !keysOf(*n.button).empty())
-            pendingCaps.emplace_back(n.subtreeEnd, i);
+        if (n.button && !badgeOf(*n.button, buttons, hints).empty()) pendingCaps.emplace_back(n.subtreeEnd, i);
     }
     while (!pendingCaps.empty()) {
-        const UiLayout::Node& b = nodes[pendingCaps.back().second];
-        keyCap(out, b.rect->screenRect(), keysOf(*b.button), layout.scale());
+        badge(pendingCaps.back().second);
         pendingCaps.pop_back();
     }
     immediate(out, gui);
     return out;
 }
 
-void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons) const {
+void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons, bool focusRing) const {
     const UiLayout::Node& n = layout.nodes()[node];
     if (!n.image || !n.image->isActiveAndEnabled()) return;
     const UiImage& img = *n.image;
@@ -100,10 +137,19 @@ void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, cons
     q.rect = asVec(n.rect->screenRect());
     q.radius = img.cornerRadius * layout.scale() * std::min(std::fabs(n.scale.x), std::fabs(n.scale.y));
     q.color = img.color;
+    if (focusRing) {
+        // A bright ring behind the focused button, so that it shows on any colour.
+        const float w = kFocusRingWidth * layout.scale();
+        Quad2D ring;
+        ring.rect = q.rect + glm::vec4(-w, -w, 2.0f * w, 2.0f * w);
+        ring.radius = q.radius + w;
+        ring.color = kFocusRing;
+        out.push_back(ring);
+    }
     if (const Button* b = layout.buttonOf(static_cast<int>(node)); b && n.button == b) {
         if (buttons.held(b)) {
             q.color = tinted(q.color, 0.78f);
-        } else if (buttons.hovered() == b) {
+        } else if (buttons.hovered() == b || focusRing) {
             q.color = tinted(q.color, 1.12f);
         }
     } else if (n.button && !n.button->interactable) {
@@ -138,22 +184,24 @@ void UiPainter::text(DrawList2D& out, const UiText& t, const Rect& box, float sc
     }
 }
 
-void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& label, float scale) const {
+void UiPainter::keyCap(DrawList2D& out, const Rect& button, const std::string& label, float scale, Hints hints) const {
     const Rect cap = keyCapRect(fonts_, button, label, scale);
     const float height = cap.height;
+    const bool pad = hints == Hints::Pad;
     Quad2D shadow;
     shadow.rect = {cap.x, cap.y + 0.1f * height, cap.width, cap.height};
-    shadow.radius = 0.25f * height;
+    // Keys are square-cornered caps; controller buttons are round.
+    shadow.radius = (pad ? 0.5f : 0.25f) * height;
     shadow.color = {0.0f, 0.0f, 0.0f, 0.35f};
     out.push_back(shadow);
     Quad2D face = shadow;
     face.rect = asVec(cap);
-    face.color = {0.97f, 0.97f, 0.95f, 0.95f};
+    face.color = pad ? padFace(label) : Color{0.97f, 0.97f, 0.95f, 0.95f};
     out.push_back(face);
     UiText t;
     t.text = label;
     t.fontSize = 0.7f * height;
-    t.color = {0.15f, 0.16f, 0.2f, 1.0f};
+    t.color = pad && label != "Y" ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{0.15f, 0.16f, 0.2f, 1.0f};
     t.alignment = TextAlign::Center;
     t.verticalAlignment = VerticalAlign::Middle;
     t.bold = true;

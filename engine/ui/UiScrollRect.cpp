@@ -70,6 +70,8 @@ void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInpu
         }
     } else {
         readKeys(layout, input);
+        // Only a focus the player moved: a resting one goes where the row already is.
+        followFocus(layout, buttons.focus().moved() ? buttons.focus().focused() : nullptr);
     }
     if (pointer_ != kNoPointer) return;
     if (settleTo_) {
@@ -88,6 +90,30 @@ void UiScrollRect::readKeys(const UiLayout& layout, const Input& input) {
         if (!previousKey.empty() && input.getKeyDown(previousKey)) previous();
         if (!nextKey.empty() && input.getKeyDown(nextKey)) next();
         return;
+    }
+}
+
+void UiScrollRect::followFocus(const UiLayout& layout, const Button* focused) {
+    if (focused == followed_) return;
+    followed_ = focused;
+    if (!focused) return;
+    const auto& nodes = layout.nodes();
+    for (size_t c = 0; c < nodes.size(); ++c) {
+        if (nodes[c].rect != content) continue;
+        for (size_t i = c; i < nodes[c].subtreeEnd; ++i) {
+            if (nodes[i].button != focused) continue;
+            // The focused button comes to the middle of the view (with stops, the stop nearest that).
+            const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
+            const Rect& shown = nodes[i].rect->screenRect();
+            const float target = content->position.x + ((view.x + 0.5f * view.width) - (shown.x + 0.5f * shown.width)) / layout.scale();
+            velocity_ = 0.0f;
+            if (snapStep > 0.0f) {
+                settleTo_ = stopNear(target);
+            } else {
+                moveTo(target, layout);
+            }
+            return;
+        }
     }
 }
 

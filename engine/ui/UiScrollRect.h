@@ -8,6 +8,7 @@
 
 namespace furrow {
 
+class Button;
 class ButtonInput;
 class Input;
 class UiLayout;
@@ -22,6 +23,8 @@ class UiRect;
 // keeps to its left edge. A drag longer than kDragThreshold takes the press from the button it
 // began on, so a swipe over buttons clicks none of them. With stops, a wheel notch or the
 // previous and next keys move it one stop; keys, like pointers, do not reach it under a dialog.
+// A game controller's focus moving onto a button in the content brings that button to the
+// middle of the view.
 class UiScrollRect : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -64,6 +67,7 @@ private:
     void settle(float dt);
     void step(float stops);
     void readKeys(const UiLayout& layout, const Input& input);
+    void followFocus(const UiLayout& layout, const Button* focused);
     // The nearest stop to `x` within the bounds.
     float stopNear(float x) const;
     // The content's place is bounded to lowest..highest (reference units).
@@ -77,6 +81,7 @@ private:
     bool dragging_ = false;
     float velocity_ = 0.0f;
     std::optional<float> settleTo_;
+    const Button* followed_ = nullptr;
     float lowest_ = 0.0f, highest_ = 0.0f;
 };
 

@@ -48,6 +48,12 @@ void UiSystem::beginFrame() {
     buttons_.handle(layout_, *input, screenHeight);
 }
 
+UiPainter::Hints UiSystem::hints() const {
+    const Input* input = engine_.find<Input>();
+    if (input && input->lastDevice() == InputDevice::Gamepad) return UiPainter::Hints::Pad;
+    return engine_.platform().isDevelopmentHost() ? UiPainter::Hints::Keys : UiPainter::Hints::None;
+}
+
 void UiSystem::gui() {
     gui_.reset();
     // A suspended game draws nothing new of its own.
@@ -57,7 +63,7 @@ void UiSystem::gui() {
     if (!overlay || !fonts) return;
     if (!painter_) painter_ = std::make_unique<UiPainter>(*fonts);
     relayout();
-    DrawList2D list = painter_->build(layout_, gui_, buttons_, engine_.platform().isDevelopmentHost());
+    DrawList2D list = painter_->build(layout_, gui_, buttons_, hints());
     painter_->notices(list, engine_.notices(), static_cast<float>(engine_.screen().width), layout_.scale());
     overlay->paint(std::move(list));
 }

@@ -7,12 +7,12 @@
 #include "engine/ui/ButtonInput.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiQueries.h"
 
 namespace furrow {
 
 class Engine;
-class UiPainter;
 class UiRect;
 class UiScrollRect;
 
@@ -36,6 +36,7 @@ public:
 
     // Lays the UI out again at once, for what changed since the frame's layout.
     void relayout();
+    UiPainter::Hints hints() const;
 
     void add(UiRect& rect);
     void remove(UiRect& rect);

@@ -98,5 +98,34 @@ TEST_P(PhoneMouseTest, OnAPhoneThePrimaryButtonIsOneFingerAndOnTheDesktopItStays
 
 INSTANTIATE_TEST_SUITE_P(BothPlatforms, PhoneMouseTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
 
+using GamepadInputTest = InputTest;
+
+TEST_P(GamepadInputTest, TheLastInputUsedIsKnownAndAGamepadsButtonsLastAFrameEachWay) {
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+    input.pressPadButton("x");
+    input.releasePadButton("x");
+    frames(1);
+    EXPECT_TRUE(input.getPadButtonDown("x"));
+    EXPECT_FALSE(input.getKeyDown("x")) << "a gamepad's X is no key";
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+    frames(1);
+    EXPECT_TRUE(input.getPadButtonUp("x")) << "a press and a release given together span two frames";
+    input.touch(TouchPhase::Began, 0, {10, 10});
+    frames(1);
+    EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+    input.padTrigger(true, 0.5f);
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+    EXPECT_FLOAT_EQ(input.getAxis("Vertical"), 0.5f);
+    input.pressKey("space");
+    frames(1);
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+    input.padStick(0.0f);  // a stick at rest is no use of the gamepad
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+    EXPECT_TRUE(Input::isKnownPadButton("start"));
+    EXPECT_FALSE(Input::isKnownPadButton("space"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, GamepadInputTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+
 }  // namespace
 }  // namespace furrow::test

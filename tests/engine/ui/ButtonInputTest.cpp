@@ -158,5 +158,74 @@ TEST_F(ModalDialogTest, AButtonRolledUpToNothingTakesNoKey) {
     EXPECT_EQ(events, (Events{"Restart:down", "Restart:up", "Restart:click"}));
 }
 
+// The gamepad: a focus the d-pad moves, A pressing it, B where Escape presses, and buttons'
+// own controller buttons, all within the open dialog.
+class GamepadButtonsTest : public ModalDialogTest {
+protected:
+    void pad(const char* button) {
+        input().pressPadButton(button);
+        frames(1);
+        input().releasePadButton(button);
+        frames(1);
+    }
+    const Button* focused() { return engine->get<UiSystem>().buttons().focus().focused(); }
+};
+
+TEST_F(GamepadButtonsTest, TheFocusRestsOnTheConfirmingButtonAndAPressesIt) {
+    path("Dialog").setActive(false);
+    frames(1);
+    EXPECT_EQ(focused(), nullptr) << "no focus until the gamepad is used";
+    input().pressPadButton("a");
+    frames(1);
+    EXPECT_EQ(focused(), &component<Button>("Play")) << "the button Return presses";
+    input().releasePadButton("a");
+    frames(1);
+    EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Play:click"}));
+    events.clear();
+    pad("right");
+    EXPECT_EQ(focused(), &component<Button>("Quit"));
+    pad("right");  // nothing further that way: it stays
+    EXPECT_EQ(focused(), &component<Button>("Quit"));
+    pad("a");
+    EXPECT_EQ(events, (Events{"Quit:down", "Quit:up", "Quit:click"}));
+    input().pressKey("p");  // a key makes the keyboard the last input: the focus is kept, not shown
+    frames(1);
+    EXPECT_EQ(engine->get<Input>().lastDevice(), InputDevice::KeyboardMouse);
+    EXPECT_EQ(focused(), &component<Button>("Quit"));
+}
+
+TEST_F(GamepadButtonsTest, InADialogTheFocusStaysInsideBPressesItsCancelAndAButtonsOwnPadButtonPressesIt) {
+    pad("left");
+    EXPECT_EQ(focused(), &component<Button>("Dialog/Yes")) << "the first that is no cancel";
+    pad("up");  // Play and Quit lie behind the dialog
+    EXPECT_EQ(focused(), &component<Button>("Dialog/Yes"));
+    pad("right");
+    EXPECT_EQ(focused(), &component<Button>("Dialog/No"));
+    events.clear();
+    pad("b");
+    EXPECT_EQ(events, (Events{"No:down", "No:up", "No:click"}));
+    events.clear();
+    component<Button>("Dialog/Yes").pad = "x";
+    pad("x");
+    EXPECT_EQ(events, (Events{"Yes:down", "Yes:up", "Yes:click"}));
+    events.clear();
+    component<Button>("Play").pad = "start";  // behind the dialog: not reached
+    pad("start");
+    EXPECT_TRUE(events.empty());
+    path("Dialog").setActive(false);
+    frames(1);
+    EXPECT_EQ(focused(), &component<Button>("Play")) << "the dialog gone, the focus comes to rest on the screen";
+    pad("b");
+    EXPECT_EQ(events, (Events{"Quit:down", "Quit:up", "Quit:click"})) << "B presses what Escape does";
+}
+
+TEST_F(GamepadButtonsTest, ButtonsThatAreNotFocusableAreNeverFocused) {
+    path("Dialog").setActive(false);
+    component<Button>("Play").focusable = false;
+    component<Button>("Quit").focusable = false;
+    pad("down");
+    EXPECT_EQ(focused(), nullptr) << "a level's HUD: the d-pad steers and the focus does not show";
+}
+
 }  // namespace
 }  // namespace furrow

@@ -50,10 +50,10 @@ protected:
         static Fonts f;
         return f;
     }
-    DrawList2D paint(const Gui& gui) {
+    DrawList2D paint(const Gui& gui, UiPainter::Hints hints = UiPainter::Hints::Keys) {
         UiPainter painter(fonts());
         const UiSystem& ui = engine->get<UiSystem>();
-        return painter.build(ui.layout(), gui, ui.buttons(), true);
+        return painter.build(ui.layout(), gui, ui.buttons(), hints);
     }
 };
 
@@ -86,6 +86,33 @@ TEST_F(UiPainterTest, TextBecomesGlyphsAndShortcutsGetAKeyCapOverTheLabel) {
     }
     EXPECT_EQ(glyphs, 5u) << "F, a, r, m and the cap's P";
     EXPECT_EQ(capFaces, 2u) << "the cap and its shadow";
+}
+
+TEST_F(UiPainterTest, WithTheGamepadTheBadgesNameItsButtonsAndARingMarksTheFocus) {
+    uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," +
+            button("Camera", {300, 100}, {100, 60}, R"(, "shortcut": "c", "pad": "y")") + "," +
+            button("Quit", {500, 100}, {100, 60}, R"(, "shortcut": "escape")") + "," + button("Rate", {100, 300}, {100, 60}, R"(, "shortcut": "r")"));
+    const Button& play = component<Button>("Play");
+    const Button* none = nullptr;
+    EXPECT_EQ(UiPainter::padOf(play, &play), "A");
+    EXPECT_EQ(UiPainter::padOf(play, none), "");
+    EXPECT_EQ(UiPainter::padOf(component<Button>("Camera"), &play), "Y");
+    EXPECT_EQ(UiPainter::padOf(component<Button>("Quit"), &play), "B") << "B presses what Escape does";
+    EXPECT_EQ(UiPainter::padOf(component<Button>("Rate"), &play), "") << "a key of its own only: no badge";
+    input().pressPadButton("down");
+    frames(1);
+    const DrawList2D pad = paint(Gui(), UiPainter::Hints::Pad);
+    // The ring: a plain quad a little larger than Play, drawn just before it.
+    size_t ring = 0;
+    for (size_t i = 0; i + 1 < pad.size(); ++i)
+        ring += pad[i].rect.x < 100.0f && pad[i].rect.z > 100.0f && pad[i + 1].rect == glm::vec4(100, 100, 100, 60);
+    EXPECT_EQ(ring, 1u);
+    size_t badges = 0;
+    for (const Quad2D& q : pad) badges += q.kind == Quad2D::Kind::Plain && q.rect.y < 100.0f && q.rect.w < 20.0f;
+    EXPECT_EQ(badges, 2u * 3u) << "A on Play, Y on Camera, B on Quit: each a face and its shadow";
+    const DrawList2D keys = paint(Gui(), UiPainter::Hints::Keys);
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        EXPECT_FALSE(keys[i + 1].rect == glm::vec4(100, 100, 100, 60) && keys[i].rect.x < 100.0f) << "no ring with the keyboard's badges";
 }
 
 TEST_F(UiPainterTest, AHeldButtonDrawsDarker) {
