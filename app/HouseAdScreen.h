@@ -29,8 +29,6 @@ public:
 
     void close();
     void skip();
-    // The video's seconds shown so far.
-    float elapsed() const { return elapsed_; }
     // Runs the video's time, in unscaled time.
     void beginFrame() override;
 

@@ -23,7 +23,6 @@ public:
 
     void after(double seconds, const Token& owner, std::function<void()> callback);
     void beginFrame() override;
-    size_t pending() const { return pending_.size(); }
 
 private:
     struct Pending {

@@ -22,7 +22,6 @@ public:
         Extras extras_;
     };
 
-    const Extras& extras() const { return extras_; }
     // ` with "key" = "value", ...` for a log line; empty without extras.
     std::string describe() const {
         std::string text;

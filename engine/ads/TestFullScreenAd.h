@@ -33,7 +33,6 @@ public:
     // For good: a disposed ad neither loads nor shows again.
     void dispose();
     State state() const { return state_; }
-    TestNetwork& network() const { return network_; }
 
 private:
     void deliver(const std::function<void()>& event);

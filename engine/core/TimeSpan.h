@@ -16,7 +16,6 @@ public:
     static constexpr TimeSpan fromMinutes(std::int64_t minutes) { return TimeSpan(minutes * 60 * kTicksPerSecond); }
 
     constexpr std::int64_t ticks() const { return ticks_; }
-    double seconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
     // [-][d.]hh:mm:ss[.fffffff]: the day count only from a whole day on, the seven fraction
     // digits only when there is a fraction of a second.
     std::string text() const;
