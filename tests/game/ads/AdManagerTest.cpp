@@ -1,4 +1,5 @@
 #include "app/Controls.h"
+#include "game/play/GameOver.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace furrow::test {
@@ -183,6 +184,20 @@ TEST_F(AdManagerTest, ADestroyedManagerDisposesItsAdsAndHearsNoMore) {
     EXPECT_EQ(AdManager::Instance(engine->get<GameServices>()), nullptr);
     seconds(3.0f);
     EXPECT_FALSE(contains(lines(), "RewardedVideo ad loaded."));
+}
+
+TEST_F(AdManagerTest, ThePlainResultScreenAsksWhenItStartsAndFromItsMenuButtonBeforeTheBanner) {
+    managerScene(R"("adSequences": [{"adSequence": ["CHARTBOOST"], "skipFirst": false}], "admobBanner": true)");
+    scene("Result", R"({"objects": [{"name": "Screen", "components": [{"type": "GameOver"}]}]})");
+    seconds(1.6f);
+    manager().HideBanner();
+    load("Result");
+    frames(1);
+    EXPECT_EQ(count(lines(), "CHARTBOOST"), 1);
+    fresh();
+    component<GameOver>("Screen").MenuButton();
+    EXPECT_EQ(fresh(), (std::vector<std::string>{"initialize called...", "0", "CHARTBOOST", "initialize called..."}));
+    EXPECT_TRUE(engine->get<AdScreen>().bannerShowing());
 }
 
 TEST_F(AdManagerTest, InstanceFindsAManagerOnlyInTheLoadedScenesAndInitialisesOnEveryAccess) {
