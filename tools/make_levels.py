@@ -173,15 +173,18 @@ SPARE = 1.17
 
 class Field:
     """The wheat in lanes along the road, one lane for each pass of the level's machine: an
-    implement works a strip 3.2 m wide, the combine's header 4.6 m. Bare soil between the lanes
-    shows where to drive. The lanes hold more plants than the work needs, so a tidy player
-    finishes the field within its last pass; the first lane starts where the road ends. The "Wheat" volume takes in wide headlands, so a vehicle turning between passes stays in
-    the field."""
+    implement works a strip 3.2 m wide, the combine's header 4.6 m. The lanes lie a turning circle
+    apart, with grass between them, so that a full-lock turn at the end of one lane brings the
+    vehicle onto the next. They hold more plants than the work needs, so a tidy player finishes
+    the field within its last pass; the middle lane starts where the road ends. The "Wheat" volume
+    takes in wide headlands, so a vehicle turning between passes stays in the field."""
 
     def __init__(self, n):
         row = LEVELS[n]
         self.harvest = row["task"] == "harvest"
-        self.pitch = 4.6 if self.harvest else 3.2
+        self.strip = 4.6 if self.harvest else 3.2
+        # About the diameter of the vehicle's turn at full lock, at a working speed.
+        self.pitch = 12.0 if self.harvest else 10.0
         needed = plants_needed(TABLE["harvesterPlantStep"] if self.harvest else row["plantStep"])
         if n == 1:
             self.lanes, self.cols, self.dx, self.dz = 2, 3, 0.8, 1.4
@@ -202,20 +205,22 @@ class Field:
     def plant_count(self):
         return self.lanes * self.cols * self.rows
 
+    def lane_x(self, lane):
+        return (self.first_lane + lane) * self.pitch
+
     def objects(self):
-        x0 = self.first_lane * self.pitch - (self.cols - 1) * self.dx / 2
-        lanes_from = self.first_lane * self.pitch - self.pitch / 2
-        width = self.lanes * self.pitch
-        middle = lanes_from + width / 2
+        x0 = self.lane_x(0) - (self.cols - 1) * self.dx / 2
+        middle = (self.lane_x(0) + self.lane_x(self.lanes - 1)) / 2
+        width = (self.lanes - 1) * self.pitch + self.strip
         wheat_from, wheat_to = self.z0 - 7, self.z_end + 14
         soil_from, soil_to = self.z0 - 3, self.z_end + 3
+        soil = {"color": "#9b7048", "texture": "soil", "tiling": [1, round((soil_to - soil_from) / 4.3)]}
         return [
             {"name": "Wheat", "position": [round(middle, 3), 1.5, (wheat_from + wheat_to) / 2],
-             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 28, 3), 4, wheat_to - wheat_from]}]},
-            {"name": "Soil", "position": [round(middle, 3), 0.004, (soil_from + soil_to) / 2], "scale": [round(width + 1.5, 3), 1, soil_to - soil_from],
-             "components": [{"type": "MeshFilter", "mesh": "plane"},
-                            {"type": "MeshRenderer", "material": {"color": "#9b7048", "texture": "soil", "tiling": [3, round((soil_to - soil_from) / 4.3)]},
-                             "castShadows": False}]},
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 24, 3), 4, wheat_to - wheat_from]}]},
+            {"name": "Soil", "children": [
+                part(f"Lane {k + 1}", "plane", [round(self.lane_x(k), 3), 0.004, (soil_from + soil_to) / 2],
+                     [round(self.strip + 1.4, 3), 1, soil_to - soil_from], soil, castShadows=False) for k in range(self.lanes)]},
             {"name": "Plants", "children": [{"repeat": {"count": [self.cols, self.rows, self.lanes],
                                                          "step": [[self.dx, 0, 0], [0, 0, self.dz], [self.pitch, 0, 0]],
                                                          "jitter": [0.1, 0, 0.15], "spin": 360, "seed": self.seed},
@@ -334,16 +339,16 @@ def trestle():
 TUTORIAL_STEPS = [
     "Back onto the cultivator to hitch it: hold S (or \u2193, or the red pedal) until it joins the tractor.",
     "Hitched! Drive with W (or \u2191, or the green pedal), steer with A and D, and follow the orange arrow through the gate and both arches to the wheat.",
-    "You are at the wheat: press START (or M) to switch the cultivator on.",
-    "Drive along each lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
-    "The cultivator stopped when you left the wheat: press START (or M) and work the wheat the arrow points to.",
+    "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down the first lane.",
+    "Drive down each lane until the green bar is full; at a lane's end turn hard round onto the next. The orange arrow points to wheat still standing.",
+    "The cultivator stopped when you left the field: press START (or M) and work the wheat the arrow points to.",
 ]
 TUTORIAL_TOUCH_STEPS = [
     "Back onto the cultivator to hitch it: hold the red pedal until it joins the tractor.",
     "Hitched! Hold the green pedal, steer with the wheel, and follow the orange arrow through the gate and both arches to the wheat.",
-    "You are at the wheat: tap START to switch the cultivator on.",
-    "Drive along each lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
-    "The cultivator stopped when you left the wheat: tap START and work the wheat the arrow points to.",
+    "The wheat is just ahead: tap START to switch the cultivator on, and drive down the first lane.",
+    "Drive down each lane until the green bar is full; at a lane's end turn the wheel hard round onto the next. The orange arrow points to wheat still standing.",
+    "The cultivator stopped when you left the field: tap START and work the wheat the arrow points to.",
 ]
 
 

@@ -54,12 +54,12 @@ TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
     const DriveScript& drive = component<DriveScript>("Farm/Tractor3");
     bool turned = false;
     const float middle = path("Field").transform().position().x;
-    std::map<int, int> worked;  // plants gone by lane, the lanes 3.2 apart across x
+    std::map<int, int> worked;  // plants gone by lane, the lanes 10 apart across x
     for (int frame = 0; frame < 240 * 60 && engine->scenes().current() == "Level8"; ++frame) {
         turned = turned || (drive.controlBtnPressed == 1 && path("Farm/Tractor3").transform().forward().z < -0.5f);
         worked.clear();
         for (const GameObject* plant : plants)
-            if (!plant->activeSelf()) ++worked[static_cast<int>(std::lround((plant->transform().position().x - middle) / 3.2f))];
+            if (!plant->activeSelf()) ++worked[static_cast<int>(std::lround((plant->transform().position().x - middle) / 10.0f))];
         autopilot.drive();
         frames(1);
     }
