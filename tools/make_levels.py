@@ -169,6 +169,7 @@ def plants_needed(step):
 
 
 SPARE = 1.17
+HEADLAND = 22
 
 
 class Field:
@@ -212,12 +213,13 @@ class Field:
         x0 = self.lane_x(0) - (self.cols - 1) * self.dx / 2
         middle = (self.lane_x(0) + self.lane_x(self.lanes - 1)) / 2
         width = (self.lanes - 1) * self.pitch + self.strip
-        wheat_from, wheat_to = self.z0 - 7, self.z_end + 14
+        # Headlands wide enough for a turn at full speed, with the implement swinging out behind.
+        wheat_from, wheat_to = self.z0 - HEADLAND, self.z_end + HEADLAND
         soil_from, soil_to = self.z0 - 3, self.z_end + 3
         soil = {"color": "#9b7048", "texture": "soil", "tiling": [1, round((soil_to - soil_from) / 4.3)]}
         return [
             {"name": "Wheat", "position": [round(middle, 3), 1.5, (wheat_from + wheat_to) / 2],
-             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 24, 3), 4, wheat_to - wheat_from]}]},
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 2 * HEADLAND, 3), 4, wheat_to - wheat_from]}]},
             {"name": "Soil", "children": [
                 part(f"Lane {k + 1}", "plane", [round(self.lane_x(k), 3), 0.004, (soil_from + soil_to) / 2],
                      [round(self.strip + 1.4, 3), 1, soil_to - soil_from], soil, castShadows=False) for k in range(self.lanes)]},

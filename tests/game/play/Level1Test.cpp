@@ -121,10 +121,13 @@ TEST_F(Level1Test, TheWorkingCultivatorLeavesMarksOnlyWhileTheMachineIsOn) {
     press("Ui/Hud/Machine");
     seconds(3.0f);
     EXPECT_GE(marks(), 300);
+    const DriveScript& drive = component<DriveScript>("Farm/Tractor3");
+    while (drive.count == 0.0f) frames(1);  // into the wheat, beyond the headland
+    seconds(2.0f);
     // Worked plants are gone from the field.
     int gone = 0;
     for (Transform* plant : path("Field/Plants").transform().children()) gone += !plant->gameObject().activeSelf();
-    EXPECT_NEAR(gone, std::lround(component<DriveScript>("Farm/Tractor3").count / 0.01f), 1);
+    EXPECT_NEAR(gone, std::lround(drive.count / 0.01f), 1);
     EXPECT_GT(gone, 10);
     press("Ui/Hud/MachineOn");
     const int laid = marks();
