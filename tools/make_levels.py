@@ -169,6 +169,7 @@ def plants_needed(step):
 
 
 SPARE = 1.17
+# The field reaches this far in front of its first row.
 HEADLAND = 22
 
 
@@ -178,7 +179,7 @@ class Field:
     apart, with grass between them, so that a full-lock turn at the end of one lane brings the
     vehicle onto the next. They hold more plants than the work needs, so a tidy player finishes
     the field within its last pass; the middle lane starts where the road ends. The "Wheat" volume
-    takes in wide headlands, so a vehicle turning between passes stays in the field."""
+    takes in the farm round the wheat, so a vehicle turning between passes stays in the field."""
 
     def __init__(self, n):
         row = LEVELS[n]
@@ -209,17 +210,18 @@ class Field:
     def lane_x(self, lane):
         return (self.first_lane + lane) * self.pitch
 
-    def objects(self):
+    def objects(self, at):
+        """The field's objects, the field standing at `at` (x, z) on the farm."""
         x0 = self.lane_x(0) - (self.cols - 1) * self.dx / 2
-        middle = (self.lane_x(0) + self.lane_x(self.lanes - 1)) / 2
-        width = (self.lanes - 1) * self.pitch + self.strip
-        # Headlands wide enough for a turn at full speed, with the implement swinging out behind.
-        wheat_from, wheat_to = self.z0 - HEADLAND, self.z_end + HEADLAND
+        # The field takes in the farm beyond its near headland, out to the hedge: turning between
+        # lanes, however wide, the vehicle stays in it and its machine keeps working.
+        wheat_from, wheat_to = self.z0 - HEADLAND, EDGE_Z[1] - at[1]
+        wheat_x = -at[0]
         soil_from, soil_to = self.z0 - 3, self.z_end + 3
         soil = {"color": "#9b7048", "texture": "soil", "tiling": [1, round((soil_to - soil_from) / 4.3)]}
         return [
-            {"name": "Wheat", "position": [round(middle, 3), 1.5, (wheat_from + wheat_to) / 2],
-             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [round(width + 2 * HEADLAND, 3), 4, wheat_to - wheat_from]}]},
+            {"name": "Wheat", "position": [round(wheat_x, 3), 1.5, (wheat_from + wheat_to) / 2],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2 * EDGE_X, 4, wheat_to - wheat_from]}]},
             {"name": "Soil", "children": [
                 part(f"Lane {k + 1}", "plane", [round(self.lane_x(k), 3), 0.004, (soil_from + soil_to) / 2],
                      [round(self.strip + 1.4, 3), 1, soil_to - soil_from], soil, castShadows=False) for k in range(self.lanes)]},
@@ -343,14 +345,14 @@ TUTORIAL_STEPS = [
     "Hitched! Drive with W (or \u2191, or the green pedal), steer with A and D, and follow the orange arrow through the gate and both arches to the wheat.",
     "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down the first lane.",
     "Drive down each lane until the green bar is full; at a lane's end turn hard round onto the next. The orange arrow points to wheat still standing.",
-    "The cultivator stopped when you left the field: press START (or M) and work the wheat the arrow points to.",
+    "The cultivator is off: press START (or M) and work the wheat the orange arrow points to.",
 ]
 TUTORIAL_TOUCH_STEPS = [
     "Back onto the cultivator to hitch it: hold the red pedal until it joins the tractor.",
     "Hitched! Hold the green pedal, steer with the wheel, and follow the orange arrow through the gate and both arches to the wheat.",
     "The wheat is just ahead: tap START to switch the cultivator on, and drive down the first lane.",
     "Drive down each lane until the green bar is full; at a lane's end turn the wheel hard round onto the next. The orange arrow points to wheat still standing.",
-    "The cultivator stopped when you left the field: tap START and work the wheat the arrow points to.",
+    "The cultivator is off: tap START and work the wheat the orange arrow points to.",
 ]
 
 
@@ -536,7 +538,7 @@ def level(n):
         {"name": "Route", "children": route.arch_objects()},
     ]
     if task in ("field", "harvest"):
-        objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects()})
+        objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects((route.end_x, route.end_dz))})
     if task == "sell":
         objects.append(market(route.end_x, route.end_dz))
     objects += [

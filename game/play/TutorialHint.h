@@ -11,7 +11,7 @@ class HudCameraScript;
 
 // The tutorial's hint: on the level that teaches the game, a label says what to do at each
 // step: hitch the implement, follow the arrow to the field, switch the machine on, work the
-// whole field (and switch it on again after leaving the field). `steps` holds the five texts in
+// whole field (and switch it on again once it is off, after leaving the field or by the button). `steps` holds the five texts in
 // that order for the keyboard and mouse, `touchSteps` the same for a phone. The route counter
 // reaches `fieldRoute` when the last arch before the field is passed.
 class TutorialHint : public Component {

@@ -59,9 +59,9 @@ TEST_P(TutorialHintTest, TheBannerSaysWhatToDoAtEachStep) {
     component<Button>("Ui/Hud/Machine").fire(Button::Event::Click);
     frames(1);
     expectStep(TutorialHint::Step::Work);
-    // Straight on into the wheat and out of the far end of the field.
+    // Into the wheat, and the machine switched off there.
     until([&] { return drive.count > 0.0f; });
-    until([&] { return drive.controlBtnPressed == 0; });
+    component<Button>("Ui/Hud/MachineOn").fire(Button::Event::Click);
     frames(1);
     expectStep(TutorialHint::Step::Restart);
 }
