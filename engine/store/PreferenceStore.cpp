@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <bit>
 #include <ctime>
@@ -109,6 +110,17 @@ std::string shownKey(const std::string& key) {
     return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
 }
 
+// The whole file, or nothing when it cannot be read.
+std::string readFile(const std::filesystem::path& file) {
+    std::string bytes;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return bytes;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    std::fclose(f);
+    return bytes;
+}
+
 bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
     if (a.index() != b.index()) return false;
     // Floats compare by their bits: -0 is not 0, and a NaN is the NaN it was.
@@ -134,7 +146,7 @@ void PreferenceStore::close() {
         }
     }
     pending_.clear();
-    upsert_.reset();
+    dropStatements();
     db_.reset();
     lock_.release();
     log_ = nullptr;
@@ -213,7 +225,12 @@ std::optional<std::string> PreferenceStore::openAndLoad(SqliteDatabase::Mode mod
         return std::nullopt;
     }
     db_->setCheckpointOnClose(true);
+    // One game at a time writes the store (the lock beside it), so SQLite keeps its file locks
+    // for the whole run instead of taking and dropping six of them each commit, every frame.
+    db_->exec("PRAGMA locking_mode = EXCLUSIVE");
+    begin_ = std::make_unique<SqliteStatement>(*db_, "BEGIN IMMEDIATE");
     upsert_ = std::make_unique<SqliteStatement>(*db_, kUpsert);
+    commit_ = std::make_unique<SqliteStatement>(*db_, "COMMIT");
     return std::nullopt;
 }
 
@@ -288,9 +305,15 @@ void PreferenceStore::useWal() {
 }
 
 void PreferenceStore::closeDatabase() {
-    upsert_.reset();
+    dropStatements();
     db_.reset();
     values_.clear();
+}
+
+void PreferenceStore::dropStatements() {
+    begin_.reset();
+    upsert_.reset();
+    commit_.reset();
 }
 
 // Why the damaged file could not be moved aside, or nothing once it is.
@@ -317,7 +340,7 @@ void PreferenceStore::keepInMemory(const std::string& why) {
     const bool logged = std::filesystem::exists(withSuffix(file_, "-wal"));
     for (const Mode mode : logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
         try {
-            if (openAndLoad(mode)) values_.clear();
+            loadWithoutLocks(mode);
             break;
         } catch (const SqliteError&) {
             values_.clear();
@@ -325,6 +348,30 @@ void PreferenceStore::keepInMemory(const std::string& why) {
     }
     say("prefs store " + file_.string() + " cannot be written (" + why + "); progress will not be saved in this run");
     tell("Progress will not be saved: the save file " + file_.string() + " cannot be written (" + why + ").");
+}
+
+// Another game may be writing the store meanwhile. Only two of its steps change what was
+// committed before the read began: folding its log into the file and starting the log afresh;
+// a read during which neither happened is whole, any other is made again.
+void PreferenceStore::loadWithoutLocks(SqliteDatabase::Mode mode) {
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string before = committedState();
+        values_.clear();
+        const bool damaged = openAndLoad(mode).has_value();
+        if (committedState() != before) continue;
+        if (damaged) values_.clear();
+        return;
+    }
+    throw SqliteError(SQLITE_BUSY, "the store changed during every read");
+}
+
+// The file's bytes and the head of its log (which counts the log's restarts).
+std::string PreferenceStore::committedState() const {
+    constexpr size_t kLogHeader = 32;
+    std::string wal = readFile(withSuffix(file_, "-wal"));
+    wal.resize(std::min(wal.size(), kLogHeader));
+    return readFile(file_) + '\0' + wal;
 }
 
 void PreferenceStore::tell(const std::string& notice) {
@@ -402,16 +449,20 @@ void PreferenceStore::writeRow(const std::string& key, const Value& value) {
     if (const auto* number = std::get_if<int32_t>(&value)) upsert_->bind(3, *number);
     if (const auto* real = std::get_if<float>(&value)) upsert_->bind(3, std::bit_cast<int32_t>(*real));
     if (const auto* text = std::get_if<std::string>(&value)) upsert_->bind(3, std::string_view(*text));
-    upsert_->step();
-    upsert_->reset();
+    run(*upsert_);
+}
+
+void PreferenceStore::run(SqliteStatement& statement) {
+    statement.step();
+    statement.reset();
 }
 
 // All keys that have not reached the disk go in one transaction, all or nothing.
 void PreferenceStore::writePending() {
     try {
-        db_->exec("BEGIN IMMEDIATE");
+        run(*begin_);
         for (const auto& key : pending_) writeRow(key, values_.find(key)->second);
-        db_->exec("COMMIT");
+        run(*commit_);
     } catch (const SqliteError&) {
         db_->execIgnoringErrors("ROLLBACK");
         throw;

@@ -86,14 +86,18 @@ private:
     void startFresh();
     void useWal();
     void closeDatabase();
+    void dropStatements();
     std::optional<std::string> recoverFrom(const std::string& damage);
     void keepInMemory(const std::string& why);
+    void loadWithoutLocks(SqliteDatabase::Mode mode);
+    std::string committedState() const;
     void tell(const std::string& notice);
 
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     void writeRow(const std::string& key, const Value& value);
+    static void run(SqliteStatement& statement);
     void writePending();
     std::string pendingKeys() const;
     void say(const std::string& line) const;
@@ -105,7 +109,9 @@ private:
     // Declared before the connection, so the lock is let go only once the connection is closed.
     StoreLock lock_;
     std::unique_ptr<SqliteDatabase> db_;
+    std::unique_ptr<SqliteStatement> begin_;
     std::unique_ptr<SqliteStatement> upsert_;
+    std::unique_ptr<SqliteStatement> commit_;
     // Keys whose latest value has not reached the disk yet.
     std::set<std::string> pending_;
     bool holding_ = false;

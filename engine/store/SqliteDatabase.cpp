@@ -32,11 +32,13 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
     int rc = SQLITE_OK;
     switch (mode) {
         case Mode::ReadWrite: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); break;
-        case Mode::ReadOnly: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr); break;
+        case Mode::ReadOnly: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, "unix-none"); break;
         case Mode::Snapshot:
             rc = sqlite3_open_v2(snapshotUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
             break;
     }
+    // Without locks there is no shared index of the log: SQLite builds its own in memory.
+    if (rc == SQLITE_OK && mode == Mode::ReadOnly) rc = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);

@@ -8,8 +8,9 @@ namespace furrow {
 // One open SQLite connection. Every failure is thrown as SqliteError.
 class SqliteDatabase {
 public:
-    // ReadWrite creates the file if missing. ReadOnly never changes it. Snapshot reads the file
-    // alone, as it is, where SQLite cannot make the index of its log (a read-only folder).
+    // ReadWrite creates the file if missing. ReadOnly reads the file and its log without taking
+    // a lock (the game that writes the store holds its locks for the whole run) and never
+    // changes them. Snapshot reads the file alone, as it is, ignoring its log.
     enum class Mode { ReadWrite, ReadOnly, Snapshot };
     // Opens the file.
     explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);

@@ -520,6 +520,23 @@ TEST_F(PreferenceStoreTest, ASecondGameOnTheStoreReadsItButNeverWrites) {
     EXPECT_TRUE(open()->saving()) << "the lock goes with the first game";
 }
 
+// The first game holds its file locks for the whole run and folds its log into the file now
+// and then, starting the log afresh: the second still reads the latest progress.
+TEST_F(PreferenceStoreTest, ASecondGameReadsTheLatestProgressAfterTheLogStartedAfresh) {
+    auto first = open();
+    const fs::path wal = file_.string() + "-wal";
+    constexpr int kFrames = 3000;  // three times the log's length before it is folded in
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        first->holdWrites();
+        first->setInt("Frame", frame);
+        first->commit();
+    }
+    ASSERT_LT(fs::file_size(wal), kFrames * 1024u) << "the log was never started afresh";
+    auto second = open();
+    EXPECT_FALSE(second->saving());
+    EXPECT_EQ(second->getInt("Frame"), kFrames);
+}
+
 // The store and the folders it makes are the user's alone.
 TEST_F(PreferenceStoreTest, FilesAndFoldersItMakesArePrivate) {
     file_ = folder_ / "a" / "b" / "prefs.sqlite";
