@@ -357,14 +357,17 @@ TUTORIAL_TOUCH_STEPS = [
 
 
 def tutorial(n, caption, field_route):
-    """The tutorial's banner under the progress bar, which says what to do at each step, and the
-    hint by the machine button that the drive controller shows at the field (`hand`)."""
+    """The tutorial's banner, which says what to do at each step, and the hint by the machine
+    button that the drive controller shows at the field (`hand`)."""
     pulse = {"type": "Animation", "playAutomatically": "pulse", "clips": {"pulse": {"length": 1, "wrap": "loop", "tracks": [
         {"scale": [[0, [1, 1, 1]], [0.5, [1.25, 1.25, 1]], [1, [1, 1, 1]]]}]}}}
     return [
-        {"name": "Caption", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 70], [560, 58]), image("#1d2733d8", 14),
-                                           text(f"Level {n}: {caption}", 17, outline=2)]},
-        {"name": "hand", "active": False, "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-170, 10], [200, 64]), image("#1d2733d8", 14)],
+        # At the foot of the screen, between the wheel and the pedals, clear of the route pointer
+        # above the vehicle.
+        {"name": "Caption", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [400, 64]), image("#1d2733d8", 14, raycast=False),
+                                           text(f"Level {n}: {caption}", 15, outline=2)]},
+        {"name": "hand", "active": False, "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-170, 10], [200, 64]),
+                                                          image("#1d2733d8", 14, raycast=False)],
          "children": [
              {"name": "Label", "components": [rect([0, 0], [1, 1], [0, 0.5], [12, 0], [-60, -8]),
                                               text("Switch the machine on", 16, align="left", outline=2)]},

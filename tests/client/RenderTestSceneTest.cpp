@@ -47,9 +47,10 @@ TEST_F(RenderTestSceneTest, LevelOneShowsTheFarmTheTractorAndItsHud) {
     const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level1", "--script", (dir / "shot.furrow").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const test::Picture shot = test::Picture::load(dir / "shot.png");
-    // Sky between the progress bar and the tutorial's banner.
-    EXPECT_GT(shot.share(0.35f, 0.095f, 0.65f, 0.14f, skyish), 0.8f) << "sky in the upper part";
-    EXPECT_GT(shot.share(0.3f, 0.93f, 0.7f, 0.98f, groundish), 0.6f) << "ground in the lower part";
+    EXPECT_GT(shot.share(0.35f, 0.12f, 0.65f, 0.18f, skyish), 0.8f) << "sky in the upper part";
+    // Ground either side of the cultivator, above the tutorial's banner at the foot of the screen.
+    EXPECT_GT(shot.share(0.24f, 0.74f, 0.38f, 0.8f, groundish), 0.6f) << "ground in the lower part, left";
+    EXPECT_GT(shot.share(0.62f, 0.74f, 0.76f, 0.8f, groundish), 0.6f) << "ground in the lower part, right";
     EXPECT_GT(shot.share(0.45f, 0.45f, 0.55f, 0.58f, tractorRed), 0.25f) << "the red tractor in the middle";
     EXPECT_GT(shot.share(0.93f, 0.2f, 0.97f, 0.45f, [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.45f && c.b < 0.35f; }), 0.5f)
         << "the fuel bar, full";
