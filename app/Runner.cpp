@@ -39,6 +39,16 @@ void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     if (hook) hook->gameEnded();
 }
 
+// The log gets a file of its own, never one that the game reads or writes.
+void openLogFile(Log& log, const Options& options, const std::filesystem::path& prefs) {
+    std::vector<std::filesystem::path> used = {prefs};
+    for (const char* companion : {"-wal", "-shm", "-journal", ".lock"}) used.emplace_back(prefs.string() + companion);
+    if (options.script) used.push_back(*options.script);
+    if (options.ads) used.push_back(*options.ads);
+    checkLogFile(*options.log, used, options.scenesDir);
+    log.openFile(*options.log);
+}
+
 }  // namespace
 
 int runGame(const Options& options, std::ostream& out, std::ostream& err) {
@@ -68,14 +78,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     PreferenceStore* store = nullptr;
     try {
         demoStore.emplace(options);
-        if (options.log) {
-            const auto& prefs = demoStore->path();
-            std::vector<std::filesystem::path> used = {prefs};
-            for (const char* companion : {"-wal", "-shm", "-journal", ".lock"}) used.emplace_back(prefs.string() + companion);
-            if (options.script) used.push_back(*options.script);
-            checkLogFile(*options.log, used, options.scenesDir);
-            engine->log().openFile(*options.log);
-        }
+        if (options.log) openLogFile(engine->log(), options, demoStore->path());
         store = &installStore(services, *engine, demoStore->path());
     } catch (const std::exception& e) {
         err << "error: " << e.what() << '\n';

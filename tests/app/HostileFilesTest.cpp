@@ -162,6 +162,16 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
              return std::vector<std::string>{"--log", (d / "run.furrow").string(), "--script", (d / "run.furrow").string()};
          },
          2, "a file the game uses; give the log a file of its own"},
+        {"the log over the ads settings",
+         [](const TempDir& d) {
+             writeFile(d / "ads.json", R"({"admob": {"fill": [false]}})");
+             writeFile(d / "run.furrow", "frames 1\n");
+         },
+         [](const TempDir& d) {
+             return std::vector<std::string>{"--log", (d / "ads.json").string(), "--ads", (d / "ads.json").string(), "--script",
+                                             (d / "run.furrow").string()};
+         },
+         2, "a file the game uses; give the log a file of its own"},
         {"the log over a scene",
          [](const TempDir& d) { scene(d, R"({"objects": []})"); },
          [](const TempDir& d) {
