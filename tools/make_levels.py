@@ -188,8 +188,9 @@ class Field:
         # About the diameter of the vehicle's turn at full lock, at a working speed.
         self.pitch = 12.0 if self.harvest else 10.0
         needed = plants_needed(TABLE["harvesterPlantStep"] if self.harvest else row["plantStep"])
-        if n == 1:
-            self.lanes, self.cols, self.dx, self.dz = 2, 3, 0.8, 1.4
+        if LEVELS[n]["tutorial"]:
+            # The tutorial's field is one lane, straight on from the road: one pass does it.
+            self.lanes, self.cols, self.dx, self.dz = 1, 3, 0.8, 1.4
         elif needed < 200:
             self.lanes, self.cols, self.dx, self.dz = 2, 4, 0.65, 1.5
         elif self.harvest:
@@ -343,15 +344,15 @@ def trestle():
 TUTORIAL_STEPS = [
     "Back onto the cultivator to hitch it: hold S (or \u2193, or the red pedal) until it joins the tractor.",
     "Hitched! Drive with W (or \u2191, or the green pedal), steer with A and D, and follow the orange arrow through the gate and both arches to the wheat.",
-    "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down the first lane.",
-    "Drive down each lane until the green bar is full; at a lane's end turn hard round onto the next. The orange arrow points to wheat still standing.",
+    "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down its lane.",
+    "Drive straight down the lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
     "The cultivator is off: press START (or M) and work the wheat the orange arrow points to.",
 ]
 TUTORIAL_TOUCH_STEPS = [
     "Back onto the cultivator to hitch it: hold the red pedal until it joins the tractor.",
     "Hitched! Hold the green pedal, steer with the wheel, and follow the orange arrow through the gate and both arches to the wheat.",
-    "The wheat is just ahead: tap START to switch the cultivator on, and drive down the first lane.",
-    "Drive down each lane until the green bar is full; at a lane's end turn the wheel hard round onto the next. The orange arrow points to wheat still standing.",
+    "The wheat is just ahead: tap START to switch the cultivator on, and drive down its lane.",
+    "Drive straight down the lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
     "The cultivator is off: tap START and work the wheat the orange arrow points to.",
 ]
 

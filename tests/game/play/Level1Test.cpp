@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "app/Autopilot.h"
 #include "engine/core/Euler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -93,14 +92,10 @@ TEST_F(Level1Test, ADriveThroughTheRouteWithTheMachineOnCompletesTheLevel) {
     press("Ui/Hud/Machine");
     EXPECT_FALSE(path("Ui/Hud/hand").activeSelf());
     EXPECT_EQ(drive.controlBtnPressed, 1);
-    // The autopilot works the two lanes, as a player would, through the same controls.
-    Autopilot autopilot(*engine, input());
-    autopilot.setEnabled(true);
-    int framesLeft = 90 * 60;
+    int framesLeft = 60 * 60;
     float timeLeft = 0.0f;
     while (engine->scenes().current() == "Level1" && framesLeft-- > 0) {
         timeLeft = hud().mytime;
-        autopilot.drive();
         frames(1);
     }
     ASSERT_EQ(engine->scenes().current(), "Game Over");
