@@ -31,6 +31,7 @@ void GameObject::adopt(std::unique_ptr<Component> component, const ComponentType
     c.gameObject_ = this;
     c.type_ = type;
     components_.push_back(std::move(component));
+    lookups_.clear();
     world_.registerComponent(c);
 }
 

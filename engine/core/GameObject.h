@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,11 +47,18 @@ public:
     // Takes ownership of a component; `type` names it when it was made from the registry.
     void adopt(std::unique_ptr<Component> component, const class ComponentType* type = nullptr);
 
+    // Objects are asked for the same few types every frame: each type is looked for among the
+    // components once, until a component is added.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({type, found});
+        return found;
     }
     // The first component whose registered type name is `typeName`.
     Component* getComponent(std::string_view typeName) const;
@@ -83,11 +91,17 @@ private:
     friend class World;
     void refreshActiveInHierarchy();
 
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;

@@ -42,18 +42,24 @@ void Log::openFile(const std::filesystem::path& file) {
 }
 
 void Log::write(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
+    constexpr size_t kMostUnwritten = 64 * 1024;
+    unwritten_ += line;
+    unwritten_ += '\n';
+    if (unwritten_.size() > kMostUnwritten) flush();
     if (seen_.find(line) == seen_.end()) seen_.emplace(line);
 }
 
 void Log::warn(std::string_view line) {
-    std::fflush(out_);
+    flush();
     std::fprintf(stderr, "furrow: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 bool Log::seen(std::string_view line) const { return seen_.find(line) != seen_.end(); }
 
-void Log::flush() { std::fflush(out_); }
+void Log::flush() {
+    std::fwrite(unwritten_.data(), 1, unwritten_.size(), out_);
+    unwritten_.clear();
+    std::fflush(out_);
+}
 
 }  // namespace furrow

@@ -8,7 +8,9 @@
 namespace furrow {
 
 // The platform log: plain lines with no prefix, to standard error or a file. It remembers which
-// lines it has seen so that scripts can ask for them.
+// lines it has seen so that scripts can ask for them. Lines are written out together when the
+// engine's frame ends (flush()): some are written every frame, and standard error writes each
+// piece of a line at once.
 class Log {
 public:
     Log();
@@ -33,6 +35,7 @@ private:
     };
     std::FILE* out_;
     bool ownsOut_ = false;
+    std::string unwritten_;
     std::unordered_set<std::string, Hash, std::equal_to<>> seen_;
 };
 

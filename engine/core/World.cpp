@@ -156,7 +156,9 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-bool World::isRunning(const Component& c) { return c.started_ && !c.dying_ && c.isActiveAndEnabled(); }
+bool World::isRunning(const Component& c) { return c.started_ && !c.dying_ && activeAndEnabled(c); }
+
+bool World::activeAndEnabled(const Component& c) { return c.enabled_ && c.gameObject_->activeInHierarchy_; }
 
 void World::registerComponent(Component& c) {
     if (!c.type_) c.type_ = engine_.registry().typeOf(c);
@@ -166,6 +168,7 @@ void World::registerComponent(Component& c) {
     lateUpdates_.push_back(&c);
     guis_.push_back(&c);
     unstarted_.push_back(&c);
+    startsDue_ = true;
     if (c.gameObject_->activeInHierarchy_) activationChanged(*c.gameObject_, true);
 }
 
@@ -180,6 +183,7 @@ void World::activationChanged(GameObject& object, bool active) {
             }
             if (c.enabled_ && !c.enableNotified_ && object.activeInHierarchy_) {
                 c.enableNotified_ = true;
+                startsDue_ |= !c.started_;
                 c.onEnable();
             }
         } else {
@@ -200,6 +204,7 @@ void World::notifyEnabledChange(Component& c) {
             c.awake();
         }
         c.enableNotified_ = true;
+        startsDue_ |= !c.started_;
         c.onEnable();
     } else if (!c.enabled_ && c.enableNotified_) {
         c.enableNotified_ = false;
@@ -225,11 +230,14 @@ void World::reparent(GameObject& object, GameObject* newParent) {
 }
 
 void World::runStarts() {
+    // Only a component that became active and enabled since the last pass can start now.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Index loop: a start may add components, which then start in the same pass.
     bool any = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
-        if (c->started_ || c->dying_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || c->dying_ || !activeAndEnabled(*c)) continue;
         c->started_ = true;
         any = true;
         c->start();

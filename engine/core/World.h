@@ -68,6 +68,7 @@ private:
     friend class Component;
     friend class Transform;
     static bool isRunning(const Component& c);
+    static bool activeAndEnabled(const Component& c);
     // Calls `hook` on the running components of `list`, dropping those whose hook turned out
     // to be the base one (flag `skip`).
     template <class Hook>
@@ -86,6 +87,7 @@ private:
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, guis_;
     // Components that have not started yet: a start pass looks at these only.
     std::vector<Component*> unstarted_;
+    bool startsDue_ = false;
     std::vector<GameObject*> pendingDestroy_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/BodyProxy.h"
+#include "engine/physics/BoxContact.h"
 #include "engine/physics/BoundsQuery.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
@@ -63,6 +64,12 @@ void TriggerTracker::consider(ColliderProxy& a, const btVector3& lowA, const btV
 }
 
 bool TriggerTracker::touching(ColliderProxy& a, ColliderProxy& b) {
+    // Most pairs are boxes (a machine's parts in a field's volume), which need no general test.
+    if (a.shape().getShapeType() == BOX_SHAPE_PROXYTYPE && b.shape().getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto plain = boxesTouch(static_cast<const btBoxShape&>(a.shape()), a.object().getWorldTransform(),
+                                      static_cast<const btBoxShape&>(b.shape()), b.object().getWorldTransform());
+        if (plain) return *plain;
+    }
     ContactCheck check;
     world_.contactPairTest(&a.object(), &b.object(), check);
     return check.touching();
