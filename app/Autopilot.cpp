@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
+#include "game/tasks/FieldLane.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/TruckJoint.h"
@@ -105,11 +106,6 @@ const GameObject* Autopilot::nextPlant(const Transform& body) const {
     return best ? best : nearest;
 }
 
-glm::vec3 Autopilot::laneAim(const glm::vec3& at, const glm::vec3& plant) {
-    const float towards = plant.z > at.z ? 1.0f : -1.0f;
-    return {plant.x, plant.y, at.z + towards * kLaneLookAhead};
-}
-
 bool Autopilot::dealWithAd() {
     const AdScreen* screen = engine_.find<AdScreen>();
     if (!screen || !screen->showing()) {
@@ -143,7 +139,7 @@ void Autopilot::drive() {
         const GameObject* plant = nextPlant(body);
         const RigidBody* rigid = hud->Vehicle->getComponent<RigidBody>();
         const float throttle = rigid && glm::length(rigid->velocity()) > kWorkingSpeed ? 0.0f : 1.0f;
-        return hold(throttle, plant ? steerTowards(body.position(), body.forward(), laneAim(body.position(), plant->transform().position())) : 0.0f);
+        return hold(throttle, plant ? steerTowards(body.position(), body.forward(), FieldLane::aim(body.position(), plant->transform())) : 0.0f);
     }
     const Transform* target = pointerTarget(*hud->Vehicle);
     if (target && isHitch(*target))

@@ -42,13 +42,8 @@ public:
     // for an aim behind. None for an aim nearer than `near`, which the vehicle is passing.
     static float steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near = 0.0f);
 
-    // The fields' lanes run along z. Working, the vehicle steers for the lane of the plant it heads
-    // for, at a point this far ahead of it along the lane, so that it lines up on the lane and
-    // works along it rather than crossing it to reach the plant.
-    static constexpr float kLaneLookAhead = 6.0f;
     // Working, it keeps to this speed (metres a second), as a careful driver would.
     static constexpr float kWorkingSpeed = 5.0f;
-    static glm::vec3 laneAim(const glm::vec3& at, const glm::vec3& plant);
 
 private:
     void hold(float throttle, float steer);

@@ -6,6 +6,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
+#include "game/tasks/FieldLane.h"
 
 namespace furrow {
 
@@ -52,7 +53,8 @@ void FollowTarget::lateUpdate() {
         glm::vec3 ahead = vehicle->forward();
         ahead.y = 0.0f;
         if (glm::length(ahead) > 0.0f) ahead = glm::normalize(ahead);
-        if (const GameObject* plant = nearestPlant(vehicle->position() + ahead * kLookAhead)) aim = plant->transform().position();
+        if (const GameObject* plant = nearestPlant(vehicle->position() + ahead * kLookAhead))
+            aim = FieldLane::aim(vehicle->position(), plant->transform());
     }
     transform().lookAt(aim);
 }

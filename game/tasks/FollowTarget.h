@@ -12,8 +12,9 @@ class Transform;
 
 // The route pointer: reveals the current route target ("NextTarget") and turns to face it. Once
 // the route has come to its last target on a level with a field, and while wheat still stands,
-// it faces the standing plant nearest to a point a little ahead of the vehicle instead: along
-// the lane being worked, round to the next lane at its end, and back to a plant that was missed.
+// it leads to the standing plant nearest to a point a little ahead of the vehicle instead, by
+// way of that plant's lane (FieldLane): along the lane being worked, round onto the next lane at
+// its end, and back to a plant that was missed.
 class FollowTarget : public Component {
 public:
     static void describe(ComponentRegistry& registry);
