@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -97,17 +98,21 @@ TEST(StoreKill, AKillLosesAtMostTheFrameUnderWayAndNeverDamagesTheStore) {
         EXPECT_TRUE(log.empty()) << "trial " << trial << ": " << log[0];
         EXPECT_TRUE(store.saving()) << "trial " << trial;
         const int frame = store.getInt("Frame");
-        EXPECT_TRUE(frame == acked || frame == acked + 1) << "trial " << trial << ": acknowledged " << acked << ", stored " << frame;
+        // The last frame on the disk before this kill may have been committed without its
+        // acknowledgement; it stays, and at most the one frame after it is added.
+        const int base = std::max(acked, previous);
+        EXPECT_TRUE(frame == base || frame == base + 1) << "trial " << trial << ": acknowledged " << acked << ", stored before "
+                                                        << previous << ", stored " << frame;
         for (const char* key : {"A", "B", "C", "D"}) EXPECT_EQ(store.getInt(key), frame) << "trial " << trial << " key " << key;
         if (frame > 0) {
             EXPECT_EQ(store.getFloat("Turn"), static_cast<float>(frame) + 0.5f) << "trial " << trial;
             EXPECT_EQ(store.getString("Text"), "frame " + std::to_string(frame)) << "trial " << trial;
         }
         const int between = store.getInt("Between");
-        EXPECT_TRUE(between == acked || between == acked + 1)
-            << "trial " << trial << ": between frames " << between << ", acknowledged " << acked;
+        EXPECT_TRUE(between >= acked && between <= frame)
+            << "trial " << trial << ": between frames " << between << ", acknowledged " << acked << ", stored " << frame;
         frames += frame - previous;
-        keptUnacknowledged += frame == acked + 1 && frame != previous;
+        keptUnacknowledged += frame > acked && frame != previous;
         previous = frame;
     }
     for (const auto& entry : fs::directory_iterator(dir.path()))
