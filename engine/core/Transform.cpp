@@ -51,19 +51,7 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markStale();
 }
 
-const glm::mat4& Transform::localToWorld() const {
-    refresh();
-    return world_;
-}
-
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
-
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
-
-glm::quat Transform::rotation() const {
-    refresh();
-    return worldRotation_;
-}
 
 glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
 

@@ -32,15 +32,22 @@ public:
     void setLocalEulerAngles(const glm::vec3& degrees);
     void setLocalScale(const glm::vec3& s);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    // Inline: read by the thousand each frame, and nearly always fresh.
+    glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
+    glm::quat rotation() const {
+        if (stale_) refresh();
+        return worldRotation_;
+    }
     glm::vec3 eulerAngles() const;
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& p);
     void setRotation(const glm::quat& q);
     void setEulerAngles(const glm::vec3& degrees);
 
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (stale_) refresh();
+        return world_;
+    }
     glm::mat4 worldToLocal() const;
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }

@@ -60,6 +60,8 @@ public:
     bool getPadButton(std::string_view name) const;
     bool getPadButtonDown(std::string_view name) const;
     bool getPadButtonUp(std::string_view name) const;
+    // Whether any key or controller button went down this frame.
+    bool anyPressed() const { return !down_.empty() || !padDown_.empty(); }
     // A key or mouse button, a touch, or a controller's button or stick: the last of them.
     InputDevice lastDevice() const { return lastDevice_; }
 

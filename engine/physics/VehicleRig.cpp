@@ -98,10 +98,30 @@ void VehicleRig::updateAction(btCollisionWorld*, btScalar step) {
 
 void VehicleRig::castRays() {
     for (int i = 0; i < getNumWheels(); ++i) updateWheelTransform(i, false);
+    gatherAlongRays();
     for (int i = 0; i < getNumWheels(); ++i) {
         rayCast(m_wheelInfo[i]);
         ground_[static_cast<size_t>(i)] = m_wheelInfo[i].m_raycastInfo.m_isInContact ? raycaster_.lastHit() : nullptr;
     }
+    raycaster_.scatter();
+}
+
+// The bounds of the wheels' rays as Bullet's rayCast goes on to cast them, with room to spare.
+void VehicleRig::gatherAlongRays() {
+    if (getNumWheels() == 0) return;
+    constexpr btScalar kSpare = 0.01f;
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (int i = 0; i < getNumWheels(); ++i) {
+        const btWheelInfo& wheel = m_wheelInfo[i];
+        const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
+        const btVector3 to = from + wheel.m_raycastInfo.m_wheelDirectionWS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+        low.setMin(from);
+        low.setMin(to);
+        high.setMax(from);
+        high.setMax(to);
+    }
+    const btVector3 spare(kSpare, kSpare, kSpare);
+    raycaster_.gather(low - spare, high + spare);
 }
 
 void VehicleRig::rest() {

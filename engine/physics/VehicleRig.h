@@ -45,6 +45,7 @@ private:
         btScalar forwardImpulse = 0, sideImpulse = 0;
     };
     void castRays();
+    void gatherAlongRays();
     void gripOf(size_t i, btScalar step, int grounded, int braked);
     void spinInAir(size_t i, btScalar step);
     void rest();

@@ -97,6 +97,7 @@ void ButtonInput::release(int pointer, Button* over, bool click) {
 
 void ButtonInput::dropMissing(const UiLayout& layout) {
     // A held button that left the layout (hidden, or its scene gone) is let go silently.
+    if (pointers_.empty() && keys_.empty()) return;
     std::set<const Button*> present;
     for (const UiLayout::Node& n : layout.nodes())
         if (n.button) present.insert(n.button);
@@ -132,6 +133,7 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     }
     // Topmost first: the last drawn button with a key that went down takes it. Only what input
     // may reach (the open dialog's own buttons) and can be seen takes a key.
+    if (!input.anyPressed()) return;
     const auto& nodes = layout.nodes();
     std::vector<Button*> taken;
     for (size_t i = nodes.size(); i-- > 0;) {
