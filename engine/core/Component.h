@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,9 +73,13 @@ public:
 
 private:
     friend class GameObject;
+    friend class HookList;
     friend class World;
     static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4, kSkipGui = 8;
     unsigned skips_ = 0;
+    // The hook lists the component is on (the same flags), and its place in the making order.
+    unsigned listed_ = 0;
+    std::uint64_t order_ = 0;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;

@@ -91,10 +91,7 @@ void World::flushDestroyed() {
         }
         auto dying = [](Component* c) { return c->dying_; };
         std::erase_if(components_, dying);
-        std::erase_if(updates_, dying);
-        std::erase_if(fixedUpdates_, dying);
-        std::erase_if(lateUpdates_, dying);
-        std::erase_if(guis_, dying);
+        for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_, &guis_}) list->dropDying();
         std::erase_if(unstarted_, dying);
         std::erase_if(roots_, [](GameObject* o) { return o->destroyPending_; });
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
@@ -156,17 +153,14 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-bool World::isRunning(const Component& c) { return c.started_ && !c.dying_ && activeAndEnabled(c); }
+bool World::isRunning(const Component& c) { return HookList::running(c); }
 
 bool World::activeAndEnabled(const Component& c) { return c.enabled_ && c.gameObject_->activeInHierarchy_; }
 
 void World::registerComponent(Component& c) {
     if (!c.type_) c.type_ = engine_.registry().typeOf(c);
+    c.order_ = made_++;
     components_.push_back(&c);
-    updates_.push_back(&c);
-    fixedUpdates_.push_back(&c);
-    lateUpdates_.push_back(&c);
-    guis_.push_back(&c);
     unstarted_.push_back(&c);
     startsDue_ = true;
     if (c.gameObject_->activeInHierarchy_) activationChanged(*c.gameObject_, true);
@@ -186,6 +180,7 @@ void World::activationChanged(GameObject& object, bool active) {
                 startsDue_ |= !c.started_;
                 c.onEnable();
             }
+            if (isRunning(c)) listRunning(c);
         } else {
             if (c.enableNotified_) {
                 c.enableNotified_ = false;
@@ -206,6 +201,7 @@ void World::notifyEnabledChange(Component& c) {
         c.enableNotified_ = true;
         startsDue_ |= !c.started_;
         c.onEnable();
+        if (isRunning(c)) listRunning(c);
     } else if (!c.enabled_ && c.enableNotified_) {
         c.enableNotified_ = false;
         c.onDisable();
@@ -241,37 +237,29 @@ void World::runStarts() {
         c->started_ = true;
         any = true;
         c->start();
+        if (isRunning(*c)) listRunning(*c);
     }
     if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
-template <class Hook>
-void World::dispatch(std::vector<Component*>& list, unsigned skip, Hook hook) {
-    const size_t n = list.size();
-    bool dropped = false;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!isRunning(*c)) continue;
-        hook(*c);
-        dropped |= (c->skips_ & skip) != 0;
-    }
-    if (dropped) std::erase_if(list, [skip](Component* c) { return (c->skips_ & skip) != 0; });
+void World::listRunning(Component& c) {
+    for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_, &guis_}) list->add(c);
 }
 
 void World::runFixedUpdates() {
-    dispatch(fixedUpdates_, Component::kSkipFixedUpdate, [](Component& c) { c.fixedUpdate(); });
+    fixedUpdates_.run([](Component& c) { c.fixedUpdate(); });
 }
 
 void World::runUpdates() {
-    dispatch(updates_, Component::kSkipUpdate, [](Component& c) { c.update(); });
+    updates_.run([](Component& c) { c.update(); });
 }
 
 void World::runLateUpdates() {
-    dispatch(lateUpdates_, Component::kSkipLateUpdate, [](Component& c) { c.lateUpdate(); });
+    lateUpdates_.run([](Component& c) { c.lateUpdate(); });
 }
 
 void World::runGui(Gui& gui) {
-    dispatch(guis_, Component::kSkipGui, [&gui](Component& c) { c.onGUI(gui); });
+    guis_.run([&gui](Component& c) { c.onGUI(gui); });
 }
 
 }  // namespace furrow

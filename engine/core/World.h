@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/HookList.h"
 
 namespace furrow {
 
@@ -69,10 +72,8 @@ private:
     friend class Transform;
     static bool isRunning(const Component& c);
     static bool activeAndEnabled(const Component& c);
-    // Calls `hook` on the running components of `list`, dropping those whose hook turned out
-    // to be the base one (flag `skip`).
-    template <class Hook>
-    void dispatch(std::vector<Component*>& list, unsigned skip, Hook hook);
+    // Puts a component that runs now on the hook lists it is not on yet.
+    void listRunning(Component& c);
     void registerComponent(Component& c);
     void notifyEnabledChange(Component& c);
     void activationChanged(GameObject& object, bool active);
@@ -84,7 +85,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
-    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, guis_;
+    std::uint64_t made_ = 0;
+    HookList updates_{Component::kSkipUpdate}, fixedUpdates_{Component::kSkipFixedUpdate},
+        lateUpdates_{Component::kSkipLateUpdate}, guis_{Component::kSkipGui};
     // Components that have not started yet: a start pass looks at these only.
     std::vector<Component*> unstarted_;
     bool startsDue_ = false;

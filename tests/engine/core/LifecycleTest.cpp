@@ -118,6 +118,40 @@ TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
     EXPECT_EQ(std::find(j.begin(), j.end(), "E:start") < std::find(j.begin(), j.end(), "E:update"), true);
 }
 
+// Switches other components on or off in its update.
+class Switch : public Component {
+public:
+    std::vector<Probe*> targets;
+    bool on = true;
+    void update() override {
+        Probe::journal->push_back("Switch:update");
+        for (Probe* p : targets) p->setEnabled(on);
+    }
+};
+
+// The frame's passes go in the making order; a component switched back on during the update
+// pass is updated in that pass if it comes after the one that switched it, else next frame.
+TEST_F(LifecycleTest, ComponentsSwitchedOnInAPassJoinItInTheirPlace) {
+    World& world = engine->world();
+    Probe& early = world.createObject("Early").addComponent<Probe>();
+    Switch& flip = world.createObject("Switch").addComponent<Switch>();
+    Probe& late = world.createObject("Late").addComponent<Probe>();
+    flip.targets = {&late, &early};
+    auto frame = [&] {
+        frames(1);
+        Journal j = take();
+        std::erase_if(j, [](const std::string& entry) { return entry.ends_with(":fixed"); });
+        return j;
+    };
+    frame();
+    flip.on = false;
+    EXPECT_EQ(frame(), (Journal{"Early:update", "Switch:update", "Late:disable", "Early:disable"}));
+    EXPECT_EQ(frame(), Journal{"Switch:update"});
+    flip.on = true;
+    EXPECT_EQ(frame(), (Journal{"Switch:update", "Late:enable", "Early:enable", "Late:update", "Early:late", "Late:late"}));
+    EXPECT_EQ(frame(), (Journal{"Early:update", "Switch:update", "Late:update", "Early:late", "Late:late"}));
+}
+
 TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     engine->scenes().loadNow("Other");
     engine->time().timeScale = 0.0f;
