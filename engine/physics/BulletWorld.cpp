@@ -2,8 +2,22 @@
 
 namespace furrow {
 
+namespace {
+
+// A farm scene has a few hundred touching pairs at most. Bullet's pools of 4,096 manifolds and
+// algorithms cost megabytes, zeroed at every scene load; a pool that runs out uses the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    constexpr int kPooled = 512;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(float gravity)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
