@@ -15,6 +15,10 @@ void Transform::markStale() {
     if (stale_) return;
     stale_ = true;
     ++worldVersion_;
+    if (watchers_ && !listed_) {
+        listed_ = true;
+        owner_.world().listMoved(*this);
+    }
     for (Transform* c : children_) c->markStale();
 }
 

@@ -61,6 +61,11 @@ public:
     // Turns the forward axis towards a world point, keeping `worldUp` as up.
     void lookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
 
+    // A service that mirrors this transform (a static collider) asks to hear when it may have
+    // moved: the world then lists it, once until it is taken (World::takeMoved).
+    void watch() { ++watchers_; }
+    void unwatch() { --watchers_; }
+
     Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     // The child at `index`, or nullptr when there is none.
@@ -89,6 +94,8 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool stale_ = true;
+    bool listed_ = false;
+    std::uint16_t watchers_ = 0;
     std::uint64_t worldVersion_ = 0;
 };
 

@@ -89,6 +89,7 @@ void World::flushDestroyed() {
             o->transform_.detach();
             o->live_ = false;
         }
+        std::erase_if(moved_, [](Transform* t) { return t->gameObject().destroyPending(); });
         auto dying = [](Component* c) { return c->dying_; };
         std::erase_if(components_, dying);
         for (HookList* list : {&updates_, &fixedUpdates_, &lateUpdates_, &guis_}) list->dropDying();
@@ -240,6 +241,16 @@ void World::runStarts() {
         if (isRunning(*c)) listRunning(*c);
     }
     if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+}
+
+std::vector<Transform*> World::takeMoved() {
+    std::vector<Transform*> moved;
+    moved.swap(moved_);
+    for (Transform* t : moved) {
+        t->listed_ = false;
+        t->refresh();
+    }
+    return moved;
 }
 
 void World::listRunning(Component& c) {

@@ -65,6 +65,9 @@ public:
         }
     }
     size_t componentCount() const { return components_.size(); }
+    // The watched transforms (Transform::watch) that may have moved since the last call, each
+    // fresh again, so that its next move lists it anew.
+    std::vector<Transform*> takeMoved();
 
 private:
     friend class GameObject;
@@ -74,6 +77,7 @@ private:
     static bool activeAndEnabled(const Component& c);
     // Puts a component that runs now on the hook lists it is not on yet.
     void listRunning(Component& c);
+    void listMoved(Transform& t) { moved_.push_back(&t); }
     void registerComponent(Component& c);
     void notifyEnabledChange(Component& c);
     void activationChanged(GameObject& object, bool active);
@@ -92,6 +96,7 @@ private:
     std::vector<Component*> unstarted_;
     bool startsDue_ = false;
     std::vector<GameObject*> pendingDestroy_;
+    std::vector<Transform*> moved_;
 };
 
 }  // namespace furrow

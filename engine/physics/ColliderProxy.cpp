@@ -44,6 +44,7 @@ void ColliderProxy::makeStatic() {
     if (role_ == Role::Static) return;
     leave();
     role_ = Role::Static;
+    collider_.transform().watch();
     object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     object_->setWorldTransform(transformPose());
     markSeen();
@@ -67,6 +68,7 @@ void ColliderProxy::joinBody(BodyProxy& body, const btTransform& local) {
 }
 
 void ColliderProxy::leave() {
+    if (role_ == Role::Static) collider_.transform().unwatch();
     if (inWorld_) world_.removeCollisionObject(object_.get());
     inWorld_ = false;
     role_ = Role::Outside;

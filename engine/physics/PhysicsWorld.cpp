@@ -167,12 +167,17 @@ void PhysicsWorld::pushPoses() {
         b->proxy_->pushPose();
         b->proxy_->trackColliderPoses();
     }
-    for (Collider* c : colliders_) {
-        ColliderProxy& moved = *c->proxy_;
-        if (moved.role() != ColliderProxy::Role::Static || !moved.transformMoved()) continue;
-        wakeBodiesAt(moved);  // where it stood
-        moved.followTransform();
-        wakeBodiesAt(moved);  // where it stands
+    // Static colliders watch their transforms: only those that moved are looked at.
+    for (Transform* t : engine_.world().takeMoved()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* c = dynamic_cast<Collider*>(component.get());
+            if (!c || c->world_ != this || !c->proxy_) continue;
+            ColliderProxy& moved = *c->proxy_;
+            if (moved.role() != ColliderProxy::Role::Static || !moved.transformMoved()) continue;
+            wakeBodiesAt(moved);  // where it stood
+            moved.followTransform();
+            wakeBodiesAt(moved);  // where it stands
+        }
     }
 }
 

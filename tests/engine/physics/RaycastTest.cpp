@@ -55,6 +55,26 @@ TEST_F(RaycastTest, AStaticColliderMovedByItsTransformIsFoundWhereItNowStands) {
     EXPECT_NEAR(hit->distance, 4.9f, 1e-3f);
 }
 
+// Moves of the collider's own transform or of an ancestor's, one after another, each between
+// physics steps or queries.
+TEST_F(RaycastTest, AStaticColliderFollowsEveryMoveOfItselfAndItsParents) {
+    load(R"({"name": "Gate", "position": [0, 0, 5],
+             "children": [{"name": "Leaf", "components": [{"type": "BoxCollider", "size": [2, 2, 0.2]}]}]})");
+    const struct {
+        const char* moves;
+        glm::vec3 to;
+        float standsAtX;
+    } steps[] = {{"Gate/Leaf", {3, 0, 0}, 3}, {"Gate", {-6, 0, 5}, -3}, {"Gate", {0, 0, 5}, 3}, {"Gate/Leaf", {0, 0, 0}, 0}};
+    for (const auto& step : steps) {
+        object(step.moves).transform().setLocalPosition(step.to);
+        frames(1);
+        for (float x : {-3.0f, 0.0f, 3.0f}) {
+            EXPECT_EQ(physics->raycast({x, 0, 0}, {0, 0, 1}, 10).has_value(), x == step.standsAtX)
+                << step.moves << " moved; ray at x " << x;
+        }
+    }
+}
+
 TEST_F(RaycastTest, AHeightFieldAnswersWithItsBlendedHeightAndIsPassedFromBelow) {
     // 3 x 3 samples over 20 x 20 units centred on (0, 0, 0): a ridge of 2 along x = 0.
     load(R"({"name": "Hill", "components": [{"type": "GroundCollider", "size": [20, 20],
