@@ -1,5 +1,7 @@
 #include "game/tasks/FollowTarget.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -56,7 +58,32 @@ void FollowTarget::lateUpdate() {
         if (const GameObject* plant = nearestPlant(vehicle->position() + ahead * kLookAhead))
             aim = FieldLane::aim(vehicle->position(), plant->transform());
     }
-    transform().lookAt(aim);
+    transform().lookAt(transform().position() + pointing(aim, vehicle), facing(vehicle));
+}
+
+glm::vec3 FollowTarget::facing(const Transform* vehicle) {
+    if (!vehicle) return {0.0f, 1.0f, 0.0f};
+    glm::vec3 behind = -vehicle->forward();
+    behind.y = 0.0f;
+    if (glm::dot(behind, behind) < 1e-8f) return {0.0f, 1.0f, 0.0f};
+    // Towards the chase camera, behind the vehicle and above it.
+    return glm::normalize(glm::normalize(behind) * kTowardsCamera + glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+glm::vec3 FollowTarget::pointing(const glm::vec3& aim, const Transform* vehicle) const {
+    glm::vec3 flat = aim - transform().position();
+    flat.y = 0.0f;
+    if (glm::dot(flat, flat) < 1e-8f) return aim - transform().position();
+    flat = glm::normalize(flat);
+    if (!vehicle) return flat;
+    glm::vec3 ahead = vehicle->forward();
+    ahead.y = 0.0f;
+    if (glm::dot(ahead, ahead) < 1e-8f) return flat;
+    // Seen from the chase camera behind the vehicle, a flat arrow pointing away or back is only
+    // its edge; its nose raised as far as it points ahead, or lowered as far as it points back, it
+    // shows its face.
+    const float lean = kLean * glm::dot(flat, glm::normalize(ahead));
+    return flat * std::cos(lean) + glm::vec3(0.0f, std::sin(lean), 0.0f);
 }
 
 const GameObject* FollowTarget::nearestPlant(const glm::vec3& from) const {

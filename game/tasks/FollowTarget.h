@@ -14,7 +14,7 @@ class Transform;
 // the route has come to its last target on a level with a field, and while wheat still stands,
 // it leads to the standing plant nearest to a point a little ahead of the vehicle instead, by
 // way of that plant's lane (FieldLane): along the lane being worked, round onto the next lane at
-// its end, and back to a plant that was missed.
+// its end, and back to a plant that was missed. It points level, whatever the target's height.
 class FollowTarget : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -34,10 +34,23 @@ public:
     // How far ahead of the vehicle the pointer looks for the nearest standing plant.
     static constexpr float kLookAhead = 4.0f;
 
+    // How far the arrow's nose rises when it points straight ahead of the vehicle, and falls when
+    // it points straight back (radians); it lies level when it points to the side.
+    static constexpr float kLean = 0.6f;
+    // How far the arrow's face turns towards the camera behind the vehicle, as it rolls about its
+    // length (the tangent of the tilt from upright).
+    static constexpr float kTowardsCamera = 0.8f;
+
     void start() override;
     void lateUpdate() override;
 
 private:
+    // The arrow's direction towards `aim`: level, its nose raised as far as it points ahead of
+    // `vehicle` (the pointer's parent) and lowered as far as it points back.
+    glm::vec3 pointing(const glm::vec3& aim, const Transform* vehicle) const;
+    // The way the arrow's face turns: up and towards the chase camera behind `vehicle`.
+    static glm::vec3 facing(const Transform* vehicle);
+
     // The standing plant nearest to `from`; null when none stands.
     const GameObject* nearestPlant(const glm::vec3& from) const;
 

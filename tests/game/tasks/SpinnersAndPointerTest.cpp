@@ -1,4 +1,6 @@
 #include "game/tasks/FollowTarget.h"
+
+#include <cmath>
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
@@ -49,6 +51,42 @@ TEST_F(PointerTest, RollingPartsTurnByTheSavedWheelAngleAndSpinnersByHalfADegree
     EXPECT_NEAR(path("Roller").transform().localEulerAngles().x, 7.2f, 1e-3f);
     frames(56);
     EXPECT_NEAR(path("Windmill").transform().localEulerAngles().y, 30.0f, 1e-2f);  // 60 frames in all
+}
+
+// Seen from the chase camera behind the vehicle, the arrow must show its face whichever way it
+// points: its nose up when it points ahead, level to the side, down when it points back, and its
+// face turned up and back towards the camera.
+class VehiclePointerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        scene("Ride", R"({"objects": [
+            {"name": "Vehicle", "children": [
+                {"name": "Pointer", "position": [0, 3, 0], "components": [{"type": "FollowTarget", "Targets": ["Ahead", "Side", "Back"]}]}]},
+            {"name": "Ahead", "active": false, "position": [0, 3, 20]},
+            {"name": "Side", "active": false, "position": [20, 3, 0]},
+            {"name": "Back", "active": false, "position": [0, 3, -20]}
+        ]})");
+        load("Ride");
+    }
+};
+
+TEST_F(VehiclePointerTest, TheArrowLeansItsNoseAsItPointsAheadOrBackAndTurnsItsFaceToTheCamera) {
+    struct Case { int step; glm::vec3 flat; float rise; };
+    const float lean = std::sin(FollowTarget::kLean);
+    const Case cases[] = {{0, {0, 0, 1}, lean}, {1, {1, 0, 0}, 0.0f}, {2, {0, 0, -1}, -lean}};
+    const glm::vec3 behind = -path("Vehicle").transform().forward();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        store->setInt("NextTarget", c.step);
+        frames(1);
+        const Transform& arrow = path("Vehicle/Pointer").transform();
+        glm::vec3 flat = arrow.forward();
+        EXPECT_NEAR(flat.y, c.rise, 1e-4f);
+        flat.y = 0.0f;
+        EXPECT_GT(glm::dot(glm::normalize(flat), c.flat), 0.999f);
+        EXPECT_GT(arrow.up().y, 0.5f);
+        EXPECT_GT(glm::dot(arrow.up(), behind), 0.1f);
+    }
 }
 
 }  // namespace
