@@ -47,7 +47,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
-#include "game/play/TutorialHint.h"
+#include "game/play/LevelHint.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/Rotate.h"
@@ -68,7 +68,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
-    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, TutorialHint>();
+    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();

@@ -357,6 +357,32 @@ TUTORIAL_TOUCH_STEPS = [
 ]
 
 
+# What the implement is called, and what it does to the wheat.
+IMPLEMENT_WORDS = {"Cultivator": ("cultivator", "work"), "SeedDrill": ("seed drill", "sow"), "Sprayer": ("sprayer", "spray"),
+                   "WaterTanker": ("water tanker", "water")}
+
+
+def level_steps(n, task, caption):
+    """What a level's hint says at each step of LevelHint (hitch, drive, start, work, restart,
+    deliver): the level's caption until the player has done its first thing, then what is next."""
+    if task in ("load", "sell"):
+        where = "the silo and stop on its marked bay" if task == "load" else "the market and stop on its pad"
+        deliver = "the silo is filling the trolley: wait on the bay until the bar is full" if task == "load" else \
+            "selling the wheat: wait on the pad until the bar is empty"
+        tow = f"coupled! Tow the trolley to {where}: follow the orange arrow through the gate and the arches"
+        # No machine to start: the towing steps stand in for the field's.
+        steps = [caption, tow, tow, tow, tow, deliver]
+    else:
+        name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
+        drive = "follow the orange arrow through the gate and the arches to the wheat"
+        work = f"{verb} the wheat lane by lane until the green bar is full; the orange arrow points to wheat still standing"
+        # The combine needs no hitching; nothing is delivered from the field.
+        steps = [caption, (caption if task == "harvest" else f"hitched! Now {drive}"),
+                 f"at the wheat: press START to switch the {name} on, and drive down a lane", work,
+                 f"the {name} is off: press START and {verb} the wheat the orange arrow points to", work]
+    return [f"Level {n}: {step}" for step in steps]
+
+
 def tutorial(n, caption, field_route):
     """The tutorial's banner, which says what to do at each step, and the hint by the machine
     button that the drive controller shows at the field (`hand`)."""
@@ -373,7 +399,7 @@ def tutorial(n, caption, field_route):
              {"name": "Label", "components": [rect([0, 0], [1, 1], [0, 0.5], [12, 0], [-60, -8]),
                                               text("Switch the machine on", 16, align="left", outline=2)]},
              {"name": "Arrow", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [34, 34]), image("#ffd23f", 0, "icon_play"), pulse]}]},
-        {"name": "Tutorial", "components": [{"type": "TutorialHint", "label": "Ui/Hud/Caption", "steps": TUTORIAL_STEPS,
+        {"name": "Tutorial", "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption", "steps": TUTORIAL_STEPS,
                                              "touchSteps": TUTORIAL_TOUCH_STEPS, "fieldRoute": field_route}]},
     ]
 
@@ -403,7 +429,9 @@ def hud(n, task, caption, field_route):
         machine("MachineOn", "#d0652b", "HudCamera.MachineDeactivation", "STOP"),
     ] + (tutorial(n, caption, field_route) if LEVELS[n]["tutorial"] else [
         {"name": "Caption", "components": [rect([0, 0], [0, 0], [0, 0], [18, 62], [290, 60]),
-                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]}]) + [
+                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]},
+        {"name": "Hint", "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption", "steps": level_steps(n, task, caption),
+                                         "fieldRoute": field_route}]}]) + [
         button("BrakeButton", rect([1, 1], [1, 1], [1, 1], [-110, -20], [70, 96]), "#ffffff00", down=["HudCamera.onPointerDownBrakeButton"],
                up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12, hud=True,
                children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_brake", False)]}]),

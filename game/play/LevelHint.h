@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace furrow {
+
+class GameObject;
+class HudCameraScript;
+
+// The level's hint: a label that says what to do next, from what the player has already done.
+// `steps` holds a text for each Step in its order for the keyboard and mouse, `touchSteps` the
+// same for a phone (none: `steps` serve there too). The route counter reaches `fieldRoute` when
+// the last arch before the field, the silo's bay or the market is passed.
+//
+// Hitch: the implement or the trolley is not yet behind the vehicle (the combine needs none).
+// Drive: on the way to the field, or towing the trolley to the bay or the market.
+// Start, Work, Restart: at the field with the machine not yet on, on, and off again after work.
+// Deliver: the trolley is at the bay or the market, being loaded or emptied.
+class LevelHint : public Component {
+public:
+    static void describe(ComponentRegistry& registry);
+
+    enum class Step { Hitch, Drive, Start, Work, Restart, Deliver };
+
+    GameObject* label = nullptr;
+    std::vector<std::string> steps;
+    std::vector<std::string> touchSteps;
+    int fieldRoute = 0;
+
+    // The step the player is at now.
+    Step current() const;
+
+    void start() override;
+    void update() override;
+
+private:
+    // The step of a vehicle towing a trolley.
+    Step towing() const;
+
+    HudCameraScript* hud_ = nullptr;
+};
+
+}  // namespace furrow
