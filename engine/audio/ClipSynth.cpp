@@ -29,11 +29,25 @@ ClipData ClipSynth::finish(const std::vector<double>& signal, bool loops) {
     return clip;
 }
 
+void ClipSynth::harmonics(double angle, int count, double* sines) {
+    // sin((h + 1) a) = 2 cos(a) sin(h a) - sin((h - 1) a)
+    const double twiceCos = 2.0 * std::cos(angle);
+    double before = 0.0, current = std::sin(angle);
+    for (int h = 0; h < count; ++h) {
+        sines[h] = current;
+        const double next = twiceCos * current - before;
+        before = current;
+        current = next;
+    }
+}
+
 double ClipSynth::bell(double t, double frequency, double ring) {
     if (t < 0.0) return 0.0;
-    const double attack = 1.0 - std::exp(-t / 0.004);
-    const double tone = std::sin(2 * kPi * frequency * t) + 0.35 * std::sin(2 * kPi * 2 * frequency * t) +
-                        0.12 * std::sin(2 * kPi * 3 * frequency * t);
+    // From 0.16 s on the attack's exponential is below half a unit in the last place of 1.
+    const double attack = t < 0.16 ? 1.0 - std::exp(-t / 0.004) : 1.0;
+    double partial[3];
+    harmonics(2 * kPi * frequency * t, 3, partial);
+    const double tone = partial[0] + 0.35 * partial[1] + 0.12 * partial[2];
     return attack * std::exp(-t / ring) * tone;
 }
 

@@ -19,7 +19,11 @@ constexpr double kRate = ClipData::kSampleRate;
 double firing(double t, std::uint32_t seed, double strength) {
     if (t < 0.0) return 0.0;
     const double body = std::exp(-t / 0.018) * (1.0 - std::exp(-t / 0.0015));
-    const double thump = std::sin(2 * kPi * 55.0 * t) + 0.6 * std::sin(2 * kPi * 110.0 * t + 0.5) + 0.3 * std::sin(2 * kPi * 170.0 * t);
+    // 110 Hz shifted by 0.5: sin(2a) cos(0.5) + cos(2a) sin(0.5), with cos(2a) = 1 - 2 sin(a)^2.
+    double low[2];
+    ClipSynth::harmonics(2 * kPi * 55.0 * t, 2, low);
+    const double octave = low[1] * std::cos(0.5) + (1.0 - 2.0 * low[0] * low[0]) * std::sin(0.5);
+    const double thump = low[0] + 0.6 * octave + 0.3 * std::sin(2 * kPi * 170.0 * t);
     const double clatter = ClipSynth::noise(seed + static_cast<std::uint32_t>(t * kRate)) * std::exp(-t / 0.004);
     return strength * (0.8 * body * thump + 0.35 * clatter);
 }
@@ -41,8 +45,10 @@ ClipData sounds::idle() {
             if (d < 3 * kPeriod) v += firing(d / kRate, static_cast<std::uint32_t>(k * 7919), strengths[k % 4]);
         }
         // A low rumble of partials that all fit the loop a whole number of times.
-        const double t = n / kRate;
-        for (int h = 1; h <= 6; ++h) v += 0.12 / h * std::sin(2 * kPi * (25.0 * h) * t + h * 1.3);
+        // sin(h (2 pi 25 t + 1.3)) for h = 1 to 6.
+        double rumble[6];
+        ClipSynth::harmonics(2 * kPi * 25.0 * (n / kRate) + 1.3, 6, rumble);
+        for (int h = 1; h <= 6; ++h) v += 0.12 / h * rumble[h - 1];
         s[static_cast<size_t>(n)] = v;
     }
     return ClipSynth::finish(s, true);
@@ -111,8 +117,10 @@ ClipData sounds::gameOver() {
         if (note == 3) f *= (1.0 - 0.05 * d) * (1.0 + 0.012 * std::sin(2 * kPi * 5.5 * d));
         phase += f / kRate;
         const double env = std::min(1.0, d / 0.03) * std::clamp((lengths[note] - d) / 0.08, 0.0, 1.0);
+        double partial[7];
+        ClipSynth::harmonics(2 * kPi * phase, 7, partial);
         double tone = 0.0;
-        for (int h = 1; h <= 7; h += 2) tone += std::sin(2 * kPi * h * phase) / (h * h * 0.6 + 0.4);
+        for (int h = 1; h <= 7; h += 2) tone += partial[h - 1] / (h * h * 0.6 + 0.4);
         s[n] = env * tone;
     }
     return ClipSynth::finish(s, false);

@@ -46,5 +46,15 @@ TEST(ClipLibraryTest, NoiseIsRepeatableAndABellRingsDown) {
     EXPECT_GT(early, 10.0 * late);
 }
 
+TEST(ClipLibraryTest, HarmonicsAreTheSinesOfWholeMultiples) {
+    // Angles as clips reach them: a phase that has run on for a long note, too.
+    for (double angle : {0.0, 0.3, -2.0, 3.14159, 5026.5, 14.0 * 3.14159265358979}) {
+        SCOPED_TRACE(angle);
+        double sines[7];
+        ClipSynth::harmonics(angle, 7, sines);
+        for (int h = 1; h <= 7; ++h) EXPECT_NEAR(sines[h - 1], std::sin(h * angle), 1e-9) << "harmonic " << h;
+    }
+}
+
 }  // namespace
 }  // namespace furrow
