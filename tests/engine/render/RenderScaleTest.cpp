@@ -25,6 +25,31 @@ TEST(RenderScale, DropsUnderLoadAndClimbsBackWhenThereIsRoom) {
     EXPECT_EQ(scale.scale(), 1.0f) << "a light scene gets full resolution back";
 }
 
+TEST(RenderScale, ClimbsToFullWhereMostOfTheFrameCostsTheSameAtEveryScale) {
+    RenderScale scale;
+    run(scale, 0.1, 200);
+    ASSERT_EQ(scale.scale(), RenderScale::kLowest);
+    // 12.8 ms at half scale, 13.7 ms at full: room at every step, if not much.
+    for (int i = 0; i < 180; ++i) run(scale, frameAt(scale.scale(), 0.0125, 0.0012), 1);
+    EXPECT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(RenderScale, AStepThatRunsOverIsTriedLessAndLessOften) {
+    RenderScale scale;
+    run(scale, 0.1, 200);
+    // 14 ms at half scale, but 16.1 ms a step up, over the budget.
+    const int windows = 400;
+    int over = 0;
+    for (int w = 0; w < windows; ++w) {
+        const double took = frameAt(scale.scale(), 0.004, 0.04);
+        over += took > kBudget;
+        run(scale, took, RenderScale::kWindow);
+    }
+    EXPECT_LE(scale.scale(), RenderScale::kLowest + RenderScale::kStep);
+    EXPECT_LE(over, 8) << "of " << windows << " windows";
+    EXPECT_GE(over, 2) << "the step is tried again now and then, in case the load got lighter";
+}
+
 TEST(RenderScale, NeverGoesBelowHalfAndIgnoresStalls) {
     RenderScale scale;
     run(scale, 0.1, 200);
