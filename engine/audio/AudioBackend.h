@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+
 namespace furrow {
 
 struct ClipData;
@@ -11,7 +14,9 @@ public:
     using Voice = unsigned;
 
     virtual ~AudioBackend() = default;
-    virtual Buffer upload(const ClipData& clip) = 0;
+    // A clip of `length` samples: a backend that plays sound makes it, one that keeps time only
+    // need not.
+    virtual Buffer upload(std::size_t length, const std::function<ClipData()>& make) = 0;
     virtual Voice createVoice() = 0;
     virtual void destroyVoice(Voice voice) = 0;
     // Starts `buffer` on the voice from its beginning.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,13 +17,16 @@ struct AudioClip {
     bool operator==(const AudioClip&) const = default;
 };
 
-// The clips scenes may name, each made in code on demand; the game adds its own.
+// The clips scenes may name, each made in code on demand; the game adds its own. A clip's length
+// is known without making it, so that where no sound is heard none is made.
 struct ClipLibrary {
-    // Adds a clip under `name`, or replaces the maker of the one there.
-    static void add(const std::string& name, std::function<ClipData()> make);
+    // Adds a clip of `length` samples under `name`, or replaces the one there.
+    static void add(const std::string& name, std::size_t length, std::function<ClipData()> make);
     static const std::vector<std::string>& names();
     static bool has(const std::string& name);
-    // Makes the clip; throws std::out_of_range for a name not added.
+    // Throw std::out_of_range for a name not added; make throws std::logic_error for a maker
+    // whose clip is not of the length it was added with.
+    static std::size_t length(const std::string& name);
     static ClipData make(const std::string& name);
 };
 

@@ -45,7 +45,7 @@ void AudioSystem::setSoundLevel(float level) {
 AudioBackend::Buffer AudioSystem::buffer(const std::string& clip) {
     auto it = buffers_.find(clip);
     if (it != buffers_.end()) return it->second;
-    return buffers_[clip] = backend_->upload(ClipLibrary::make(clip));
+    return buffers_[clip] = backend_->upload(ClipLibrary::length(clip), [&clip] { return ClipLibrary::make(clip); });
 }
 
 void AudioSystem::apply(const AudioSource& s) const {

@@ -4,8 +4,8 @@
 
 namespace furrow {
 
-AudioBackend::Buffer NullAudioBackend::upload(const ClipData& clip) {
-    lengths_.push_back(clip.seconds());
+AudioBackend::Buffer NullAudioBackend::upload(std::size_t length, const std::function<ClipData()>&) {
+    lengths_.push_back(static_cast<double>(length) / ClipData::kSampleRate);
     return static_cast<Buffer>(lengths_.size() - 1);
 }
 

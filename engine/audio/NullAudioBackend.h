@@ -10,7 +10,7 @@ namespace furrow {
 // headless run sees the same playing states as a real device would give.
 class NullAudioBackend : public AudioBackend {
 public:
-    Buffer upload(const ClipData& clip) override;
+    Buffer upload(std::size_t length, const std::function<ClipData()>& make) override;
     Voice createVoice() override;
     void destroyVoice(Voice voice) override;
     void play(Voice voice, Buffer buffer) override;

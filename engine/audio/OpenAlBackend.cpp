@@ -44,7 +44,8 @@ OpenAlBackend::~OpenAlBackend() {
     alcCloseDevice(asDevice(device_));
 }
 
-AudioBackend::Buffer OpenAlBackend::upload(const ClipData& clip) {
+AudioBackend::Buffer OpenAlBackend::upload(std::size_t, const std::function<ClipData()>& make) {
+    const ClipData clip = make();
     ALuint b = 0;
     alGenBuffers(1, &b);
     alBufferData(b, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)),

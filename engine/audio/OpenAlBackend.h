@@ -17,7 +17,7 @@ public:
     OpenAlBackend(const OpenAlBackend&) = delete;
     OpenAlBackend& operator=(const OpenAlBackend&) = delete;
 
-    Buffer upload(const ClipData& clip) override;
+    Buffer upload(std::size_t length, const std::function<ClipData()>& make) override;
     Voice createVoice() override;
     void destroyVoice(Voice voice) override;
     void play(Voice voice, Buffer buffer) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRate = ClipData::kSampleRate;
+
+constexpr std::size_t samplesIn(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
+// Each clip's length in samples. The idle is 24 firings of a four-cylinder idle at 25 a second
+// (0.96 s): whole periods of everything.
+constexpr int kIdleFirings = 24;
+constexpr int kIdlePeriod = 1764;
+constexpr std::size_t kIdleLength = kIdleFirings * kIdlePeriod;
+constexpr double kIgnitionSeconds = 1.9;
+constexpr std::size_t kIgnitionLength = samplesIn(kIgnitionSeconds);
+constexpr std::size_t kLevelCompleteLength = samplesIn(1.5);
+constexpr std::size_t kGameOverLength = samplesIn(2.1);
+constexpr std::size_t kClickLength = samplesIn(0.05);
 
 // One engine firing: a thump whose partials ring down, and a burst of clatter.
 double firing(double t, std::uint32_t seed, double strength) {
@@ -31,18 +45,15 @@ double firing(double t, std::uint32_t seed, double strength) {
 }  // namespace
 
 ClipData sounds::idle() {
-    // 24 firings of a four-cylinder idle at 25 a second: 0.96 s, whole periods of everything.
-    constexpr int kFirings = 24;
-    constexpr int kPeriod = 1764;
-    constexpr int kLength = kFirings * kPeriod;
-    std::vector<double> s(kLength, 0.0);
+    constexpr int kLoop = static_cast<int>(kIdleLength);
+    std::vector<double> s(kIdleLength, 0.0);
     const double strengths[4] = {1.0, 0.86, 0.95, 0.8};
-    for (int n = 0; n < kLength; ++n) {
+    for (int n = 0; n < kLoop; ++n) {
         double v = 0.0;
         // Each firing's ring is followed round the loop's end, so the last sample leads into the first.
-        for (int k = 0; k < kFirings; ++k) {
-            const int d = ((n - k * kPeriod) % kLength + kLength) % kLength;
-            if (d < 3 * kPeriod) v += firing(d / kRate, static_cast<std::uint32_t>(k * 7919), strengths[k % 4]);
+        for (int k = 0; k < kIdleFirings; ++k) {
+            const int d = ((n - k * kIdlePeriod) % kLoop + kLoop) % kLoop;
+            if (d < 3 * kIdlePeriod) v += firing(d / kRate, static_cast<std::uint32_t>(k * 7919), strengths[k % 4]);
         }
         // A low rumble of partials that all fit the loop a whole number of times.
         // sin(h (2 pi 25 t + 1.3)) for h = 1 to 6.
@@ -55,8 +66,8 @@ ClipData sounds::idle() {
 }
 
 ClipData sounds::ignition() {
-    constexpr double kCrank = 1.05, kLength = 1.9;
-    std::vector<double> s(static_cast<size_t>(kLength * kRate), 0.0);
+    constexpr double kCrank = 1.05, kLength = kIgnitionSeconds;
+    std::vector<double> s(kIgnitionLength, 0.0);
     // Firing times: slow compression strokes while cranking, then the engine catches and runs up.
     std::vector<double> fires;
     for (double t = 0.05, rate = 7.0; t < kCrank; t += 1.0 / rate, rate = std::min(rate + 0.35, 10.0)) fires.push_back(t);
@@ -87,7 +98,7 @@ ClipData sounds::ignition() {
 
 ClipData sounds::levelComplete() {
     const double notes[4] = {523.25, 659.25, 783.99, 1046.5};
-    std::vector<double> s(static_cast<size_t>(1.5 * kRate), 0.0);
+    std::vector<double> s(kLevelCompleteLength, 0.0);
     for (size_t n = 0; n < s.size(); ++n) {
         const double t = static_cast<double>(n) / kRate;
         double v = 0.0;
@@ -104,7 +115,7 @@ ClipData sounds::gameOver() {
     const double notes[4] = {392.0, 369.99, 349.23, 329.63};
     const double starts[4] = {0.0, 0.36, 0.72, 1.08};
     const double lengths[4] = {0.32, 0.32, 0.32, 0.95};
-    std::vector<double> s(static_cast<size_t>(2.1 * kRate), 0.0);
+    std::vector<double> s(kGameOverLength, 0.0);
     double phase = 0.0;
     for (size_t n = 0; n < s.size(); ++n) {
         const double t = static_cast<double>(n) / kRate;
@@ -127,7 +138,7 @@ ClipData sounds::gameOver() {
 }
 
 ClipData sounds::click() {
-    std::vector<double> s(static_cast<size_t>(0.05 * kRate), 0.0);
+    std::vector<double> s(kClickLength, 0.0);
     for (size_t n = 0; n < s.size(); ++n) {
         const double t = static_cast<double>(n) / kRate;
         s[n] = std::sin(2 * kPi * 1800.0 * t) * std::exp(-t / 0.006) + 0.5 * ClipSynth::noise(static_cast<std::uint32_t>(n)) * std::exp(-t / 0.0015);
@@ -136,11 +147,11 @@ ClipData sounds::click() {
 }
 
 void registerGameSounds() {
-    ClipLibrary::add("ignition", sounds::ignition);
-    ClipLibrary::add("idle", sounds::idle);
-    ClipLibrary::add("levelComplete", sounds::levelComplete);
-    ClipLibrary::add("gameOver", sounds::gameOver);
-    ClipLibrary::add("click", sounds::click);
+    ClipLibrary::add("ignition", kIgnitionLength, sounds::ignition);
+    ClipLibrary::add("idle", kIdleLength, sounds::idle);
+    ClipLibrary::add("levelComplete", kLevelCompleteLength, sounds::levelComplete);
+    ClipLibrary::add("gameOver", kGameOverLength, sounds::gameOver);
+    ClipLibrary::add("click", kClickLength, sounds::click);
 }
 
 }  // namespace furrow

@@ -20,16 +20,24 @@ namespace {
 const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 
 // Silent clips of their own: "test_jingle" lasts 1.5 s, "test_loop" 0.5 s and loops.
-ClipData silence(double seconds, bool loops) {
-    return ClipData{std::vector<std::int16_t>(static_cast<size_t>(seconds * ClipData::kSampleRate), 0), loops};
-}
+size_t samplesIn(double seconds) { return static_cast<size_t>(seconds * ClipData::kSampleRate); }
+ClipData silence(double seconds, bool loops) { return ClipData{std::vector<std::int16_t>(samplesIn(seconds), 0), loops}; }
+// How many times a clip's samples were made.
+int made = 0;
 
 // An engine with an audio system over `backend` and one source playing `clip`.
 class AudioSystemTest : public ::testing::Test {
 protected:
     AudioSystemTest() {
-        ClipLibrary::add("test_jingle", [] { return silence(1.5, false); });
-        ClipLibrary::add("test_loop", [] { return silence(0.5, true); });
+        made = 0;
+        ClipLibrary::add("test_jingle", samplesIn(1.5), [] {
+            ++made;
+            return silence(1.5, false);
+        });
+        ClipLibrary::add("test_loop", samplesIn(0.5), [] {
+            ++made;
+            return silence(0.5, true);
+        });
     }
     void start(std::unique_ptr<AudioBackend> backend) {
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
@@ -63,6 +71,7 @@ TEST_F(AudioSystemTest, AClipPlaysForItsLengthAtItsPitch) {
     EXPECT_TRUE(source->isPlaying()) << "0.7 s at double speed is 1.4 s of the clip";
     frames(1);
     EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(made, 0) << "where no sound is heard, none is made: the length is enough";
 }
 
 TEST_F(AudioSystemTest, ALoopPlaysOnUntilStoppedOrDisabled) {
@@ -126,6 +135,7 @@ TEST_F(AudioSystemTest, OpenAlSourcesFollowVolumePitchAndTheGlobalVolume) {
     source->volume = 0.5f;
     source->play();
     EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(made, 1);
     source->pitch = 1.7f;
     source->volume = 2.0f;
     audio->setGlobalVolume(0.3f);

@@ -13,16 +13,20 @@ namespace {
 
 TEST(ClipLibraryTest, AnAddedClipIsMadeOnDemandAndUnknownNamesAreRefused) {
     int made = 0;
-    ClipLibrary::add("test_tick", [&made] {
+    ClipLibrary::add("test_tick", 3, [&made] {
         ++made;
         return ClipSynth::finish({0.0, 0.5, -0.25}, false);
     });
     EXPECT_TRUE(ClipLibrary::has("test_tick"));
-    EXPECT_EQ(made, 0);
+    EXPECT_EQ(ClipLibrary::length("test_tick"), 3u);
+    EXPECT_EQ(made, 0) << "its length is known without making it";
     EXPECT_EQ(ClipLibrary::make("test_tick").samples.size(), 3u);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(ClipLibrary::has("horn"));
     EXPECT_THROW(ClipLibrary::make("horn"), std::out_of_range);
+    EXPECT_THROW(ClipLibrary::length("horn"), std::out_of_range);
+    ClipLibrary::add("test_short", 4, [] { return ClipSynth::finish({0.0, 0.5, -0.25}, false); });
+    EXPECT_THROW(ClipLibrary::make("test_short"), std::logic_error) << "a maker that breaks its word is caught";
 }
 
 TEST(ClipLibraryTest, FinishingScalesThePeakToEightyPercentOfFullRange) {

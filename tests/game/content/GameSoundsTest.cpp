@@ -33,6 +33,7 @@ TEST(GameSoundsTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
         SCOPED_TRACE(e.name);
         const ClipData clip = ClipLibrary::make(e.name);
         EXPECT_NEAR(clip.seconds(), e.seconds, 1.0 / ClipData::kSampleRate);
+        EXPECT_EQ(clip.samples.size(), ClipLibrary::length(e.name)) << "the length known before making it";
         EXPECT_EQ(clip.loops, e.loops);
         int peak = 0;
         for (std::int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
