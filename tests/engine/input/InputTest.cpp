@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "tests/BothPlatforms.h"
 #include "tests/TestSupport.h"
 
 namespace furrow::test {
@@ -58,7 +59,7 @@ TEST_P(KeyAxisTest, AKeyRampsItsAxisToFullInAThirdOfASecondAndBackToZeroAsLongAf
     EXPECT_TRUE(input.axisInUse("Vertical"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPlatforms, KeyAxisTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, KeyAxisTest, bothPlatforms(), platformName);
 
 using PhoneMouseTest = InputTest;
 
@@ -96,7 +97,7 @@ TEST_P(PhoneMouseTest, OnAPhoneThePrimaryButtonIsOneFingerAndOnTheDesktopItStays
     EXPECT_TRUE(input.getMouseButton(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPlatforms, PhoneMouseTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, PhoneMouseTest, bothPlatforms(), platformName);
 
 using GamepadInputTest = InputTest;
 
@@ -125,7 +126,7 @@ TEST_P(GamepadInputTest, TheLastInputUsedIsKnownAndAGamepadsButtonsLastAFrameEac
     EXPECT_FALSE(Input::isKnownPadButton("space"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPlatforms, GamepadInputTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone));
+INSTANTIATE_TEST_SUITE_P(BothPlatforms, GamepadInputTest, bothPlatforms(), platformName);
 
 }  // namespace
 }  // namespace furrow::test

@@ -9,6 +9,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/play/LevelHint.h"
 #include "game/tasks/TruckJoint.h"
+#include "tests/BothPlatforms.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
@@ -71,10 +72,7 @@ TEST_P(TutorialHintTest, TheBannerSaysWhatToDoAtEachStep) {
     expectStep(LevelHint::Step::Restart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, TutorialHintTest, ::testing::Values(PlatformKind::Desktop, PlatformKind::Phone),
-                         [](const ::testing::TestParamInfo<PlatformKind>& info) {
-                             return info.param == PlatformKind::Desktop ? "Desktop" : "Phone";
-                         });
+INSTANTIATE_TEST_SUITE_P(Platforms, TutorialHintTest, bothPlatforms(), platformName);
 
 // Every kind of level through its real scene, driven by the autopilot: the hint follows what the
 // player has done. It never asks for the implement or the trolley once it is behind the vehicle,

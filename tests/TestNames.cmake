@@ -1,0 +1,23 @@
+# Every test reads as the case it runs: no parameterised test is named by its index alone (no
+# name generator), or prints its parameter as raw bytes (a type without PrintTo).
+# cmake -DTESTS=<furrow_tests binary> -P TestNames.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${TESTS}" --gtest_list_tests RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${TESTS} --gtest_list_tests failed (${status}):\n${err}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+set(raw "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ ].*)$")
+    set(suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "-byte object <" OR line MATCHES "^  [^ ]*/[0-9]+( |$)")
+    string(STRIP "${line}" line)
+    list(APPEND raw "${suite}${line}")
+  endif()
+endforeach()
+if(raw)
+  list(JOIN raw "\n  " raw)
+  message(FATAL_ERROR "tests named by an index or described by the raw bytes of their parameter:\n  ${raw}")
+endif()
