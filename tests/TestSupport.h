@@ -1,22 +1,27 @@
 #pragma once
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace furrow::test {
 
-// A fresh folder under the system's temp folder, removed when the test ends.
+// A fresh folder of its own under the system's temp folder, removed when the test ends. mkdtemp
+// makes it, so no other test (in this process or another) can have or take the same one.
 class TempDir {
 public:
     TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("furrow-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        std::string name = (std::filesystem::temp_directory_path() / "furrow-test-XXXXXX").string();
+        if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a test folder " + name + ": " + std::strerror(errno));
+        path_ = name;
     }
     ~TempDir() {
         std::error_code ec;
