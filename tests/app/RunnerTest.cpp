@@ -165,8 +165,10 @@ TEST(Runner, VersionAndHelpAnswerOnStandardOutputAndTouchNothing) {
 
 TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     TempDir dir;
+    std::filesystem::create_directories(dir / "runtime");
     const RunResult r = [&] {
         const ScopedEnv playersHome("XDG_DATA_HOME", dir.path().string());
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", (dir / "runtime").string());
         return runFurrow(dir, {"--headless", "--demo", "--log", (dir / "log.txt").string()});
     }();
     ASSERT_EQ(r.status, 0) << r.out << r.err;
@@ -182,6 +184,7 @@ TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     EXPECT_NE(r.out.find("Level 5 with the harvester: LevelComplete"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Demo: 21 of 21 levels completed\n"), std::string::npos) << r.out;
     EXPECT_FALSE(std::filesystem::exists(dir / "furrow" / "prefs.sqlite")) << "the player's own store is left alone";
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "runtime")) << "the demo's store went with all its files";
 }
 
 // The same run twice gives byte-identical logs and stores: a scripted scene, a level played
