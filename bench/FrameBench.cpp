@@ -14,7 +14,6 @@
 // a machine whose speed drifts moves both sides alike. Run it where there is a display (Xvfb in CI).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +29,7 @@
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
 #include "app/Options.h"
+#include "app/ResidentMemory.h"
 #include "app/ServiceSet.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -113,12 +113,6 @@ private:
     furrow::GameObject* camera_;
     float t_ = 0.0f;
 };
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -227,9 +221,9 @@ void BM_FarmWithMarks(benchmark::State& state) {
     constexpr int kBlock = 30;
     Client client(fs::path(FURROW_SOURCE_DIR) / "scenes", "RenderTest");
     for (int i = 0; i < 30; ++i) client.frame();  // what the first frames make is not the marks'
-    const double before = residentMegabytes();
+    const double before = furrow::residentMegabytes();
     layMarks(client, 72000);
-    state.counters["marks_added_MB"] = residentMegabytes() - before;
+    state.counters["marks_added_MB"] = furrow::residentMegabytes() - before;
     std::vector<furrow::GameObject*> strips;
     for (furrow::GameObject* root : client.engine().world().roots())
         if (root->getComponent<furrow::MarkStrip>()) strips.push_back(root);
@@ -326,7 +320,7 @@ void BM_Level8VsFloor(benchmark::State& state) {
     // The client's memory with ten minutes of marks on two wheels laid in the level.
     layMarks(level.client(), 72000);
     for (int i = 0; i < 10; ++i) level.frame();
-    state.counters["resident_with_marks_MB"] = residentMegabytes();
+    state.counters["resident_with_marks_MB"] = furrow::residentMegabytes();
 }
 BENCHMARK(BM_Level8VsFloor)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
