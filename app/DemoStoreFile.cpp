@@ -1,11 +1,7 @@
 #include "app/DemoStoreFile.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
-#include <string>
-#include <system_error>
 
 namespace furrow {
 
@@ -22,18 +18,12 @@ std::filesystem::path privateBase() {
 
 DemoStoreFile::DemoStoreFile(const Options& options) : path_(options.prefs) {
     if (!options.demo || options.prefsGiven) return;
-    // A folder only this user can enter, under a name nobody can guess or take first.
-    std::string folder = (privateBase() / "furrow-demo-XXXXXX").string();
-    if (!::mkdtemp(folder.data()))
-        throw std::runtime_error("cannot make a folder for the demo's store in " + privateBase().string() + ": " + std::strerror(errno));
-    folder_ = folder;
-    path_ = folder_ / "prefs.sqlite";
-}
-
-DemoStoreFile::~DemoStoreFile() {
-    if (folder_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    try {
+        folder_.emplace(privateBase(), "furrow-demo-");
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("the demo's store: ") + e.what());
+    }
+    path_ = folder_->path() / "prefs.sqlite";
 }
 
 }  // namespace furrow

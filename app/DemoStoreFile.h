@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
+#include "app/PrivateFolder.h"
 
 namespace furrow {
 
@@ -12,15 +14,12 @@ class DemoStoreFile {
 public:
     // Throws std::runtime_error when the demo's folder cannot be made.
     explicit DemoStoreFile(const Options& options);
-    ~DemoStoreFile();
-    DemoStoreFile(const DemoStoreFile&) = delete;
-    DemoStoreFile& operator=(const DemoStoreFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    std::optional<PrivateFolder> folder_;  // the demo's own folder
     std::filesystem::path path_;
-    std::filesystem::path folder_;  // the demo's own folder, empty otherwise
 };
 
 }  // namespace furrow

@@ -11,14 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
-#include "fuzz/FuzzFolder.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
 using namespace furrow;
 
 struct Setup {
-    fuzz::FuzzFolder folder;
+    test::TempDir folder;
     ComponentRegistry registry;
     Setup() {
         registerCatalogue(registry);
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     constexpr std::string_view kSplit = "\n#prefab\n";
     const size_t split = input.find(kSplit);
-    fuzz::writeBytes(s.folder.path() / "Fuzz.json", input.substr(0, split));
-    fuzz::writeBytes(s.folder.path() / "prefabs" / "Fuzz.json",
-                     split == std::string_view::npos ? std::string_view("{\"object\": {}}") : input.substr(split + kSplit.size()));
+    test::writeFile(s.folder / "Fuzz.json", std::string(input.substr(0, split)));
+    test::writeFile(s.folder / "prefabs" / "Fuzz.json",
+                    split == std::string_view::npos ? "{\"object\": {}}" : std::string(input.substr(split + kSplit.size())));
     // A fresh engine each time: no prefab read for one input is kept for the next.
     Engine engine(s.registry, Platform{}, s.folder.path());
     try {

@@ -12,14 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"
-#include "fuzz/FuzzFolder.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
 using namespace furrow;
 
 struct Setup {
-    fuzz::FuzzFolder folder;
+    test::TempDir folder;
     ComponentRegistry registry;
     Engine engine{registry, Platform{}, std::filesystem::path(FURROW_SOURCE_DIR) / "tests" / "scenes"};
     PreferenceStore store{folder.path() / "prefs.sqlite", nullptr};

@@ -1,39 +1,22 @@
 #pragma once
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+
+#include "app/PrivateFolder.h"
 
 namespace furrow::test {
 
-// A fresh folder of its own under the system's temp folder, removed when the test ends. mkdtemp
-// makes it, so no other test (in this process or another) can have or take the same one.
-class TempDir {
+// A fresh folder of its own under the system's temp folder, removed when the test ends: no
+// other test, in this run or another, can have or take the same one.
+class TempDir : public PrivateFolder {
 public:
-    TempDir() {
-        std::string name = (std::filesystem::temp_directory_path() / "furrow-test-XXXXXX").string();
-        if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a test folder " + name + ": " + std::strerror(errno));
-        path_ = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : PrivateFolder(std::filesystem::temp_directory_path(), "furrow-test-") {}
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 };
 
 // Sets an environment variable for as long as it lives, then gives back the value it had (or
