@@ -343,7 +343,7 @@ def trestle():
 # work the field, switch it on again), with the keyboard and mouse and on a phone.
 TUTORIAL_STEPS = [
     "Back onto the cultivator to hitch it: hold S (or \u2193, or the red pedal) until it joins the tractor.",
-    "Hitched! Drive with W (or \u2191, or the green pedal), steer with A and D, and follow the orange arrow through the gate and both arches to the wheat.",
+    "Hitched! Drive with W or the green pedal; steer with A and D, or slide the mouse from the pedal onto the wheel. Follow the orange arrow to the wheat.",
     "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down its lane.",
     "Drive straight down the lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
     "The cultivator is off: press START (or M) and work the wheat the orange arrow points to.",

@@ -85,6 +85,7 @@ float SteeringController::shownTurn() const {
 }
 
 void SteeringController::OnDown(glm::vec2 p) {
+    held_ = true;
     isMouseUp = false;
     p1 = p;
     angle1 = GetAngleOfLineBetweenTwoPoints(centre(), p1);
@@ -104,6 +105,7 @@ void SteeringController::OnDrag(glm::vec2 p) {
 }
 
 void SteeringController::release() {
+    held_ = false;
     isMouseUp = true;
     angle1 = angle2;
 }
@@ -120,19 +122,27 @@ void SteeringController::update() {
         const Input& input = services(*this).input;
         const bool desktop = Platform == furrow::Platform::kDesktopHostId || Platform == kMacDevelopmentHostId;
         // On a desktop the primary mouse button is one more finger.
-        readTouches(desktop ? input.touchesAndMouse() : input.touches());
+        readTouches(desktop ? input.touchesAndMouse() : input.touches(), desktop);
     }
     returnToCentre();
 }
 
-void SteeringController::readTouches(const std::vector<Touch>& touches) {
-    const UiQueries& ui = services(*this).ui;
+// A touch takes hold where it lands on the wheel's area, unless a button or panel there takes
+// it. On the desktop the held mouse also takes hold as it slides onto the wheel itself from
+// elsewhere (a pedal, as a rule), since it is the only finger there is.
+bool SteeringController::takesHold(const Touch& t, bool desktop) const {
+    if (t.phase == TouchPhase::Began) return isInBounds(t.position) && !services(*this).ui.takesPointer(t.position);
+    const float H = static_cast<float>(services(*this).screen.height);
+    return desktop && t.phase == TouchPhase::Moved && t.fingerId == Input::kMouseFinger && !held_ &&
+           steeringRect.contains({t.position.x, H - t.position.y});
+}
+
+void SteeringController::readTouches(const std::vector<Touch>& touches, bool desktop) {
     if (touches.empty()) release();
     for (size_t index = 0; index < touches.size(); ++index) {
         const Touch& t = touches[index];
         const int i = static_cast<int>(index);
-        // A touch that lands on a button or panel is the UI's, not the wheel's.
-        if (t.phase == TouchPhase::Began && isInBounds(t.position) && !ui.takesPointer(t.position)) {
+        if (takesHold(t, desktop)) {
             OnDown(t.position);
             steeringTouchPoint = i;
         }

@@ -17,7 +17,9 @@ class GameObject;
 // primary mouse button as a finger) turns it; released, it springs back to centre by a step a
 // frame. Its rotation over the drive controller's `divider` is the steer angle that the drive
 // controller takes from it (see DriverInputs). It always shows the steer applied, whichever
-// control gave it: turning left, it turns anticlockwise. It is laid out again whenever the
+// control gave it: turning left, it turns anticlockwise. On the desktop the mouse is a single
+// finger, so a press held on a pedal takes hold of the wheel when it slides onto it: the mouse
+// then drives and steers at once, as two thumbs do on a phone. It is laid out again whenever the
 // screen's size changes, and while a dialog covers the screen it neither takes touches nor shows.
 // Pointer positions are in pointer space (origin bottom left), the rectangles in GUI space.
 class SteeringController : public Component {
@@ -65,11 +67,14 @@ private:
     void layOut();
     glm::vec2 centre() const;
     bool covered() const;
-    void readTouches(const std::vector<Touch>& touches);
+    void readTouches(const std::vector<Touch>& touches, bool desktop);
+    bool takesHold(const Touch& touch, bool desktop) const;
     void release();
     void returnToCentre();
 
     glm::ivec2 laidOutFor_{0};
+    // Between a touch taking hold and its release.
+    bool held_ = false;
 };
 
 }  // namespace furrow

@@ -185,6 +185,14 @@ TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
     input().releaseMouse(0, at(40.5f));
     frames(1);
     EXPECT_NEAR(wheel().total, 26.0f, 1e-3f);
+    // As a finger, it does not take hold by sliding onto the wheel: a returning wheel goes on.
+    input().pressMouse(0, {600, 400});
+    frames(1);
+    wheel().total = 200.0f;
+    wheel().isMouseUp = true;
+    input().moveMouse(at(100.5f));
+    frames(1);
+    EXPECT_TRUE(wheel().isMouseUp);
 }
 
 // The wheel on the desktop: the mouse is one finger; a driving key takes over while it is used.
@@ -234,6 +242,34 @@ TEST_F(DesktopSteeringTest, WithoutAKeyTheMouseTurnsTheWheelAsOneFingerAndAKeyTa
     frames(20);
     EXPECT_NEAR(drive().steer, 4.0f, 1e-3f) << "the key let go, the held wheel steers again";
     input().releaseMouse(0, at(40.5f));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+}
+
+TEST_F(DesktopSteeringTest, TheMouseHeldOnAPedalTakesHoldOfTheWheelAsItSlidesOntoItUntilLetGo) {
+    input().pressMouse(0, {600, 400});  // on a pedal, say: outside the wheel's area
+    frames(1);
+    input().moveMouse({590, 380});  // moving outside the area takes nothing
+    frames(1);
+    input().moveMouse({250, 100});  // in the area round the wheel but not on it: nor there
+    frames(1);
+    EXPECT_TRUE(wheel().isMouseUp);
+    EXPECT_EQ(wheel().total, 0.0f);
+    input().moveMouse(at(100.5f));  // onto the wheel: it takes hold here
+    frames(1);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_EQ(wheel().total, 0.0f);
+    for (float d : {80.5f, 60.5f, 40.5f}) {
+        input().moveMouse(at(d));
+        frames(1);
+    }
+    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    frames(10);
+    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f) << "held, the wheel stays turned";
+    input().moveMouse({600, 400});  // sliding off neither turns nor lets go
+    frames(5);
+    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    input().releaseMouse(0, {600, 400});
     frames(1);
     EXPECT_NEAR(wheel().total, 26.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
 }
