@@ -107,9 +107,14 @@ def arrow(name, height, scale, color):
             "components": [{"type": "MeshFilter", "mesh": "arrow"}, {"type": "MeshRenderer", "material": {"color": color, "unlit": True}}]}]}
 
 
+# How wide an arch's way-point reaches across the way: well past its posts, so that a vehicle that
+# cuts the corner of a bend past the arch has passed it too, and the pointer does not send it back.
+ARCH_LINE = 40
+
+
 def arch(name, x, z, heading=0):
     return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z], "rotation": [0, heading, 0],
-            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [6, 4, 1.5]}],
+            "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [ARCH_LINE, 4, 1.5]}],
             "children": [
                 part("PostL", "post", [-3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
                 part("PostR", "post", [3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
@@ -133,6 +138,8 @@ HITCH_Z = -3.05
 EYE_Y = 0.6
 # The tractor parks on the bay this far past the spout, which leaves the trolley's body under it.
 BAY_Z = 5.0
+# How far the loading point reaches along the bay, from just past the stop back towards its mouth.
+BAY_POINT_LENGTH = 4.0
 # The implements' prefabs by the object name the game knows them by.
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
@@ -238,17 +245,22 @@ class Field:
 def bay():
     """The loading bay under the spout, where the tractor parks with the trolley behind it under the
     spout. Child 0 is the loading point the tractor's probe finds under it: the tractor is held, the
-    point goes and child 1, the volume that starts the loading, appears around the held tractor."""
+    point goes and child 1, the volume that starts the loading, appears around the held tractor.
+    The point fills the bay between its lines and reaches back from the stop by BAY_POINT_LENGTH, so
+    that a tractor driven into the bay, or across it, meets it; the trolley still stands under the
+    spout, or near enough for the loading volume to take it in."""
     paint = {"color": "#f4f1e8", "unlit": True}
+    back = BAY_POINT_LENGTH - 0.8
+    mid = round(-back / 2 + 0.4, 2)
     return {"name": "Bay", "position": [-6.5, 0, BAY_Z], "children": [
         {"name": "LoadingPoint", "tag": "LoadingPoint", "position": [0, 0.15, 0],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.6, 0.3, 1.6]}],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, mid], "size": [3.0, 0.3, BAY_POINT_LENGTH]}],
          "children": [arrow("Pointer", 2.6, [1.2, 1, 1.5], "#ffffff")]},
         {"name": "Crop Loading Point", "active": False, "position": [0, 1.5, 0],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 6]}]},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, -1], "size": [4, 3, 8]}]},
         {"name": "Markings", "children": [
-            part("Box", "plane", [0, 0.012, 0], [2.8, 1, 1.8], {"color": "#e9c13a", "unlit": True}, castShadows=False),
-            part("Inner", "plane", [0, 0.014, 0], [2.4, 1, 1.4], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
+            part("Box", "plane", [0, 0.012, mid], [3.2, 1, BAY_POINT_LENGTH + 0.2], {"color": "#e9c13a", "unlit": True}, castShadows=False),
+            part("Inner", "plane", [0, 0.014, mid], [2.8, 1, BAY_POINT_LENGTH - 0.2], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
             part("LineL", "plane", [-1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False),
             part("LineR", "plane", [1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False)]},
     ]}
@@ -258,8 +270,10 @@ def silo(x, dz):
     """The crop loader beside the road. Child 6 is the spout with the "Crop" animation; its child 0 is
     the grain stream shown while loading; child 7 is the loading bay."""
     grain = {"color": "#e8c25a", "unlit": True}
+    tank = part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1")
+    tank["components"].append({"type": "BoxCollider"})  # solid: a vehicle stops at it
     return {"name": "Silo", "position": [x + 6.5, 0, 92 + dz], "children": [
-        part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1"),
+        tank,
         part("Cap", "cone", [0, 10.9, 0], [4.8, 1.8, 4.8], "#8c939c"),
         part("Band", "cylinder", [0, 3, 0], [4.5, 0.25, 4.5], "#8c939c"),
         part("Leg", "box", [-2.2, 3.6, 0], [0.3, 7.2, 0.3], "#6b7480"),

@@ -9,6 +9,7 @@
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/tasks/FieldLane.h"
+#include "game/tasks/TaskFlow.h"
 
 namespace furrow {
 
@@ -51,6 +52,8 @@ void FollowTarget::lateUpdate() {
     target = &reached->transform();
     glm::vec3 aim = target->position();
     const Transform* vehicle = transform().parent();
+    // A loading point is met best driving down its bay, as a plant is along its lane.
+    if (vehicle && reached->compareTag(TaskFlow::kLoadingPointTag)) aim = FieldLane::aim(vehicle->position(), *target);
     if (vehicle && n == static_cast<int>(Targets.size()) - 1) {
         glm::vec3 ahead = vehicle->forward();
         ahead.y = 0.0f;

@@ -31,7 +31,6 @@ constexpr glm::vec3 kWorkedPlantScale{1.0f, 0.45f, 1.0f};
 constexpr const char* kGateTag = "Gate";
 constexpr const char* kTargetTag = "tar";
 constexpr const char* kPlantTag = "plants";
-constexpr const char* kLoadingPointTag = "LoadingPoint";
 constexpr const char* kCropLoadingPoint = "Crop Loading Point";
 constexpr const char* kEndPoint = "EndPoint";
 constexpr const char* kField = "Wheat";

@@ -26,6 +26,8 @@ class GameObject;
 class TaskFlow {
 public:
     static constexpr float kProbeDistance = 300.0f;
+    // What the probe reacts to under the vehicle.
+    static constexpr const char* kLoadingPointTag = "LoadingPoint";
     // Crop loading fills by kCropStep every kCropWait seconds, the sale empties by kSellStep
     // every kSellWait seconds, both in scaled game time.
     static constexpr float kCropWait = 0.5f;

@@ -77,5 +77,68 @@ TEST_F(FarmLayoutTest, TheGateIsOpenForTheCombineAllTheWayThrough) {
         EXPECT_GT(std::fabs(path(post).transform().position().x) - 0.2f, header / 2.0f + 0.3f) << post;
 }
 
+// The silo's tank and the market's barn are solid: a tractor driven at them stops at their walls
+// instead of passing through.
+TEST_F(FarmLayoutTest, NoVehicleDrivesThroughTheSiloOrTheBarn) {
+    struct Case {
+        int level;
+        const char* object;
+        float halfDepth;  // of the object, along the way the tractor meets it
+    } cases[] = {{10, "Farm/Silo/Tank", 2.2f}, {7, "Market/Barn/Walls", 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        start(c.level, 3);
+        const glm::vec3 centre = path(c.object).transform().position();
+        Transform& tractor = path("Farm/Tractor3").transform();
+        tractor.setPosition({centre.x, 1.0f, centre.z - c.halfDepth - 12.0f});
+        tractor.setLocalEulerAngles({0, 0, 0});
+        frames(2);
+        input().holdAxis("Vertical", 1.0f);
+        seconds(10.0f);
+        input().holdAxis("Vertical", std::nullopt);
+        const float front = centre.z - c.halfDepth - tractor.position().z;
+        EXPECT_GT(front, 0.0f) << "kept outside";
+        EXPECT_LT(front, 5.0f) << "driven up to it";
+    }
+}
+
+// A tractor that cuts the corner of the bend past an arch, well outside its posts, has passed it:
+// the route moves on and the pointer does not send it back to the arch.
+TEST_F(FarmLayoutTest, PassingBesideAnArchCountsAsPassingIt) {
+    start(10, 3);
+    store->setInt("NextTarget", 2);
+    frames(1);
+    const Transform& arch = path("Route/Arch2").transform();
+    ASSERT_TRUE(arch.gameObject().activeSelf());
+    glm::vec3 across = arch.right(), along = arch.forward();
+    across.y = along.y = 0.0f;
+    Transform& tractor = path("Farm/Tractor3").transform();
+    tractor.setPosition(arch.position() + glm::normalize(across) * 9.0f + glm::normalize(along) * 8.0f + glm::vec3(0, 1, 0));
+    tractor.setLocalEulerAngles({0, glm::degrees(std::atan2(-along.x, -along.z)), 0});
+    frames(2);
+    input().holdAxis("Vertical", 1.0f);
+    seconds(5.0f);
+    input().holdAxis("Vertical", std::nullopt);
+    EXPECT_EQ(store->getInt("NextTarget"), 3);
+}
+
+// The silo's loading point fills its bay: a tractor that crosses the bay from the side, short of
+// the stop under the spout, is met and held there.
+TEST_F(FarmLayoutTest, ATractorCrossingTheBayShortOfTheStopIsHeldThere) {
+    start(10, 3);
+    store->setInt("NextTarget", 3);  // the arches passed
+    frames(1);
+    const Transform& bay = path("Farm/Silo/Bay").transform();
+    Transform& tractor = path("Farm/Tractor3").transform();
+    tractor.setPosition(bay.position() + glm::vec3(-10.0f, 1.0f, -2.5f));
+    tractor.setLocalEulerAngles({0, 90, 0});
+    frames(2);
+    input().holdAxis("Vertical", 1.0f);
+    seconds(6.0f);
+    EXPECT_EQ(store->getInt("NextTarget"), 4) << "the loading point met";
+    EXPECT_TRUE(path("Farm/Tractor3").getComponent<RigidBody>()->isKinematic) << "held";
+    EXPECT_NEAR(tractor.position().x, bay.position().x, 2.0f) << "held on the bay";
+}
+
 }  // namespace
 }  // namespace furrow::test

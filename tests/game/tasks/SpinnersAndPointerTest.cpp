@@ -1,6 +1,8 @@
 #include "game/tasks/FollowTarget.h"
 
 #include <cmath>
+
+#include "game/tasks/FieldLane.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
@@ -87,6 +89,23 @@ TEST_F(VehiclePointerTest, TheArrowLeansItsNoseAsItPointsAheadOrBackAndTurnsItsF
         EXPECT_GT(arrow.up().y, 0.5f);
         EXPECT_GT(glm::dot(arrow.up(), behind), 0.1f);
     }
+}
+
+// Heading for a loading point, the pointer leads onto its bay, as it leads onto a plant's lane, so
+// that a vehicle coming from the side lines up with the bay rather than crossing it.
+TEST_F(GameFixture, ThePointerLeadsOntoTheBayOfALoadingPoint) {
+    scene("Bay", R"({"objects": [
+        {"name": "Vehicle", "position": [10, 0, 0], "children": [
+            {"name": "Pointer", "position": [0, 3, 0], "components": [{"type": "FollowTarget", "Targets": ["Bay/Point"]}]}]},
+        {"name": "Bay", "position": [0, 0, 20], "children": [{"name": "Point", "tag": "LoadingPoint", "active": false}]}
+    ]})");
+    load("Bay");
+    frames(1);
+    glm::vec3 flat = path("Vehicle/Pointer").transform().forward();
+    flat.y = 0.0f;
+    // Onto the bay's line FieldLane::kLookAhead nearer than the vehicle's place along it.
+    const glm::vec3 lane = glm::normalize(glm::vec3(-10.0f, 0.0f, FieldLane::kLookAhead));
+    EXPECT_GT(glm::dot(glm::normalize(flat), lane), 0.999f);
 }
 
 }  // namespace
