@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +20,7 @@ public:
 };
 
 std::filesystem::path writeScene(int objects, bool spinning) {
-    const auto dir = std::filesystem::temp_directory_path() / "furrow-core-bench";
-    std::filesystem::create_directories(dir);
+    const auto& dir = benchFolder();
     std::ofstream(dir / "Bench.json") << R"({"objects": [{"name": "Field", "children": [
         {"repeat": {"count": [)" << objects << R"(], "step": [1, 0, 0]},
          "object": {"name": "plant{n}", "tag": "plants", "components": [)"

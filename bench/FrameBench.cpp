@@ -31,6 +31,7 @@
 #include "app/Options.h"
 #include "app/ResidentMemory.h"
 #include "app/ServiceSet.h"
+#include "bench/BenchFolder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +57,7 @@ constexpr float kStep = 1.0f / 60.0f;
 class Client {
 public:
     Client(const fs::path& scenes, const std::string& scene, int level = 1, std::optional<float> renderScale = 1.0f)
-        : folder_(fs::temp_directory_path() / "furrow-frame-bench") {
+        : folder_(benchFolder() / "client") {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         furrow::registerCatalogue(registry_);
@@ -143,7 +144,7 @@ double timeFrames(benchmark::State& state, Client& client, const std::function<v
 }
 
 fs::path emptyScenes() {
-    const fs::path dir = fs::temp_directory_path() / "furrow-frame-bench-scenes";
+    const fs::path dir = benchFolder() / "empty-scenes";
     fs::create_directories(dir);
     std::ofstream(dir / "Empty.json") << R"({"objects": [{"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})";
     return dir;

@@ -11,6 +11,7 @@
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
+#include "bench/BenchFolder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,7 @@ void BM_FrameWithMarks(benchmark::State& state) {
     Options options;
     options.headless = true;
     options.scenesDir = std::filesystem::path(FURROW_SOURCE_DIR) / "scenes";
-    options.prefs = std::filesystem::temp_directory_path() / "furrow-marks-bench.sqlite";
+    options.prefs = benchFolder() / "prefs.sqlite";
     ServiceSet services;
     auto engine = std::make_unique<Engine>(registry, Platform{}, options.scenesDir);
     engine->log().openFile("/dev/null");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ComponentCatalog.h"
+#include "bench/BenchFolder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,8 +58,7 @@ std::string wheelJson(const WheelSpec& w) {
 }
 
 std::filesystem::path writeScene() {
-    const auto dir = std::filesystem::temp_directory_path() / "furrow-physics-bench";
-    std::filesystem::create_directories(dir);
+    const auto& dir = benchFolder();
     std::string wheels;
     for (const WheelSpec& w : kWheels) wheels += (wheels.empty() ? "" : ",") + wheelJson(w);
     std::ofstream(dir / "Bench.json") << R"({"objects": [

@@ -1,32 +1,23 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <optional>
 
+#include "app/PrivateFolder.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A store in a fresh folder under /tmp, removed again when the run ends.
+// A store in a fresh private folder, removed again with all its files when the store closes.
 class BenchStore {
 public:
-    BenchStore() : folder_(fs::path("/tmp") / ("furrow-store-bench-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        store_.emplace(folder_ / "prefs.sqlite", nullptr);
-    }
-    ~BenchStore() {
-        store_.reset();
-        fs::remove_all(folder_);
-    }
-    furrow::PreferenceStore& operator*() { return *store_; }
+    furrow::PreferenceStore& operator*() { return store_; }
 
 private:
-    fs::path folder_;
-    std::optional<furrow::PreferenceStore> store_;
+    furrow::PrivateFolder folder_{fs::temp_directory_path(), "furrow-store-bench-"};
+    furrow::PreferenceStore store_{folder_.path() / "prefs.sqlite", nullptr};
 };
 
 // The game's busiest writers: the route counter, the outcome keys, the cash total.
