@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "game/content/GameContent.h"
@@ -24,13 +27,22 @@ struct Expected {
 };
 
 TEST(GameSoundsTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
-    registerGameContent();
     const Expected cases[] = {
         {"ignition", 1.9, false}, {"idle", 0.96, true}, {"levelComplete", 1.5, false}, {"gameOver", 2.1, false}, {"click", 0.05, false},
     };
-    ASSERT_EQ(std::size(cases), ClipLibrary::names().size()) << "every clip the game adds is here";
+    // Other tests in the same process may have added clips of their own, or the game's already.
+    const std::vector<std::string> before = ClipLibrary::names();
+    registerGameContent();
+    const auto listed = [&](const std::string& name) {
+        return std::any_of(std::begin(cases), std::end(cases), [&](const Expected& e) { return name == e.name; });
+    };
+    for (const std::string& name : ClipLibrary::names()) {
+        const bool added = std::find(before.begin(), before.end(), name) == before.end();
+        EXPECT_TRUE(!added || listed(name)) << "the game adds \"" << name << "\", not checked here";
+    }
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.name);
+        ASSERT_TRUE(ClipLibrary::has(e.name));
         const ClipData clip = ClipLibrary::make(e.name);
         EXPECT_NEAR(clip.seconds(), e.seconds, 1.0 / ClipData::kSampleRate);
         EXPECT_EQ(clip.samples.size(), ClipLibrary::length(e.name)) << "the length known before making it";
