@@ -139,7 +139,9 @@ EYE_Y = 0.6
 # The tractor parks on the bay this far past the spout, which leaves the trolley's body under it.
 BAY_Z = 5.0
 # How far the loading point reaches along the bay, from just past the stop back towards its mouth.
-BAY_POINT_LENGTH = 4.0
+BAY_POINT_LENGTH = 5.0
+# Half the bay's width between its lines: twice a trolley's, so that one driven in at a slant meets the point.
+BAY_HALF_WIDTH = 2.4
 # The implements' prefabs by the object name the game knows them by.
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
@@ -254,15 +256,15 @@ def bay():
     mid = round(-back / 2 + 0.4, 2)
     return {"name": "Bay", "position": [-6.5, 0, BAY_Z], "children": [
         {"name": "LoadingPoint", "tag": "LoadingPoint", "position": [0, 0.15, 0],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, mid], "size": [3.0, 0.3, BAY_POINT_LENGTH]}],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, mid], "size": [2 * BAY_HALF_WIDTH - 0.2, 0.3, BAY_POINT_LENGTH]}],
          "children": [arrow("Pointer", 2.6, [1.2, 1, 1.5], "#ffffff")]},
         {"name": "Crop Loading Point", "active": False, "position": [0, 1.5, 0],
-         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, -1], "size": [4, 3, 8]}]},
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0, -1.5], "size": [2 * BAY_HALF_WIDTH + 1, 3, 9]}]},
         {"name": "Markings", "children": [
-            part("Box", "plane", [0, 0.012, mid], [3.2, 1, BAY_POINT_LENGTH + 0.2], {"color": "#e9c13a", "unlit": True}, castShadows=False),
-            part("Inner", "plane", [0, 0.014, mid], [2.8, 1, BAY_POINT_LENGTH - 0.2], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
-            part("LineL", "plane", [-1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False),
-            part("LineR", "plane", [1.6, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False)]},
+            part("Box", "plane", [0, 0.012, mid], [2 * BAY_HALF_WIDTH, 1, BAY_POINT_LENGTH + 0.2], {"color": "#e9c13a", "unlit": True}, castShadows=False),
+            part("Inner", "plane", [0, 0.014, mid], [2 * BAY_HALF_WIDTH - 0.4, 1, BAY_POINT_LENGTH - 0.2], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
+            part("LineL", "plane", [-BAY_HALF_WIDTH, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False),
+            part("LineR", "plane", [BAY_HALF_WIDTH, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False)]},
     ]}
 
 

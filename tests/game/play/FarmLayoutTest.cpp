@@ -137,7 +137,7 @@ TEST_F(FarmLayoutTest, ATractorCrossingTheBayShortOfTheStopIsHeldThere) {
     seconds(6.0f);
     EXPECT_EQ(store->getInt("NextTarget"), 4) << "the loading point met";
     EXPECT_TRUE(path("Farm/Tractor3").getComponent<RigidBody>()->isKinematic) << "held";
-    EXPECT_NEAR(tractor.position().x, bay.position().x, 2.0f) << "held on the bay";
+    EXPECT_NEAR(tractor.position().x, bay.position().x, 2.5f) << "held between the bay's lines";
 }
 
 }  // namespace
