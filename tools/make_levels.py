@@ -177,7 +177,8 @@ def plants_needed(step):
         count = as_float(count + as_float(step))
 
 
-SPARE = 1.17
+TUTORIAL_SPARE = 1.17
+SPARE = 1.5
 # The field reaches this far in front of its first row.
 HEADLAND = 22
 
@@ -206,9 +207,12 @@ class Field:
             self.lanes, self.cols, self.dx, self.dz = 3, 5, 0.7, 1.5
         else:
             self.lanes, self.cols, self.dx, self.dz = 3, 4, 0.65, 1.5
-        # More than the work needs, a sixth to spare: plants missed at the ends of the lanes do not
-        # send the player back.
-        self.rows = math.ceil(needed * SPARE / (self.lanes * self.cols))
+        # More than the work needs. The tutorial's one lane, met straight on from the road, has a
+        # sixth to spare for plants missed at its ends; lanes reached by a turn have half as much
+        # again, since a pass begun after a turn seldom lies right on its lane, and a pass that
+        # misses part of one should not send the player back for the rest.
+        spare = TUTORIAL_SPARE if LEVELS[n]["tutorial"] else SPARE
+        self.rows = math.ceil(needed * spare / (self.lanes * self.cols))
         self.z0 = 86
         self.z_end = self.z0 + (self.rows - 1) * self.dz
         self.first_lane = -((self.lanes - 1) // 2)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -67,7 +68,15 @@ TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
     EXPECT_TRUE(turned) << "came back along the field";
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
     EXPECT_EQ(worked.size(), 3u) << "every lane worked";
-    for (const auto& [lane, gone] : worked) EXPECT_GT(gone, 80) << "lane " << lane;
+    // The field has plants to spare, so the last lane is worked only as far as the work needs;
+    // the two before it are worked along their whole length, give or take the ends.
+    std::vector<int> byLane;
+    for (const auto& [lane, gone] : worked) byLane.push_back(gone);
+    std::sort(byLane.rbegin(), byLane.rend());
+    const int lane = static_cast<int>(plants.size() / 3);
+    ASSERT_GE(byLane.size(), 2u);
+    EXPECT_GT(byLane[0], 3 * lane / 4);
+    EXPECT_GT(byLane[1], 3 * lane / 4);
 }
 
 }  // namespace
