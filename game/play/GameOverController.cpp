@@ -80,6 +80,7 @@ void GameOverController::showSkippedLevel(int level) {
     if (skippedLevelText) skippedLevelText->text = "You Have Skip Level No " + std::to_string(level);
     setActive(levelSkippedDialog, true);
     setActive(NextButtonSkip, true);
+    ResultRules::labelNext(NextButtonSkip, level, AdsIDScript::totalLevel);
 }
 
 AudioSource* GameOverController::playOnce(const AudioClip& clip) {

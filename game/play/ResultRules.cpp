@@ -23,6 +23,12 @@ void ResultRules::showCompletion(int level, int lastLevel, GameObject* levelComp
     if (level > lastLevel) return;
     setActive(levelComplete, true);
     setActive(nextButton, true);
+    labelNext(nextButton, level, lastLevel);
+}
+
+void ResultRules::labelNext(GameObject* nextButton, int level, int lastLevel) {
+    if (level < lastLevel || !nextButton) return;
+    if (UiText* label = nextButton->getComponentInChildren<UiText>(true)) label->text = "All levels";
 }
 
 void ResultRules::loadNext(PreferenceStore& store, int lastLevel) {

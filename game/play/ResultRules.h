@@ -14,6 +14,9 @@ struct ResultRules {
     static void unlockNextLevel(PreferenceStore& store);
     // The completion panel and the next button, up to the last level; above it neither shows.
     static void showCompletion(int level, int lastLevel, GameObject* levelComplete, GameObject* nextButton);
+    // After the last level there is no next one: the next button, which then leads to the level
+    // selection, says so on its label.
+    static void labelNext(GameObject* nextButton, int level, int lastLevel);
     // Writes "Level" + 1 and loads that level, or after the last level loads the level
     // selection, through the delayed load.
     static void loadNext(PreferenceStore& store, int lastLevel);

@@ -107,6 +107,7 @@ TEST_F(GameOverControllerTest, TheNextButtonServesEveryLevelAndAfterTheLastLeads
         arrive("LevelComplete", level);
         EXPECT_TRUE(active("Ui/LevelComplete"));
         EXPECT_TRUE(active("Ui/LevelComplete/Next"));
+        EXPECT_EQ(text("Ui/LevelComplete/Next/Label"), "Next level");
         click("Ui/LevelComplete/Next");
         EXPECT_EQ(store->getInt("Level"), level + 1);
         EXPECT_TRUE(active("Ui/Loading"));
@@ -118,6 +119,7 @@ TEST_F(GameOverControllerTest, TheNextButtonServesEveryLevelAndAfterTheLastLeads
         arrive(outcome, 21);
         const std::string next = std::string(outcome) == "LevelSkipped" ? "Ui/LevelSkipped/Next" : "Ui/LevelComplete/Next";
         EXPECT_TRUE(active(next));
+        EXPECT_EQ(text(next + "/Label"), "All levels") << "no next level to promise";
         click(next);
         EXPECT_EQ(store->getInt("Level"), 21);
         EXPECT_TRUE(active("Ui/Loading"));
