@@ -138,8 +138,9 @@ HITCH_Z = -3.05
 EYE_Y = 0.6
 # The tractor parks on the bay this far past the spout, which leaves the trolley's body under it.
 BAY_Z = 5.0
-# How far the loading point reaches along the bay, from just past the stop back towards its mouth.
-BAY_POINT_LENGTH = 5.0
+# How far the loading point reaches along the bay, from just past the stop back towards its mouth:
+# held anywhere on it, the tractor has the trolley's body under the spout.
+BAY_POINT_LENGTH = 2.4
 # Half the bay's width between its lines: twice a trolley's, so that one driven in at a slant meets the point.
 BAY_HALF_WIDTH = 2.4
 # The implements' prefabs by the object name the game knows them by.

@@ -130,7 +130,7 @@ TEST_F(FarmLayoutTest, ATractorCrossingTheBayShortOfTheStopIsHeldThere) {
     frames(1);
     const Transform& bay = path("Farm/Silo/Bay").transform();
     Transform& tractor = path("Farm/Tractor3").transform();
-    tractor.setPosition(bay.position() + glm::vec3(-10.0f, 1.0f, -2.5f));
+    tractor.setPosition(bay.position() + glm::vec3(-10.0f, 1.0f, -1.2f));
     tractor.setLocalEulerAngles({0, 90, 0});
     frames(2);
     input().holdAxis("Vertical", 1.0f);
