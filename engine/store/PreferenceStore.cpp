@@ -457,12 +457,15 @@ void PreferenceStore::run(SqliteStatement& statement) {
     statement.reset();
 }
 
-// All keys that have not reached the disk go in one transaction, all or nothing.
+// All keys that have not reached the disk go in one transaction, all or nothing. A lone key is
+// most frames' commit: SQLite makes one statement a transaction of its own, without a BEGIN and
+// a COMMIT to run.
 void PreferenceStore::writePending() {
+    const bool alone = pending_.size() == 1;
     try {
-        run(*begin_);
+        if (!alone) run(*begin_);
         for (const auto& key : pending_) writeRow(key, values_.find(key)->second);
-        run(*commit_);
+        if (!alone) run(*commit_);
     } catch (const SqliteError&) {
         db_->execIgnoringErrors("ROLLBACK");
         throw;
