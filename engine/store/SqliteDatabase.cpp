@@ -1,5 +1,6 @@
 #include "engine/store/SqliteDatabase.h"
 
+#include "engine/store/FrameJoiningVfs.h"
 #include "engine/store/SqliteError.h"
 
 #include <string>
@@ -31,7 +32,8 @@ std::string snapshotUri(const std::filesystem::path& file) {
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
     int rc = SQLITE_OK;
     switch (mode) {
-        case Mode::ReadWrite: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); break;
+        case Mode::ReadWrite: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FrameJoiningVfs::name());
+            break;
         case Mode::ReadOnly: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, "unix-none"); break;
         case Mode::Snapshot:
             rc = sqlite3_open_v2(snapshotUri(file).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
