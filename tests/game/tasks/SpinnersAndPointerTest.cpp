@@ -108,5 +108,31 @@ TEST_F(GameFixture, ThePointerLeadsOntoTheBayOfALoadingPoint) {
     EXPECT_GT(glm::dot(glm::normalize(flat), lane), 0.999f);
 }
 
+// Once the route has reached the field, the pointer leads to the standing wheat nearest ahead of
+// the vehicle, onto that plant's lane; when that plant is worked it leads to the next standing
+// one, back behind the vehicle if that is where wheat was missed.
+TEST_F(GameFixture, AtTheFieldThePointerLeadsToTheNearestStandingWheat) {
+    scene("Field", R"({"objects": [
+        {"name": "Vehicle", "children": [
+            {"name": "Pointer", "position": [0, 3, 0], "components": [{"type": "FollowTarget", "Targets": ["FieldMarker"]}]}]},
+        {"name": "FieldMarker", "active": false, "position": [0, 0, 50]},
+        {"name": "Lane", "position": [20, 0, 0], "children": [
+            {"name": "Ahead", "tag": "plants", "position": [0, 0, 10]},
+            {"name": "Missed", "tag": "plants", "position": [0, 0, -30]}]}
+    ]})");
+    load("Field");
+    frames(1);
+    auto flat = [&] {
+        glm::vec3 f = path("Vehicle/Pointer").transform().forward();
+        f.y = 0.0f;
+        return glm::normalize(f);
+    };
+    // Onto the lane FieldLane::kLookAhead on from the vehicle's place along it, towards the plant.
+    EXPECT_GT(glm::dot(flat(), glm::normalize(glm::vec3(20.0f, 0.0f, FieldLane::kLookAhead))), 0.999f);
+    path("Lane/Ahead").setActive(false);  // worked
+    frames(1);
+    EXPECT_GT(glm::dot(flat(), glm::normalize(glm::vec3(20.0f, 0.0f, -FieldLane::kLookAhead))), 0.999f);
+}
+
 }  // namespace
 }  // namespace furrow::test
