@@ -22,7 +22,6 @@ namespace furrow {
 namespace {
 
 constexpr const char* kHud = "HudCamera";
-constexpr const char* kPlantTag = "plants";
 // A plant this far aside costs as much as one this many times as far ahead.
 constexpr float kLateralWeight = 4.0f;
 // Plants closer ahead than this are already under the vehicle or its implement.
@@ -82,28 +81,17 @@ void Autopilot::noteScene() {
     sceneStart_ = engine_.time().unscaledTime;
     GameObject* hudObject = engine_.world().find(kHud);
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
-    // Plants are only ever hidden during a level, never created or destroyed.
-    plants_ = engine_.world().findAllWithTag(kPlantTag);
+    plants_.find(engine_.world());
 }
 
-const GameObject* Autopilot::nextPlant(const Transform& body) const {
-    const glm::vec3 at = body.position(), ahead = glm::normalize(flat(body.forward()));
-    const GameObject *best = nullptr, *nearest = nullptr;
-    float bestCost = std::numeric_limits<float>::max(), nearestDistance = bestCost;
-    for (const GameObject* plant : plants_) {
-        if (!plant->activeInHierarchy()) continue;
-        const glm::vec3 to = flat(plant->transform().position() - at);
-        const float along = glm::dot(to, ahead), cost = along + kLateralWeight * std::fabs(glm::cross(ahead, to).y);
-        if (along > kPlantAheadMetres && cost < bestCost) {
-            bestCost = cost;
-            best = plant;
-        }
-        if (const float distance = glm::length(to); distance < nearestDistance) {
-            nearestDistance = distance;
-            nearest = plant;
-        }
-    }
-    return best ? best : nearest;
+const GameObject* Autopilot::nextPlant(const Transform& body) {
+    const glm::vec3 ahead = glm::normalize(flat(body.forward()));
+    const GameObject* best = plants_.least(body.position(), [&](const glm::vec3& to) {
+        const float along = glm::dot(to, ahead);
+        return along > kPlantAheadMetres ? along + kLateralWeight * std::fabs(glm::cross(ahead, to).y)
+                                         : std::numeric_limits<float>::infinity();
+    });
+    return best ? best : plants_.least(body.position(), [](const glm::vec3& to) { return glm::length(to); });
 }
 
 bool Autopilot::dealWithAd() {

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/tasks/PlantField.h"
+
 namespace furrow {
 
 class Engine;
@@ -53,7 +55,7 @@ private:
     void noteScene();
     // The plant to head for while working: the nearest ahead, weighing lateral distance more;
     // with none ahead, the nearest of all, which turns the vehicle round.
-    const GameObject* nextPlant(const Transform& body) const;
+    const GameObject* nextPlant(const Transform& body);
 
     Engine& engine_;
     Input& input_;
@@ -62,7 +64,7 @@ private:
     double sceneStart_ = 0.0;
     // What the level scene holds, noted once per scene: its HUD and its plants.
     const HudCameraScript* hud_ = nullptr;
-    std::vector<GameObject*> plants_;
+    PlantField plants_;
     std::optional<double> adSince_;
 };
 

@@ -15,7 +15,6 @@ namespace furrow {
 
 namespace {
 
-constexpr const char* kPlantTag = "plants";
 
 }  // namespace
 
@@ -39,8 +38,7 @@ GameObject* FollowTarget::Nexttarget(int n) {
 
 void FollowTarget::start() {
     Route::reset(prefs(*this));
-    // Plants are only ever hidden during a level, never made.
-    plants_ = services(*this).world.findAllWithTag(kPlantTag);
+    plants_.find(services(*this).world);
 }
 
 void FollowTarget::lateUpdate() {
@@ -89,20 +87,8 @@ glm::vec3 FollowTarget::pointing(const glm::vec3& aim, const Transform* vehicle)
     return flat * std::cos(lean) + glm::vec3(0.0f, std::sin(lean), 0.0f);
 }
 
-const GameObject* FollowTarget::nearestPlant(const glm::vec3& from) const {
-    const GameObject* nearest = nullptr;
-    float best = 0.0f;
-    for (const GameObject* plant : plants_) {
-        if (!plant->activeInHierarchy()) continue;
-        glm::vec3 to = plant->transform().position() - from;
-        to.y = 0.0f;
-        const float d = glm::dot(to, to);
-        if (!nearest || d < best) {
-            nearest = plant;
-            best = d;
-        }
-    }
-    return nearest;
+const GameObject* FollowTarget::nearestPlant(const glm::vec3& from) {
+    return plants_.least(from, [](const glm::vec3& to) { return glm::dot(to, to); });
 }
 
 }  // namespace furrow

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "game/tasks/PlantField.h"
 
 namespace furrow {
 
@@ -52,9 +53,9 @@ private:
     static glm::vec3 facing(const Transform* vehicle);
 
     // The standing plant nearest to `from`; null when none stands.
-    const GameObject* nearestPlant(const glm::vec3& from) const;
+    const GameObject* nearestPlant(const glm::vec3& from);
 
-    std::vector<GameObject*> plants_;
+    PlantField plants_;
 };
 
 }  // namespace furrow

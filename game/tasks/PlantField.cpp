@@ -1,0 +1,17 @@
+#include "game/tasks/PlantField.h"
+
+#include "engine/core/World.h"
+
+namespace furrow {
+
+void PlantField::find(const World& world) {
+    ground_.clear();
+    plants_.clear();
+    for (const GameObject* plant : world.findAllWithTag(kTag)) {
+        const glm::vec3 p = plant->transform().position();
+        ground_.emplace_back(p.x, p.z);
+        plants_.push_back(plant);
+    }
+}
+
+}  // namespace furrow
