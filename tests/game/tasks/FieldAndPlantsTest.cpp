@@ -197,5 +197,28 @@ TEST_F(PlantRowTest, WithTheMachineButtonOffNothingCounts) {
     EXPECT_TRUE(active("Plant4"));
 }
 
+// Worked wheat looks worked from the chase camera: where plants go when worked they are gone, and
+// where they stay (and count again) they lie low, unlike the standing wheat beside them.
+TEST_F(PlantRowTest, WorkedPlantsGoOrLieLowWhileTheRestStands) {
+    struct Case {
+        int level;
+        bool stays;
+    } cases[] = {{2, false}, {4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        start("Row", c.level);
+        drive().Machine = "Cultivator";
+        drive().machineActive = 1;
+        hud().MachineActivation();
+        for (int n = 0; n < 3; ++n) driveTo(plant(n));
+        EXPECT_EQ(active("Plant1"), c.stays);
+        if (c.stays) {
+            EXPECT_LT(path("Plant1").transform().localScale().y, 0.5f) << "lies low";
+        }
+        EXPECT_TRUE(active("Plant9"));
+        EXPECT_FLOAT_EQ(path("Plant9").transform().localScale().y, 1.0f) << "still standing";
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test
