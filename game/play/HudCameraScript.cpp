@@ -97,10 +97,15 @@ void HudCameraScript::fieldEntered() {
     if (!driveScript || driveScript->controlBtnPressed != 1) setActive(machineControl, true);
 }
 
-// With an implement hitched the button stays, ready to start the work again.
+// With an implement hitched, or on the combine, the button stays, ready to start the work again.
 void HudCameraScript::fieldLeft() {
-    setActive(machineControl, driveScript && driveScript->machineActive == 1);
+    setActive(machineControl, carriesMachine());
     setActive(machineControlPressed, false);
+}
+
+bool HudCameraScript::carriesMachine() const {
+    if (!driveScript) return false;
+    return driveScript->machineActive == 1 || LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level));
 }
 
 void HudCameraScript::setLevelValues() {

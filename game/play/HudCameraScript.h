@@ -85,6 +85,9 @@ public:
 private:
     void rampEnginePitch();
     void applyView(int view);
+    // Whether the driven vehicle carries a machine out of the field: a hitched implement, or the
+    // combine's own header.
+    bool carriesMachine() const;
 };
 
 }  // namespace furrow

@@ -131,6 +131,24 @@ TEST_F(FieldTest, LeavingTheFieldStopsTheWorkAndHidesTheHintButTheButtonStaysWhi
     EXPECT_TRUE(active("Plant"));
 }
 
+// The combine carries its machine: once it has reached the field, its button stays out of it too,
+// and pressed there it starts the harvest that goes on in the field.
+TEST_F(FieldTest, TheCombinesButtonStaysOutOfTheFieldOnceItHasReachedIt) {
+    start("Field", 5);
+    frames(1);
+    EXPECT_FALSE(active("Hud/Machine")) << "not yet at the field";
+    driveTo(kInField);
+    EXPECT_TRUE(active("Hud/Machine"));
+    hud().MachineActivation();
+    driveTo(kOutside);
+    EXPECT_EQ(drive().controlBtnPressed, 0) << "leaving the field stops the work";
+    EXPECT_TRUE(active("Hud/Machine"));
+    EXPECT_FALSE(active("Hud/MachinePressed"));
+    hud().MachineActivation();
+    driveTo(kOnPlant);
+    EXPECT_FLOAT_EQ(drive().count, LevelRules::harvesterPlantStep());
+}
+
 // Pressed away from the field the button just starts the work, which goes on into the field: the
 // pressed look stays and the hint to press it does not come up.
 TEST_F(FieldTest, SwitchedOnBeforeTheFieldTheMachineWorksOnInIt) {
