@@ -81,10 +81,7 @@ std::string SceneLoader::shownPath(const std::filesystem::path& file) const {
 
 const json& SceneLoader::document(const std::filesystem::path& file, const std::string& shown, bool cache) {
     auto it = documents_.find(file.string());
-    if (it != documents_.end()) {
-        if (cache) return it->second;
-        documents_.erase(it);
-    }
+    if (it != documents_.end() && cache) return it->second.json;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::error_code ec;
@@ -96,7 +93,11 @@ const json& SceneLoader::document(const std::filesystem::path& file, const std::
                                                std::to_string(kMaxFileBytes) + ")");
     std::stringstream text;
     text << in.rdbuf();
-    return documents_.emplace(file.string(), parseJsonDocument(text.str(), shown)).first->second;
+    std::string read = std::move(text).str();
+    if (it != documents_.end() && it->second.text == read) return it->second.json;
+    if (it != documents_.end()) documents_.erase(it);
+    json parsed = parseJsonDocument(read, shown);
+    return documents_.emplace(file.string(), Document{std::move(read), std::move(parsed)}).first->second.json;
 }
 
 std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {

@@ -67,7 +67,8 @@ private:
         const nlohmann::json* document;
     };
 
-    // Prefabs are read once; scenes are read afresh on every load.
+    // Prefabs are read once; scenes are read afresh on every load, and parsed again only when
+    // their text has changed (the result screen is loaded after every level).
     const nlohmann::json& document(const std::filesystem::path& file, const std::string& shown, bool cache);
     const Prefab& prefab(const std::string& name, const FieldReader& nameReader);
     std::string shownPath(const std::filesystem::path& file) const;
@@ -86,7 +87,12 @@ private:
     World& world_;
     const ComponentRegistry& registry_;
     std::filesystem::path scenesDir_;
-    std::map<std::string, nlohmann::json> documents_;
+    // A file's text as last read, and what it parsed to.
+    struct Document {
+        std::string text;
+        nlohmann::json json;
+    };
+    std::map<std::string, Document> documents_;
     std::map<std::string, Prefab, std::less<>> prefabs_;
     std::vector<std::string> prefabStack_;
     std::vector<PendingReference> references_;

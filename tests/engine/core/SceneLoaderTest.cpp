@@ -160,6 +160,21 @@ TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
     EXPECT_THROW(engine->scenes().loadNow("Missing"), SceneError);
 }
 
+// The parse of a scene is kept only for the same text: an edit between loads, even one that
+// keeps the file's size, is what the next load builds.
+TEST_F(SceneLoaderTest, EachLoadBuildsTheSceneFileAsItIsNow) {
+    const auto withNumber = [](int n) { return R"({"objects": [{"name": "R", "components": [{"type": "Probe", "number": )" + std::to_string(n) + "}]}]}"; };
+    for (const int n : {1, 1, 2, 3, 3}) {
+        SCOPED_TRACE(n);
+        scene("S", withNumber(n));
+        engine->scenes().loadNow("S");
+        EXPECT_EQ(probe("R").number, n);
+    }
+    scene("S", R"({"objects": [{"name": "R", "components": [{"type": "Probe", "number": 4}]}],})");
+    EXPECT_THROW(engine->scenes().loadNow("S"), SceneError) << "a file broken since is not built from its last good text";
+    EXPECT_EQ(probe("R").number, 3);
+}
+
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheRunningScene) {
     scene("Good", R"({"objects": [{"name": "Keep", "components": [{"type": "Probe"}]}]})");
     engine->scenes().loadNow("Good");
