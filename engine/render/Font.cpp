@@ -24,7 +24,8 @@ struct Font::Face {
     stbtt_fontinfo info{};
 };
 
-Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas) : face_(std::make_unique<Face>()), atlas_(atlas) {
+Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::filesystem::path& cacheFolder)
+    : face_(std::make_unique<Face>()), atlas_(atlas) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the font " + file.string() + " (is fonts-dejavu-core installed?)");
     face_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -37,9 +38,24 @@ Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas) : face_(std::ma
     ascent_ = static_cast<float>(ascent) * scale_;
     descent_ = static_cast<float>(descent) * scale_;
     lineGap_ = static_cast<float>(gap) * scale_;
+    // The key covers the face's bytes and every setting that shapes a glyph's field.
+    const float settings[] = {kBaseSize, kDistancePerPixel, static_cast<float>(kPadding), static_cast<float>(kOnEdge)};
+    const auto seed = GlyphCache::checksum(reinterpret_cast<const std::uint8_t*>(settings), sizeof settings);
+    const std::uint64_t key = GlyphCache::checksum(face_->data.data(), face_->data.size(), seed);
+    cache_ = std::make_unique<GlyphCache>(cacheFolder.empty() ? cacheFolder : cacheFolder / (file.stem().string() + ".glyphs"), key);
 }
 
-Font::~Font() = default;
+Font::~Font() { cache_->save(); }
+
+GlyphCache::Bitmap Font::draw(int index) const {
+    GlyphCache::Bitmap b;
+    const float distanceScale = kDistancePerPixel * 255.0f;
+    unsigned char* sdf = stbtt_GetGlyphSDF(&face_->info, scale_, index, kPadding, kOnEdge, distanceScale, &b.width, &b.height, &b.left, &b.top);
+    if (!sdf) return {};
+    b.pixels.assign(sdf, sdf + static_cast<size_t>(b.width) * static_cast<size_t>(b.height));
+    stbtt_FreeSDF(sdf, nullptr);
+    return b;
+}
 
 const Font::Glyph& Font::glyph(char32_t codepoint) {
     if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
@@ -49,19 +65,20 @@ const Font::Glyph& Font::glyph(char32_t codepoint) {
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&face_->info, index, &advance, &bearing);
     g.advance = static_cast<float>(advance) * scale_;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    const float distanceScale = kDistancePerPixel * 255.0f;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&face_->info, scale_, index, kPadding, kOnEdge, distanceScale, &w, &h, &xoff, &yoff);
-    if (sdf) {
-        if (auto at = atlas_.add(sdf, w, h)) {
+    const GlyphCache::Bitmap* b = cache_->find(codepoint);
+    if (!b) {
+        cache_->add(codepoint, draw(index));
+        b = cache_->find(codepoint);
+    }
+    if (!b->pixels.empty()) {
+        if (auto at = atlas_.add(b->pixels.data(), b->width, b->height)) {
             const float size = static_cast<float>(GlyphAtlas::kSize);
-            g.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
-            g.size = {static_cast<float>(w), static_cast<float>(h)};
-            g.uv = {static_cast<float>(at->x) / size, static_cast<float>(at->y) / size, static_cast<float>(at->x + w) / size,
-                    static_cast<float>(at->y + h) / size};
+            g.offset = {static_cast<float>(b->left), static_cast<float>(b->top)};
+            g.size = {static_cast<float>(b->width), static_cast<float>(b->height)};
+            g.uv = {static_cast<float>(at->x) / size, static_cast<float>(at->y) / size, static_cast<float>(at->x + b->width) / size,
+                    static_cast<float>(at->y + b->height) / size};
             g.drawn = true;
         }
-        stbtt_FreeSDF(sdf, nullptr);
     }
     return glyphs_[codepoint] = g;
 }

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/GlyphCache.h"
+
 namespace furrow {
 
 class GlyphAtlas;
@@ -27,8 +29,10 @@ public:
         bool drawn = false;      // false for spaces and glyphs that did not fit
     };
 
-    // Throws std::runtime_error naming the file when it is missing or not a font.
-    Font(const std::filesystem::path& file, GlyphAtlas& atlas);
+    // Throws std::runtime_error naming the file when it is missing or not a font. Glyphs drawn
+    // in an earlier run are taken from the cache in `cacheFolder` (none when empty), and the
+    // ones drawn in this run are added to it when the font is destroyed.
+    Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::filesystem::path& cacheFolder = GlyphCache::folder());
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -42,8 +46,11 @@ public:
 
 private:
     struct Face;
+    GlyphCache::Bitmap draw(int index) const;
+
     std::unique_ptr<Face> face_;
     GlyphAtlas& atlas_;
+    std::unique_ptr<GlyphCache> cache_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     // Kerning per pair of code points: the face's tables are slow to search, and every label is
     // laid out again each frame.
