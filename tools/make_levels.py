@@ -396,7 +396,9 @@ def level_steps(n, task, caption):
     else:
         name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
         drive = "follow the orange arrow through the gate and the arches to the wheat"
-        work = f"{verb} the wheat lane by lane until the green bar is full; the orange arrow points to wheat still standing"
+        # Lining up on the next lane after a turn is where players go astray; the views from above help.
+        work = (f"{verb} the wheat lane by lane until the green bar is full; the orange arrow points to wheat still standing. "
+                "Turning onto the next lane? The camera button (C) has views from above")
         # The combine needs no hitching; nothing is delivered from the field.
         steps = [caption, (caption if task == "harvest" else f"hitched! Now {drive}"),
                  f"at the wheat: press START to switch the {name} on, and drive down a lane", work,
