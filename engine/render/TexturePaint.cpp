@@ -21,9 +21,11 @@ float tiledNoise(vec2 uv, int period, int seed) {
     const int x0 = static_cast<int>(std::floor(p.x)), y0 = static_cast<int>(std::floor(p.y));
     const vec2 f = p - vec2(x0, y0);
     const vec2 s = f * f * (3.0f - 2.0f * f);
-    auto at = [&](int x, int y) { return hash(((x % period) + period) % period, ((y % period) + period) % period, seed); };
-    const float a = glm::mix(at(x0, y0), at(x0 + 1, y0), s.x);
-    const float b = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), s.x);
+    // The cell's corners wrapped into the period: two divisions where each corner took four.
+    const int xa = ((x0 % period) + period) % period, ya = ((y0 % period) + period) % period;
+    const int xb = xa + 1 == period ? 0 : xa + 1, yb = ya + 1 == period ? 0 : ya + 1;
+    const float a = glm::mix(hash(xa, ya, seed), hash(xb, ya, seed), s.x);
+    const float b = glm::mix(hash(xa, yb, seed), hash(xb, yb, seed), s.x);
     return glm::mix(a, b, s.y);
 }
 
