@@ -15,6 +15,7 @@ namespace furrow {
 namespace {
 
 constexpr char kMagic[8] = {'F', 'R', 'W', 'G', 'L', 'Y', 'P', 'H'};
+// Raise when the file layout or the way Font draws a glyph changes (its settings are in the key).
 constexpr std::uint32_t kVersion = 1;
 // A glyph is drawn at a fixed size; anything larger is not a glyph of ours.
 constexpr int kMaxSide = 512;
