@@ -383,6 +383,10 @@ IMPLEMENT_WORDS = {"Cultivator": ("cultivator", "work"), "SeedDrill": ("seed dri
                    "WaterTanker": ("water tanker", "water")}
 
 
+# Level 1 teaches how to hitch; the later levels say it again in a few words.
+BACK_ONTO = "Reverse onto it with S (or the red pedal)"
+
+
 def level_steps(n, task, caption):
     """What a level's hint says at each step of LevelHint (hitch, drive, start, work, restart,
     deliver): the level's caption until the player has done its first thing, then what is next."""
@@ -392,7 +396,7 @@ def level_steps(n, task, caption):
             "selling the wheat: wait on the pad until the bar is empty"
         tow = f"coupled! Tow the trolley to {where}: follow the orange arrow through the gate and the arches"
         # No machine to start: the towing steps stand in for the field's.
-        steps = [caption, tow, tow, tow, tow, deliver]
+        steps = [f"{caption}. {BACK_ONTO}", tow, tow, tow, tow, deliver]
     else:
         name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
         drive = "follow the orange arrow through the gate and the arches to the wheat"
@@ -400,7 +404,8 @@ def level_steps(n, task, caption):
         work = (f"{verb} the wheat lane by lane until the green bar is full; the orange arrow points to wheat still standing. "
                 "Turning onto the next lane? The camera button (C) has views from above")
         # The combine needs no hitching; nothing is delivered from the field.
-        steps = [caption, (caption if task == "harvest" else f"hitched! Now {drive}"),
+        first = caption if task == "harvest" else f"{caption}. {BACK_ONTO}"
+        steps = [first, (caption if task == "harvest" else f"hitched! Now {drive}"),
                  f"at the wheat: press START to switch the {name} on, and drive down a lane", work,
                  f"the {name} is off: press START and {verb} the wheat the orange arrow points to", work]
     return [f"Level {n}: {step}" for step in steps]
