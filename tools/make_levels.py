@@ -143,6 +143,11 @@ BAY_Z = 5.0
 BAY_POINT_LENGTH = 2.4
 # Half the bay's width between its lines: twice a trolley's, so that one driven in at a slant meets the point.
 BAY_HALF_WIDTH = 2.4
+# The bay's mouth, where its lines start, this far short of the stop.
+BAY_MOUTH = 9.5
+# The silo and the market stand this far along the farm on level 1.
+SILO_Z = 92
+PAD_Z, PAD_LENGTH = 94, 8
 # The implements' prefabs by the object name the game knows them by.
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
@@ -268,8 +273,8 @@ def bay():
         {"name": "Markings", "children": [
             part("Box", "plane", [0, 0.012, mid], [2 * BAY_HALF_WIDTH, 1, BAY_POINT_LENGTH + 0.2], {"color": "#e9c13a", "unlit": True}, castShadows=False),
             part("Inner", "plane", [0, 0.014, mid], [2 * BAY_HALF_WIDTH - 0.4, 1, BAY_POINT_LENGTH - 0.2], {"color": "#8c7a5e", "texture": "gravel"}, castShadows=False),
-            part("LineL", "plane", [-BAY_HALF_WIDTH, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False),
-            part("LineR", "plane", [BAY_HALF_WIDTH, 0.012, -4.5], [0.2, 1, 10], paint, castShadows=False)]},
+            part("LineL", "plane", [-BAY_HALF_WIDTH, 0.012, (0.5 - BAY_MOUTH) / 2], [0.2, 1, BAY_MOUTH + 0.5], paint, castShadows=False),
+            part("LineR", "plane", [BAY_HALF_WIDTH, 0.012, (0.5 - BAY_MOUTH) / 2], [0.2, 1, BAY_MOUTH + 0.5], paint, castShadows=False)]},
     ]}
 
 
@@ -279,7 +284,7 @@ def silo(x, dz):
     grain = {"color": "#e8c25a", "unlit": True}
     tank = part("Tank", "cylinder", [0, 5, 0], [4.4, 10, 4.4], "#c9ccd1")
     tank["components"].append({"type": "BoxCollider"})  # solid: a vehicle stops at it
-    return {"name": "Silo", "position": [x + 6.5, 0, 92 + dz], "children": [
+    return {"name": "Silo", "position": [x + 6.5, 0, SILO_Z + dz], "children": [
         tank,
         part("Cap", "cone", [0, 10.9, 0], [4.8, 1.8, 4.8], "#8c939c"),
         part("Band", "cylinder", [0, 3, 0], [4.5, 0.25, 4.5], "#8c939c"),
@@ -299,7 +304,7 @@ def market(x, dz):
     """The market at the road's end that buys the trolley's load."""
     return {"name": "Market", "position": [x, 0, dz], "children": [
         {"prefab": "Barn", "position": [13, 0, 96], "rotation": [0, -90, 0]},
-        part("Pad", "plane", [0, 0.006, 94], [7, 1, 8], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
+        part("Pad", "plane", [0, 0.006, PAD_Z], [7, 1, PAD_LENGTH], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
         part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
         part("Sign", "box", [-4.2, 3.2, 90], [2.4, 1.1, 0.12], "#2f8f46"),
         {"name": "EndPoint", "position": [0, 1.5, 93],
@@ -507,6 +512,10 @@ def heading(a, b):
     return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 2)
 
 
+# How far each road leg reaches past its ends.
+OVERHANG = 0.75
+
+
 class Route:
     """Where the road runs: from the yard through the gate (always at x 0, z 25) and the arches to
     the end of the route, where the field, the silo or the market stand, moved `end_x` to the side
@@ -515,6 +524,7 @@ class Route:
     through a third arch to a farther field, so the player steers by the pointer."""
 
     def __init__(self, n, rng):
+        task = LEVELS[n]["task"]
         self.end_dz = 0
         if n == 1:
             self.arches = [(0, 42), (0, 62)]
@@ -530,7 +540,11 @@ class Route:
                 self.arches.append((round(-side * rng.uniform(0, 4), 1), rng.randrange(88, 93)))
                 self.end_dz = 26
         self.end_x = self.arches[-1][0] if n >= 8 else 0
-        self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, 82 + self.end_dz)]
+        # The road runs on up to the bay's mouth or the pad, in line with them, so that a player who
+        # follows it comes in square instead of steering at the silo across the grass; the last leg's
+        # overhang would lie over the bay's lines.
+        end = {"load": SILO_Z + BAY_Z - BAY_MOUTH - OVERHANG, "sell": PAD_Z - PAD_LENGTH / 2}.get(task, 82)
+        self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, end + self.end_dz)]
 
     def names(self):
         return [f"Route/Arch{i + 1}" for i in range(len(self.arches))]
@@ -542,7 +556,7 @@ class Route:
         # One gravel strip per leg, each a little longer than its leg so the corners close.
         legs = []
         for i, (a, b) in enumerate(zip(self.points, self.points[1:])):
-            length = round(math.dist(a, b) + 1.5, 2)
+            length = round(math.dist(a, b) + 2 * OVERHANG, 2)
             gravel = {"color": "#cbb89a", "texture": "gravel", "tiling": [2, max(1, round(length * 0.3))]}
             legs.append(part(f"Road {i + 1}", "box", [round((a[0] + b[0]) / 2, 2), 0.02 + 0.002 * i, round((a[1] + b[1]) / 2, 2)],
                              [6, 0.04, length], gravel, castShadows=False, rotation=[0, heading(a, b), 0]))

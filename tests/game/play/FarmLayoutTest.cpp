@@ -140,5 +140,32 @@ TEST_F(FarmLayoutTest, ATractorCrossingTheBayShortOfTheStopIsHeldThere) {
     EXPECT_NEAR(tractor.position().x, bay.position().x, 2.5f) << "held between the bay's lines";
 }
 
+// The road is what a player follows: on the towing levels it runs on, in line, up to the silo's
+// bay, where its lines start, or onto the market's pad. Where it stopped short on the grass, a
+// player steered at the silo by eye and came at the bay from its side, and circled it.
+TEST_F(FarmLayoutTest, TheRoadRunsOnInLineIntoTheBayOrOntoThePad) {
+    struct Case {
+        int level;
+        const char* entry;  // what the road leads into: its near end is where the road must reach
+    } cases[] = {{7, "Market/Pad"}, {10, "Farm/Silo/Bay/Markings/LineL"}, {14, "Market/Pad"},
+                 {17, "Farm/Silo/Bay/Markings/LineL"}, {21, "Market/Pad"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        start(c.level, 3);
+        const Transform& road = path("Road").transform();
+        const Transform& leg = *road.child(road.childCount() - 1);
+        const glm::vec3 end = leg.position() + leg.forward() * (leg.localScale().z / 2.0f);
+        const Transform& entry = path(c.entry).transform();
+        const bool bay = std::string(c.entry).find("Bay") != std::string::npos;
+        const Transform& goal = bay ? path("Farm/Silo/Bay").transform() : entry;
+        const float mouth = entry.position().z - entry.localScale().z / 2.0f;
+        EXPECT_GT(end.z, mouth - 0.3f) << "no grass between the road and the " << (bay ? "bay" : "pad");
+        // On the bay the road would hide its lines; on the pad it reaches only a little way.
+        EXPECT_LT(end.z, mouth + (bay ? 0.1f : 1.0f));
+        EXPECT_NEAR(end.x, goal.position().x, 0.3f) << "in line with it";
+        EXPECT_GT(glm::dot(leg.forward(), goal.forward()), std::cos(glm::radians(3.0f))) << "square to it";
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test
