@@ -40,7 +40,11 @@ void Engine::frame(float dt) {
     for (EngineSystem* s : systems_) s->gui();
     for (EngineSystem* s : systems_) s->endFrame();
     world_->flushDestroyed();
+    const bool loading = scenes_.loadPending();
     scenes_.performPending();
+    // A new scene's physics starts on a whole step, whatever the last scene left over, so a
+    // level plays alike whatever was played before it in the run.
+    if (loading) accumulator_ = 0.0;
     ++time_.frameCount;
     for (EngineSystem* s : systems_) s->closeFrame();
     log_.flush();

@@ -187,6 +187,21 @@ TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "runtime")) << "the demo's store went with all its files";
 }
 
+// The second round of a demo plays each level as the first did, whatever the level before it
+// left over. (Level 1 is left out: the first time it follows the main menu and a fresh store,
+// the second time level 21.)
+TEST(Runner, TheDemosSecondRoundPlaysTheLevelsAsTheFirstDid) {
+    TempDir dir;
+    const RunResult r = runFurrow(dir, {"--headless", "--demo", "--rounds", "2"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    std::vector<std::string> outcomes;  // each level's line up to its wall-clock figures
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);)
+        if (line.rfind("Level ", 0) == 0) outcomes.push_back(line.substr(0, line.find(" in ")));
+    ASSERT_EQ(outcomes.size(), 42u) << r.out;
+    for (size_t level = 1; level < 21; ++level) EXPECT_EQ(outcomes[level], outcomes[level + 21]);
+}
+
 // The same run twice gives byte-identical logs and stores: a scripted scene, a level played
 // by the autopilot through a script, and the whole demo.
 TEST(Runner, AHeadlessRunIsDeterministic) {
