@@ -81,12 +81,13 @@ void Renderer::render() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     present(picture_, window);
     shadowsPending_ = view_.camera && shadowsDirty_;
+    stillPending_ = view_.camera && stillDirty_;
     stats_.renderScale = scale_.scale();
 }
 
 void Renderer::endFrame() {
     if (!shadowsPending_) return;
-    drawShadows();
+    drawShadows(stillPending_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
     shadowsPending_ = false;
@@ -111,28 +112,43 @@ void Renderer::prepare() {
     ahead.y = 0.0f;
     ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
     const float reach = std::max(env.shadowDistance, 1.0f);
-    shadowsDirty_ = shadows_.follow(view_.eye + ahead * (0.4f * reach), view_.skyLook.toSun, 0.6f * reach);
-    if (registry_.changes() != registryChanges_) shadowsDirty_ = true;
+    stillDirty_ = shadows_.follow(view_.eye + ahead * (0.4f * reach), view_.skyLook.toSun, 0.6f * reach);
+    if (registry_.changes() != registryChanges_) stillDirty_ = true;
+    shadowsDirty_ = stillDirty_;
     collect();
-    if (castersMoved()) shadowsDirty_ = true;
+    const Moved moved = castersMoved();
+    if (moved != Moved::None) shadowsDirty_ = true;
+    if (moved == Moved::StillOnes) stillDirty_ = true;
     registryChanges_ = registry_.changes();
 }
 
-bool Renderer::castersMoved() {
+Renderer::Moved Renderer::castersMoved() {
     auto& live = registry_.live();
     auto moved = [](const RenderRegistry::Entry& e) {
         const glm::mat4& model = e.renderer->transform().localToWorld();
         const glm::vec3 axis = glm::normalize(glm::vec3(model[0]));
-        return glm::distance(glm::vec3(model[3]), e.shadowAt) > kShadowMoved || glm::distance(axis, e.shadowAxis) > 0.02f;
+        return e.renderer->castShadows &&
+               (glm::distance(glm::vec3(model[3]), e.shadowAt) > kShadowMoved || glm::distance(axis, e.shadowAxis) > 0.02f);
     };
-    if (!shadowsDirty_ && std::none_of(live.begin(), live.end(), [&](const RenderRegistry::Entry& e) { return e.renderer->castShadows && moved(e); }))
-        return false;
+    if (!shadowsDirty_ && std::none_of(live.begin(), live.end(), moved)) return Moved::None;
+    Moved result = shadowsDirty_ ? Moved::Movers : Moved::None;
     for (RenderRegistry::Entry& e : live) {
+        if (moved(e)) result = std::max(result, noteMover(e));
         const glm::mat4& model = e.renderer->transform().localToWorld();
         e.shadowAt = glm::vec3(model[3]);
         e.shadowAxis = glm::normalize(glm::vec3(model[0]));
     }
-    return true;
+    return result;
+}
+
+Renderer::Moved Renderer::noteMover(const RenderRegistry::Entry& e) {
+    // Run-time meshes are baked together with what stands still.
+    const Mesh* mesh = e.filter ? e.filter->current() : nullptr;
+    if (!mesh || e.filter->mesh.name.empty()) return Moved::StillOnes;
+    LibraryMesh& lm = library(*mesh, e.filter->mesh.name);
+    bool added = movers_.insert(&lm.gpu).second;
+    if (lm.far) added = movers_.insert(&lm.far->gpu).second || added;
+    return added ? Moved::StillOnes : Moved::Movers;
 }
 
 void Renderer::setView(const Environment& env, float aspect) {
@@ -226,24 +242,34 @@ void Renderer::collect() {
     stats_.bakedTriangles = batcher_.bakedTriangles();
 }
 
-void Renderer::drawShadows() {
-    const ShadowMap& target = shadows_;
-    target.begin();
+void Renderer::drawShadows(bool still) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.use();
-    depth_.set("uLightViewProjection", target.viewProjection());
+    depth_.set("uLightViewProjection", shadows_.viewProjection());
+    if (still) {
+        shadows_.beginStill();
+        drawCasters(false);
+    }
+    shadows_.beginFromStill();
+    drawCasters(true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void Renderer::drawCasters(bool movers) {
     for (const InstanceGroups::Group& g : instances_.groups()) {
-        if (g.shadow.empty() || materials_.at(g.materialId).transparent) continue;
+        if (g.shadow.empty() || materials_.at(g.materialId).transparent || movers_.contains(g.mesh) != movers) continue;
         g.mesh->bindInstances(instances_.buffer(), g.shadowOffset);
         g.mesh->draw(static_cast<GLsizei>(g.shadow.size()));
         ++stats_.drawCalls;
         stats_.triangles += g.shadow.size() * g.mesh->indexCount() / 3;
     }
-    const Frustum sun(target.viewProjection());
+    if (movers) return;
+    const Frustum sun(shadows_.viewProjection());
     for (const MeshBatcher::Range& r : batcher_.ranges()) {
         if (!r.castShadows || materials_.at(r.materialId).transparent || !visible(sun, r)) continue;
         r.geometry->bindModel(glm::mat4(1.0f));
@@ -251,8 +277,6 @@ void Renderer::drawShadows() {
         ++stats_.drawCalls;
         stats_.triangles += r.geometry->indexCount() / 3;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
 }
 
 void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {

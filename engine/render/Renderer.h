@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <glm/glm.hpp>
 
@@ -39,7 +40,8 @@ class Window;
 // distance fog, library meshes instanced by mesh and material (nearest first, so hidden pixels
 // are not shaded), run-time meshes batched in world space. The picture is stretched onto the
 // window, and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
-// again only when the sun, its square or a shadow caster moved, a frame behind the picture. It
+// again only when the sun, its square or a shadow caster moved, a frame behind the picture; a
+// caster that has moved is from then on drawn over a copy of what stands still. It
 // also captures the last frame, re-drawn off-screen at a multiple of the screen size, into a PNG.
 class Renderer : public EngineSystem, public ScreenCapture, public Overlay {
 public:
@@ -98,10 +100,17 @@ private:
     void prepare();
     void setView(const Environment& env, float aspect);
     void collect();
-    // Whether a shadow caster among the live entries moved, and if so notes where all are now.
-    bool castersMoved();
+    // How the shadow casters among the live entries moved since the shadow map was drawn; if at
+    // all, notes where all are now.
+    enum class Moved { None, Movers, StillOnes };
+    Moved castersMoved();
+    // A caster that moved: its meshes are drawn apart from the still map from now on. StillOnes
+    // when the still map holds them (or cannot leave them out), so it must be drawn again.
+    Moved noteMover(const RenderRegistry::Entry& e);
     LibraryMesh& library(const Mesh& mesh, const std::string& name);
-    void drawShadows();
+    // The still casters' map when `still`, then the shown map as a copy of it with the movers on top.
+    void drawShadows(bool still);
+    void drawCasters(bool movers);
     // The scene into `picture`, then `picture` stretched over the bound framebuffer's `size`.
     void drawFrame(OffscreenTarget& picture, glm::ivec2 pictureSize);
     void present(const OffscreenTarget& picture, glm::ivec2 size);
@@ -135,7 +144,11 @@ private:
     SkyDome sky_;
     ShadowMap shadows_;
     bool shadowsDirty_ = true;
+    bool stillDirty_ = true;
     bool shadowsPending_ = false;
+    bool stillPending_ = false;
+    // Meshes of casters that have moved: the still map leaves them out.
+    std::unordered_set<const GpuGeometry*> movers_;
     std::uint64_t registryChanges_ = ~std::uint64_t{0};
     OffscreenTarget picture_{OffscreenTarget::Colour::Srgb};
     // The driver gives the picture's sRGB bytes to the present pass as they are; without that

@@ -7,8 +7,11 @@
 
 namespace furrow {
 
-ShadowMap::ShadowMap(int size) : size_(size), depth_(genTexture()) {
-    glBindTexture(GL_TEXTURE_2D, depth_.get());
+namespace {
+
+// A depth texture that compares against a reference, and a framebuffer that draws into it.
+GlFramebuffer depthTarget(const GlTexture& depth, int size) {
+    glBindTexture(GL_TEXTURE_2D, depth.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -18,16 +21,26 @@ ShadowMap::ShadowMap(int size) : size_(size), depth_(genTexture()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     GLuint fb = 0;
     glGenFramebuffers(1, &fb);
-    framebuffer_ = GlFramebuffer(fb);
+    GlFramebuffer framebuffer(fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.get(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.get(), 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glClear(GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("the shadow map's framebuffer is incomplete");
+    return framebuffer;
 }
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size)
+    : size_(size),
+      depth_(genTexture()),
+      stillDepth_(genTexture()),
+      framebuffer_(depthTarget(depth_, size)),
+      stillFramebuffer_(depthTarget(stillDepth_, size)) {}
 
 bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float radius) {
     const glm::vec3 dir = glm::normalize(toSun);
@@ -48,10 +61,18 @@ bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float rad
     return true;
 }
 
-void ShadowMap::begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+void ShadowMap::beginStill() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_.get());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::beginFromStill() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.get());
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    glViewport(0, 0, size_, size_);
 }
 
 }  // namespace furrow

@@ -7,7 +7,9 @@ namespace furrow {
 
 // The sun's depth map over a square of ground around what the camera looks at. The square
 // stays put until what it is centred on has drifted a good way (or the sun has moved), and is
-// then moved in whole texels, so shadows do not shimmer as the camera moves.
+// then moved in whole texels, so shadows do not shimmer as the camera moves. A second map holds
+// the casters that stand still; the shown map starts each time as a copy of it, and only what
+// moves is drawn on top.
 class ShadowMap {
 public:
     // Starts lit everywhere (cleared), so a first frame shows no stray shadows.
@@ -20,14 +22,17 @@ public:
     // so the map must be drawn again.
     bool follow(const glm::vec3& focus, const glm::vec3& toSun, float radius);
     const glm::mat4& viewProjection() const { return viewProjection_; }
-    void begin() const;
+    // The still casters' map, cleared, as the target.
+    void beginStill() const;
+    // The shown map, a copy of the still one, as the target.
+    void beginFromStill() const;
     GLuint texture() const { return depth_.get(); }
     float texel() const { return 1.0f / static_cast<float>(size_); }
 
 private:
     int size_;
-    GlTexture depth_;
-    GlFramebuffer framebuffer_;
+    GlTexture depth_, stillDepth_;
+    GlFramebuffer framebuffer_, stillFramebuffer_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 focus_{1e30f};
     glm::vec3 toSun_{0.0f};

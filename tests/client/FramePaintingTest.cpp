@@ -208,5 +208,43 @@ TEST_F(FramePaintingTest, ShadowsAreRedrawnOnlyWhenACasterMoves) {
     EXPECT_TRUE(engine->get<Renderer>().stats().shadowsDrawn) << "a caster that went away takes its shadow along";
 }
 
+// What stands still is drawn into the shadow map once; a caster that keeps moving is drawn over
+// a copy of that. The picture is the one a fresh scene with everything in its place gives.
+TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
+    auto field = [](float poleZ, bool shadows) {
+        auto object = [&](const std::string& name, const std::string& mesh, const std::string& where) {
+            return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+                   R"("}, {"type": "MeshRenderer", "castShadows": )" + (shadows ? "true" : "false") + "}]}";
+        };
+        return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 14, -4], "rotation": [65, 0, 0],
+                                "components": [{"type": "Camera"}]})" +
+               object("Ground", "plane", R"("scale": [60, 1, 60])") + object("Tree", "pine", R"("position": [-3, 0, 5])") +
+               object("Pole", "box", R"("position": [3, 0, )" + std::to_string(poleZ) + R"(], "scale": [1, 4, 1])") + "]}";
+    };
+    auto picture = [&](const std::string& name, const std::string& text) {
+        scene(name, text);
+        load(name);
+        frames(2);
+        return shoot();
+    };
+    const test::Picture fresh = picture("Fresh", field(9.0f, true));
+    const test::Picture unshadowed = picture("Unshadowed", field(9.0f, false));
+    const test::Picture start = picture("Driven", field(1.0f, true));
+    for (const float z : {3.0f, 5.0f, 7.0f, 9.0f}) {
+        engine->world().findPath("Pole")->transform().setLocalPosition({3, 0, z});
+        frames(1);
+    }
+    const test::Picture driven = shoot();
+    auto differing = [&](const test::Picture& a) {
+        size_t n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += glm::length(a.at(x, y) - fresh.at(x, y)) > 0.02f;
+        return static_cast<float>(n) / static_cast<float>(a.width * a.height);
+    };
+    ASSERT_GT(differing(unshadowed), 0.001f) << "the tree and the pole cast shadows on the ground";
+    ASSERT_GT(differing(start), 0.005f) << "the pole and its shadow start elsewhere";
+    EXPECT_LT(differing(driven), 0.0002f) << "the pole's shadow moved with it, and the tree's stayed";
+}
+
 }  // namespace
 }  // namespace furrow
