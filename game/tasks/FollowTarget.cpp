@@ -8,15 +8,11 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
+#include "game/tasks/BayApproach.h"
 #include "game/tasks/FieldLane.h"
 #include "game/tasks/TaskFlow.h"
 
 namespace furrow {
-
-namespace {
-
-
-}  // namespace
 
 void FollowTarget::describe(ComponentRegistry& registry) {
     registry.add<FollowTarget>("FollowTarget")
@@ -50,9 +46,11 @@ void FollowTarget::lateUpdate() {
     target = &reached->transform();
     glm::vec3 aim = target->position();
     const Transform* vehicle = transform().parent();
-    // A loading point is met best driving down its bay, as a plant is along its lane.
-    if (vehicle && reached->compareTag(TaskFlow::kLoadingPointTag)) aim = FieldLane::aim(vehicle->position(), *target);
-    if (vehicle && n == static_cast<int>(Targets.size()) - 1) {
+    const bool last = n == static_cast<int>(Targets.size()) - 1;
+    // The route's end, a loading bay or the market's pad, is met best driving in along it.
+    if (vehicle && (last || reached->compareTag(TaskFlow::kLoadingPointTag)))
+        aim = BayApproach::aim(vehicle->position(), vehicle->forward(), *target);
+    if (vehicle && last) {
         glm::vec3 ahead = vehicle->forward();
         ahead.y = 0.0f;
         if (glm::length(ahead) > 0.0f) ahead = glm::normalize(ahead);

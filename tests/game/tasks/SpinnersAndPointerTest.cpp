@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/tasks/BayApproach.h"
 #include "game/tasks/FieldLane.h"
 #include "tests/game/GameFixture.h"
 
@@ -106,6 +107,40 @@ TEST_F(GameFixture, ThePointerLeadsOntoTheBayOfALoadingPoint) {
     // Onto the bay's line FieldLane::kLookAhead nearer than the vehicle's place along it.
     const glm::vec3 lane = glm::normalize(glm::vec3(-10.0f, 0.0f, FieldLane::kLookAhead));
     EXPECT_GT(glm::dot(glm::normalize(flat), lane), 0.999f);
+}
+
+// Close beside the bay, across it, the line lies inside the turning circle of a tractor and its
+// trolley: the pointer leads out to the bay's mouth first, and only from there in along the line.
+// A vehicle already coming in along the line is led straight in.
+TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstAndInLineStraightIn) {
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float turn;  // about the vertical; 0 heads into the bay, along +z
+        glm::vec3 aim;
+    } cases[] = {
+        {"beside the bay, across it", {6, 0, 17}, -90, {0, 0, 20 - BayApproach::kRunIn}},
+        {"beside the bay, heading past it", {-6, 0, 16}, 0, {0, 0, 20 - BayApproach::kRunIn}},
+        {"on the line in the approach", {0.5f, 0, 8}, 0, {0, 0, 8 + FieldLane::kLookAhead}},
+        {"out past the mouth, turned away", {1, 0, 2}, 180, {0, 0, 2 + FieldLane::kLookAhead}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Bay" + std::to_string(&c - cases);
+        scene(name, R"({"objects": [
+            {"name": "Vehicle", "position": [)" + std::to_string(c.at.x) + ", 0, " + std::to_string(c.at.z) +
+                        R"(], "rotation": [0, )" + std::to_string(c.turn) + R"(, 0], "children": [
+                {"name": "Pointer", "position": [0, 3, 0], "components": [{"type": "FollowTarget", "Targets": ["Bay/Point"]}]}]},
+            {"name": "Bay", "position": [0, 0, 20], "children": [{"name": "Point", "tag": "LoadingPoint", "active": false}]}
+        ]})");
+        load(name);
+        frames(1);
+        glm::vec3 flat = path("Vehicle/Pointer").transform().forward();
+        flat.y = 0.0f;
+        glm::vec3 want = c.aim - path("Vehicle/Pointer").transform().position();
+        want.y = 0.0f;
+        EXPECT_GT(glm::dot(glm::normalize(flat), glm::normalize(want)), 0.999f);
+    }
 }
 
 // Once the route has reached the field, the pointer leads to the standing wheat nearest ahead of

@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace furrow {
+
+class Transform;
+
+// The way into a bay, or onto a pad, that ends at a stop: along the line through the stop on its
+// parent's forward axis, entered going forwards. As a person is guided into a parking bay, a vehicle
+// that is already coming in along the line is led straight in (FieldLane); one beside the bay or
+// across it, close enough that the line lies inside its turning circle (with a trailer behind),
+// is first led back out to a point on the line beyond the bay's mouth, from where it can turn in
+// square.
+struct BayApproach {
+    // How far short of the stop, on the line, the vehicle is led first: the bay's length and a
+    // towing tractor's turning circle beyond its mouth.
+    static constexpr float kRunIn = 16.0f;
+    // How far aside of the line a vehicle still counts as in line: a bay's half-width and a little,
+    // and half again of its distance from the stop, further out.
+    static constexpr float kInLine = 2.5f;
+    static constexpr float kInLineSpread = 0.5f;
+    // The cosine of the widest angle to the line at which a vehicle still counts as coming in.
+    static constexpr float kComingIn = 0.5f;
+
+    // Where a vehicle at `from`, heading along `heading`, steers for to come in to `stop`; the stop
+    // itself when it has no parent to give the line's direction.
+    static glm::vec3 aim(const glm::vec3& from, const glm::vec3& heading, const Transform& stop);
+};
+
+}  // namespace furrow
