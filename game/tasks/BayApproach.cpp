@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/tasks/FieldLane.h"
+#include "game/tasks/FlatDirection.h"
 
 namespace furrow {
 
@@ -19,18 +20,15 @@ bool comingIn(float along, float aside, float headingAlong) {
 
 glm::vec3 BayApproach::aim(const glm::vec3& from, const glm::vec3& heading, const Transform& stop) {
     const Transform* bay = stop.parent();
-    if (!bay) return stop.position();
-    glm::vec3 axis = bay->forward();
-    axis.y = 0.0f;
-    if (glm::length(axis) == 0.0f) return stop.position();
-    axis = glm::normalize(axis);
+    const std::optional<glm::vec3> line = bay ? flatDirection(bay->forward()) : std::nullopt;
+    if (!line) return stop.position();
+    const glm::vec3 axis = *line;
     const glm::vec3 at = stop.position();
     const glm::vec3 off = from - at;
     const float along = glm::dot(off, axis);
     const float aside = std::abs(glm::dot(off, glm::vec3(axis.z, 0.0f, -axis.x)));
-    glm::vec3 ahead = heading;
-    ahead.y = 0.0f;
-    const float headingAlong = glm::length(ahead) > 0.0f ? glm::dot(glm::normalize(ahead), axis) : 1.0f;
+    const std::optional<glm::vec3> ahead = flatDirection(heading);
+    const float headingAlong = ahead ? glm::dot(*ahead, axis) : 1.0f;
     // Out beyond the mouth there is room to turn onto the line, whichever way the vehicle heads.
     if (along <= -kRunIn || comingIn(along, aside, headingAlong)) return FieldLane::aim(from, stop);
     return at - axis * kRunIn;

@@ -10,6 +10,7 @@
 #include "game/state/Route.h"
 #include "game/tasks/BayApproach.h"
 #include "game/tasks/FieldLane.h"
+#include "game/tasks/FlatDirection.h"
 #include "game/tasks/TaskFlow.h"
 
 namespace furrow {
@@ -47,42 +48,37 @@ void FollowTarget::lateUpdate() {
     glm::vec3 aim = target->position();
     const Transform* vehicle = transform().parent();
     const bool last = n == static_cast<int>(Targets.size()) - 1;
-    // The route's end, a loading bay or the market's pad, is met best driving in along it.
-    if (vehicle && (last || reached->compareTag(TaskFlow::kLoadingPointTag)))
-        aim = BayApproach::aim(vehicle->position(), vehicle->forward(), *target);
+    const GameObject* plant = nullptr;
     if (vehicle && last) {
-        glm::vec3 ahead = vehicle->forward();
-        ahead.y = 0.0f;
-        if (glm::length(ahead) > 0.0f) ahead = glm::normalize(ahead);
-        if (const GameObject* plant = nearestPlant(vehicle->position() + ahead * kLookAhead))
-            aim = FieldLane::aim(vehicle->position(), plant->transform());
+        const glm::vec3 ahead = flatDirection(vehicle->forward()).value_or(glm::vec3(0.0f));
+        plant = nearestPlant(vehicle->position() + ahead * kLookAhead);
+    }
+    if (plant) {
+        aim = FieldLane::aim(vehicle->position(), plant->transform());
+    } else if (vehicle && (last || reached->compareTag(TaskFlow::kLoadingPointTag))) {
+        // The route's end, a loading bay or the market's pad, is met best driving in along it.
+        aim = BayApproach::aim(vehicle->position(), vehicle->forward(), *target);
     }
     transform().lookAt(transform().position() + pointing(aim, vehicle), facing(vehicle));
 }
 
 glm::vec3 FollowTarget::facing(const Transform* vehicle) {
-    if (!vehicle) return {0.0f, 1.0f, 0.0f};
-    glm::vec3 behind = -vehicle->forward();
-    behind.y = 0.0f;
-    if (glm::dot(behind, behind) < 1e-8f) return {0.0f, 1.0f, 0.0f};
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    const std::optional<glm::vec3> behind = vehicle ? flatDirection(-vehicle->forward()) : std::nullopt;
     // Towards the chase camera, behind the vehicle and above it.
-    return glm::normalize(glm::normalize(behind) * kTowardsCamera + glm::vec3(0.0f, 1.0f, 0.0f));
+    return behind ? glm::normalize(*behind * kTowardsCamera + up) : up;
 }
 
 glm::vec3 FollowTarget::pointing(const glm::vec3& aim, const Transform* vehicle) const {
-    glm::vec3 flat = aim - transform().position();
-    flat.y = 0.0f;
-    if (glm::dot(flat, flat) < 1e-8f) return aim - transform().position();
-    flat = glm::normalize(flat);
-    if (!vehicle) return flat;
-    glm::vec3 ahead = vehicle->forward();
-    ahead.y = 0.0f;
-    if (glm::dot(ahead, ahead) < 1e-8f) return flat;
+    const std::optional<glm::vec3> flat = flatDirection(aim - transform().position());
+    if (!flat) return aim - transform().position();
+    const std::optional<glm::vec3> ahead = vehicle ? flatDirection(vehicle->forward()) : std::nullopt;
+    if (!ahead) return *flat;
     // Seen from the chase camera behind the vehicle, a flat arrow pointing away or back is only
     // its edge; its nose raised as far as it points ahead, or lowered as far as it points back, it
     // shows its face.
-    const float lean = kLean * glm::dot(flat, glm::normalize(ahead));
-    return flat * std::cos(lean) + glm::vec3(0.0f, std::sin(lean), 0.0f);
+    const float lean = kLean * glm::dot(*flat, *ahead);
+    return *flat * std::cos(lean) + glm::vec3(0.0f, std::sin(lean), 0.0f);
 }
 
 const GameObject* FollowTarget::nearestPlant(const glm::vec3& from) {
