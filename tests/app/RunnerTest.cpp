@@ -163,6 +163,15 @@ TEST(Runner, VersionAndHelpAnswerOnStandardOutputAndTouchNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir / "home")) << "no store is made";
 }
 
+// The lines the demo prints for its levels, one a level played.
+std::vector<std::string> demoLevelLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Level ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
 TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     TempDir dir;
     std::filesystem::create_directories(dir / "runtime");
@@ -173,9 +182,7 @@ TEST(Runner, TheDemoPlaysEveryLevelInAStoreOfItsOwn) {
     }();
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     int lines = 0, completed = 0;
-    std::istringstream out(r.out);
-    for (std::string line; std::getline(out, line);) {
-        if (line.rfind("Level ", 0) != 0) continue;
+    for (const std::string& line : demoLevelLines(r.out)) {
         ++lines;
         completed += line.find(": LevelComplete, ") != std::string::npos;
     }
@@ -195,9 +202,7 @@ TEST(Runner, TheDemosSecondRoundPlaysTheLevelsAsTheFirstDid) {
     const RunResult r = runFurrow(dir, {"--headless", "--demo", "--rounds", "2"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     std::vector<std::string> outcomes;  // each level's line up to its wall-clock figures
-    std::istringstream out(r.out);
-    for (std::string line; std::getline(out, line);)
-        if (line.rfind("Level ", 0) == 0) outcomes.push_back(line.substr(0, line.find(" in ")));
+    for (const std::string& line : demoLevelLines(r.out)) outcomes.push_back(line.substr(0, line.find(" in ")));
     ASSERT_EQ(outcomes.size(), 42u) << r.out;
     for (size_t level = 1; level < 21; ++level) EXPECT_EQ(outcomes[level], outcomes[level + 21]);
 }
