@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "game/driving/DriveScript.h"
+#include "game/platform/GameServices.h"
 #include "game/play/HudCameraScript.h"
 #include "game/tasks/FieldLane.h"
 #include "game/tasks/FollowTarget.h"
@@ -52,13 +53,14 @@ bool isHitch(const Transform& target) {
 
 }  // namespace
 
-Autopilot::Autopilot(Engine& engine, Input& input) : engine_(engine), input_(input) {}
+Autopilot::Autopilot(Engine& engine, Input& input) : engine_(engine), input_(input), touch_(input) {}
 
 void Autopilot::setEnabled(bool on) {
     enabled_ = on;
     if (!on) {
         input_.holdAxis("Vertical", std::nullopt);
         input_.holdAxis("Horizontal", std::nullopt);
+        touch_.release(engine_.world());
     }
 }
 
@@ -70,7 +72,10 @@ float Autopilot::steerTowards(const glm::vec3& from, const glm::vec3& heading, c
     return std::clamp(off / kFullLockDegrees, -1.0f, 1.0f);
 }
 
+bool Autopilot::keyboardDrives() const { return services(*hud_).platform.id() == Platform::kDesktopHostId; }
+
 void Autopilot::hold(float throttle, float steer) {
+    if (!keyboardDrives()) return touch_.hold(engine_.world(), *hud_->driveScript, throttle, steer);
     input_.holdAxis("Vertical", throttle);
     input_.holdAxis("Horizontal", steer);
 }
@@ -78,6 +83,7 @@ void Autopilot::hold(float throttle, float steer) {
 void Autopilot::noteScene() {
     if (engine_.scenes().loadCount() == sceneSeen_) return;
     sceneSeen_ = engine_.scenes().loadCount();
+    touch_.release(engine_.world());
     sceneStart_ = engine_.time().unscaledTime;
     GameObject* hudObject = engine_.world().find(kHud);
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;

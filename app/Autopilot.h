@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/TouchDriver.h"
 #include "game/tasks/PlantField.h"
 
 namespace furrow {
@@ -19,7 +20,8 @@ class Transform;
 // throttle and steers for the route pointer's target, reverses onto an implement whose hitch is
 // the target, presses the HUD's machine button when it shows, sweeps the field's plants while
 // the machine works, and drives into the loading and end points. Out of fuel, it gives up. A
-// full-screen ad it looks at for a moment, then closes it, or skips it as soon as it may.
+// full-screen ad it looks at for a moment, then closes it, or skips it as soon as it may. On a
+// phone, where the keyboard does not drive, it holds the pedals and turns the on-screen wheel.
 class Autopilot {
 public:
     // Past this many degrees off its aim the wheel is at full lock.
@@ -49,6 +51,8 @@ public:
 
 private:
     void hold(float throttle, float steer);
+    // Whether the keyboard's axes drive here; on a phone the pedals and the wheel do.
+    bool keyboardDrives() const;
     // True while a full-screen ad is on the screen (which it closes or skips in time).
     bool dealWithAd();
     // Looks the level up again when another scene has loaded.
@@ -59,6 +63,7 @@ private:
 
     Engine& engine_;
     Input& input_;
+    TouchDriver touch_;
     bool enabled_ = false;
     std::uint64_t sceneSeen_ = 0;
     double sceneStart_ = 0.0;

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Autopilot.h"
+#include "app/TouchDriver.h"
 #include "engine/core/GameObject.h"
 #include "game/driving/DriveScript.h"
+#include "game/driving/DriverSeat.h"
+#include "game/driving/SteeringController.h"
+#include "game/driving/TouchRace.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow {
@@ -77,6 +81,48 @@ TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
     ASSERT_GE(byLane.size(), 2u);
     EXPECT_GT(byLane[0], 3 * lane / 4);
     EXPECT_GT(byLane[1], 3 * lane / 4);
+}
+
+// On a phone the keyboard does not drive, so the autopilot's hands are on the HUD: a finger turns
+// the on-screen wheel to the steer wanted, taking a fresh hold when it runs out of room (full lock
+// is more than a finger's sweep across the wheel's upper half), and a pedal is held down.
+class TouchDriverTest : public test::GameFixture {
+protected:
+    TouchDriverTest() : GameFixture(true, PlatformKind::Phone) {}
+};
+
+TEST_F(TouchDriverTest, AFingerTurnsTheWheelToTheSteerWantedAndAPedalIsHeld) {
+    store->setInt("Level", 2);
+    store->setInt("Vehicle", 2);
+    load("Level2");
+    frames(2);
+    const DriveScript& drive = component<DriveScript>("Farm/Tractor2");
+    const SteeringController* wheel = DriverSeat::of(drive).wheel;
+    ASSERT_NE(wheel, nullptr);
+    const float lock = drive.maxSteer * drive.divider;
+    TouchDriver hands(input());
+    struct Case {
+        float steer, turn;
+    } cases[] = {{1.0f, lock}, {0.3f, 0.3f * lock}, {-1.0f, -lock}, {0.0f, 0.0f}, {-0.5f, -0.5f * lock}};
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < 60; ++frame) {
+            hands.hold(engine->world(), drive, 0.0f, c.steer);
+            frames(1);
+        }
+        EXPECT_NEAR(wheel->total, c.turn, 3.0f) << "steer " << c.steer;
+    }
+    const TouchRace& pedals = component<TouchRace>("HudCamera");
+    for (float throttle : {1.0f, -1.0f, 0.0f}) {
+        hands.hold(engine->world(), drive, throttle, 0.0f);
+        frames(1);
+        EXPECT_EQ(pedals.isRacePressed, throttle > 0.0f) << "throttle " << throttle;
+        EXPECT_EQ(pedals.isbrakePressed, throttle < 0.0f) << "throttle " << throttle;
+    }
+    hands.hold(engine->world(), drive, 0.0f, 1.0f);
+    frames(5);
+    hands.release(engine->world());
+    frames(60);
+    EXPECT_EQ(wheel->total, 0.0f) << "let go, the wheel springs back";
 }
 
 }  // namespace

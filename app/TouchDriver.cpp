@@ -1,0 +1,105 @@
+#include "app/TouchDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Controls.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "game/driving/DriveScript.h"
+#include "game/driving/DriverSeat.h"
+#include "game/driving/SteeringController.h"
+#include "game/platform/GameServices.h"
+
+namespace furrow {
+
+namespace {
+
+// The finger stays this far above the wheel's horizontal on either side, where a step is counted.
+constexpr float kLowestDegrees = 20.0f;
+constexpr float kHighestDegrees = 160.0f;
+// Where on the wheel, as a share of its side from the centre, the finger rests.
+constexpr float kRadiusShare = 0.35f;
+// Steps smaller than the wheel counts (whole degrees) are not made.
+constexpr float kSmallestStep = 1.0f;
+// A thumb's sweep in one frame, well short of half a turn, so the wheel reads it the right way.
+constexpr float kLargestStep = 45.0f;
+
+}  // namespace
+
+const char* TouchDriver::operation(Pedal pedal, bool down) {
+    if (pedal == Pedal::Race) return down ? "onPointerDownRaceButton" : "onPointerUpRaceButton";
+    return down ? "onPointerDownBrakeButton" : "onPointerUpBrakeButton";
+}
+
+void TouchDriver::hold(const World& world, const DriveScript& vehicle, float throttle, float steer) {
+    press(world, throttle > 0.0f ? Pedal::Race : throttle < 0.0f ? Pedal::Brake : Pedal::None);
+    const SteeringController* wheel = DriverSeat::of(vehicle).wheel;
+    if (!wheel || !wheel->feeds(vehicle)) return;
+    const float limit = SteeringController::kTurnLimit;
+    turn(*wheel, std::clamp(steer * vehicle.maxSteer * vehicle.divider, -limit, limit));
+}
+
+void TouchDriver::release(const World& world) {
+    if (pedal_ != Pedal::None) pressControl(world, operation(pedal_, false));
+    pedal_ = Pedal::None;
+    if (finger_) input_.touch(TouchPhase::Ended, kFinger, glm::vec2(0.0f));
+    finger_.reset();
+    pending_ = 0.0f;
+}
+
+// A pedal is held from its pointer down to its pointer up, as a thumb holds it; a press that
+// finds no pedal (a dialog over the HUD) is tried again the next frame.
+void TouchDriver::press(const World& world, Pedal pedal) {
+    if (pedal == pedal_) return;
+    if (pedal_ != Pedal::None && pressControl(world, operation(pedal_, false)) == Press::Fired) pedal_ = Pedal::None;
+    if (pedal_ == Pedal::None && pedal != Pedal::None && pressControl(world, operation(pedal, true)) == Press::Fired)
+        pedal_ = pedal;
+}
+
+// The wheel takes a move one move late (it turns by the step before), so the step sent last is
+// still to come and counts towards where the wheel will be.
+void TouchDriver::turn(const SteeringController& wheel, float wanted) {
+    const float coming = wheel.total + pending_;
+    if (!finger_) {
+        // Take hold where there is the most room for the turn still to make.
+        finger_ = wanted > coming + kSmallestStep   ? kHighestDegrees
+                  : wanted < coming - kSmallestStep ? kLowestDegrees
+                                                    : 90.0f;
+        pending_ = 0.0f;
+        input_.touch(TouchPhase::Began, kFinger, fingerAt(wheel, *finger_));
+        return;
+    }
+    // Clockwise on screen turns right: the finger's angle falls as the wheel's turn grows.
+    const float step = std::round(wanted - coming);
+    if (std::fabs(step) < kSmallestStep) {
+        // The finger moving on the spot gives the wheel the step still to come.
+        if (pending_ != 0.0f) input_.touch(TouchPhase::Moved, kFinger, fingerAt(wheel, *finger_));
+        pending_ = 0.0f;
+        return;
+    }
+    // As far as the finger has room to go this way; at the end of its room it lets go, to take
+    // a fresh hold the next frame.
+    const float room = step > 0.0f ? *finger_ - kLowestDegrees : *finger_ - kHighestDegrees;
+    if (std::fabs(room) < kSmallestStep) {
+        input_.touch(TouchPhase::Ended, kFinger, fingerAt(wheel, *finger_));
+        finger_.reset();
+        pending_ = 0.0f;
+        return;
+    }
+    const float limit = std::min(std::fabs(room), kLargestStep);
+    const float move = std::clamp(step, -limit, limit);
+    *finger_ -= move;
+    pending_ = move;
+    input_.touch(TouchPhase::Moved, kFinger, fingerAt(wheel, *finger_));
+}
+
+glm::vec2 TouchDriver::fingerAt(const SteeringController& wheel, float degrees) const {
+    const float side = wheel.steeringRect.width;
+    const float height = static_cast<float>(services(wheel).screen.height);
+    const glm::vec2 centre{wheel.stx + 0.5f * side, height - wheel.sty - 0.5f * side};
+    const float radians = glm::radians(degrees);
+    return centre + kRadiusShare * side * glm::vec2(std::cos(radians), std::sin(radians));
+}
+
+}  // namespace furrow
