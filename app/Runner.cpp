@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneError.h"
 #include "engine/input/Input.h"
+#include "engine/render/GlProgram.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/menus/LevelLaunch.h"
 
@@ -115,6 +116,10 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         status = e.status();
     } catch (const SceneError& e) {
         err << e.what() << '\n';
+        status = 2;
+    } catch (const ShaderError& e) {
+        // Programs are compiled when first drawn with, so this can come at any frame.
+        err << "furrow: " << e.what() << '\n';
         status = 2;
     }
     // The scene goes before the services its components use.

@@ -1,6 +1,6 @@
 #include "engine/render/GlProgram.h"
 
-#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace furrow {
@@ -15,8 +15,9 @@ std::string infoLog(GLuint id, bool program) {
     return text.data();
 }
 
-GLuint compile(const std::string& name, GLenum kind, const char* source) {
+GLuint compile(const std::string& name, GLenum kind, const std::string& text) {
     const GLuint id = glCreateShader(kind);
+    const char* source = text.c_str();
     glShaderSource(id, 1, &source, nullptr);
     glCompileShader(id);
     GLint ok = 0;
@@ -24,44 +25,51 @@ GLuint compile(const std::string& name, GLenum kind, const char* source) {
     if (!ok) {
         const std::string log = infoLog(id, false);
         glDeleteShader(id);
-        throw std::runtime_error("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                                 " does not compile: " + log);
+        throw ShaderError("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + log);
     }
     return id;
 }
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
+GlProgram::GlProgram(std::string name, std::string vertexSource, std::string fragmentSource)
+    : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
+
+GlProgram::~GlProgram() {
+    if (id_) glDeleteProgram(id_);
+}
+
+GLuint GlProgram::id() {
+    if (id_) return id_;
+    const GLuint vs = compile(name_, GL_VERTEX_SHADER, vertexSource_);
     GLuint fs = 0;
     try {
-        fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+        fs = compile(name_, GL_FRAGMENT_SHADER, fragmentSource_);
     } catch (...) {
         glDeleteShader(vs);
         throw;
     }
-    id_ = glCreateProgram();
-    glAttachShader(id_, vs);
-    glAttachShader(id_, fs);
-    glLinkProgram(id_);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        const std::string log = infoLog(id_, true);
-        glDeleteProgram(id_);
-        throw std::runtime_error("shader " + name + " does not link: " + log);
+        const std::string log = infoLog(program, true);
+        glDeleteProgram(program);
+        throw ShaderError("shader " + name_ + " does not link: " + log);
     }
+    id_ = program;
+    return id_;
 }
-
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 GLint GlProgram::uniform(const char* name) {
     auto it = uniforms_.find(name);
     if (it != uniforms_.end()) return it->second;
-    const GLint at = glGetUniformLocation(id_, name);
+    const GLint at = glGetUniformLocation(id(), name);
     uniforms_.emplace(name, at);
     return at;
 }

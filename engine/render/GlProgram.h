@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -7,16 +8,24 @@
 
 namespace furrow {
 
-// A linked GLSL program with its uniforms looked up by name once.
+// A GLSL program that does not compile or link; the message names it and gives the driver's log.
+class ShaderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A linked GLSL program with its uniforms looked up by name once. It is compiled when first
+// used, not when made: a software rasteriser spends milliseconds on each, and a frame that never
+// draws with it (the sun out of view, no shadows yet) should not pay for it.
 class GlProgram {
 public:
-    // Throws std::runtime_error with the compiler's log, naming `name`.
-    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    GlProgram(std::string name, std::string vertexSource, std::string fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    void use() const { glUseProgram(id_); }
+    // Each of these compiles the program if it is not yet; throws ShaderError if it cannot be.
+    void use() { glUseProgram(id()); }
     GLint uniform(const char* name);
     void set(const char* name, int v) { glUniform1i(uniform(name), v); }
     void set(const char* name, float v) { glUniform1f(uniform(name), v); }
@@ -25,7 +34,14 @@ public:
     void set(const char* name, const glm::vec4& v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
     void set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]); }
 
+    const std::string& name() const { return name_; }
+    bool compiled() const { return id_ != 0; }
+
 private:
+    GLuint id();
+
+    std::string name_;
+    std::string vertexSource_, fragmentSource_;
     GLuint id_ = 0;
     std::unordered_map<std::string, GLint> uniforms_;
 };

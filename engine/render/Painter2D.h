@@ -19,6 +19,7 @@ public:
     // `screen` is the size in screen units the list was laid out for; it fills the viewport.
     void paint(const DrawList2D& list, glm::vec2 screen);
     int lastDrawCalls() const { return drawCalls_; }
+    const GlProgram& program() const { return program_; }
 
 private:
     struct Vertex {

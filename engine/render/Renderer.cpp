@@ -58,6 +58,13 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
 
 Renderer::~Renderer() = default;
 
+std::vector<std::string> Renderer::compiledPrograms() const {
+    std::vector<std::string> names;
+    for (const GlProgram* p : {&scene_, &cutout_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
+        if (p->compiled()) names.push_back(p->name());
+    return names;
+}
+
 glm::vec2 Renderer::screenUnits() const {
     return {static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height)};
 }
@@ -85,7 +92,14 @@ void Renderer::render() {
     stats_.renderScale = scale_.scale();
 }
 
-void Renderer::endFrame() {
+void Renderer::openFrame() {
+    stats_ = {};
+    drawPendingShadows();
+}
+
+void Renderer::drawPendingShadows() {
+    // With what the last frame gathered: the batches it drew stay whole until this frame's are
+    // gathered, even when a scene was loaded since.
     if (!shadowsPending_) return;
     drawShadows(stillPending_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -101,7 +115,6 @@ void Renderer::paint(DrawList2D list) {
 }
 
 void Renderer::prepare() {
-    stats_ = {};
     static const Environment fallback;
     const Environment& env = registry_.environment() ? *registry_.environment() : fallback;
     const glm::vec2 units = screenUnits();
@@ -289,8 +302,7 @@ void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {
     if (view_.camera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        frameUniforms(scene_);
-        frameUniforms(cutout_);
+        framed_ = {};
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.texture());
         glActiveTexture(GL_TEXTURE0);
@@ -338,7 +350,8 @@ void Renderer::frameUniforms(GlProgram& program) {
     // exp(-(d * density)^2) as exp2(-|toEye|^2 * factor).
     program.set("uFogFactor", view_.fogDensity * view_.fogDensity * 1.4426950f);
     program.set("uCameraPosition", view_.eye);
-    program.set("uShadows", 1);
+    // Until the map is first drawn nothing is in shadow, as in a map cleared to lit.
+    program.set("uShadows", shadows_.made() ? 1 : 0);
     program.set("uTexture", 0);
     program.set("uShadowMap", 1);
 }
@@ -367,8 +380,7 @@ std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
 
 void Renderer::drawGeometry(bool transparent) {
     for (const Draw& d : drawsFor(transparent)) {
-        GlProgram& program = cutsOut(d.materialId) ? cutout_ : scene_;
-        program.use();
+        GlProgram& program = sceneProgram(cutsOut(d.materialId));
         bindMaterial(program, d.materialId);
         if (d.group) {
             // The world is mirrored into OpenGL's view space, so outward faces wind clockwise
@@ -397,6 +409,14 @@ void Renderer::drawGeometry(bool transparent) {
     }
 }
 
+GlProgram& Renderer::sceneProgram(bool cutout) {
+    GlProgram& program = cutout ? cutout_ : scene_;
+    if (!framed_[cutout]) frameUniforms(program);
+    framed_[cutout] = true;
+    program.use();
+    return program;
+}
+
 bool Renderer::cutsOut(int materialId) const {
     const Material& m = materials_.at(materialId);
     return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough;
@@ -420,6 +440,8 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale) {
         return "a capture of " + std::to_string(width) + " x " + std::to_string(height) + " passes the renderer's limit of " +
                std::to_string(limit) + " pixels";
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // The shadows the next frame will show, as a frame drawn after this one would.
+    drawPendingShadows();
     OffscreenTarget scene(OffscreenTarget::Colour::Srgb), shot(OffscreenTarget::Colour::Plain);
     if (!scene.resize({width, height}) || !shot.resize({width, height}))
         return "cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -40,9 +41,10 @@ class Window;
 // distance fog, library meshes instanced by mesh and material (nearest first, so hidden pixels
 // are not shaded), run-time meshes batched in world space. The picture is stretched onto the
 // window, and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
-// again only when the sun, its square or a shadow caster moved, a frame behind the picture; a
-// caster that has moved is from then on drawn over a copy of what stands still. It
-// also captures the last frame, re-drawn off-screen at a multiple of the screen size, into a PNG.
+// again only when the sun, its square or a shadow caster moved, a frame behind the picture: once
+// the picture is shown, as the next frame opens. A caster that has moved is from then on drawn
+// over a copy of what stands still. Programs are compiled when first drawn with. It also
+// captures the last frame, re-drawn off-screen at a multiple of the screen size, into a PNG.
 class Renderer : public EngineSystem, public ScreenCapture, public Overlay {
 public:
     struct Stats {
@@ -64,12 +66,14 @@ public:
     Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts);
     ~Renderer() override;
 
+    // The shadow map the last frame asked for, drawn now that its picture is on its way.
+    void openFrame() override;
     void render() override;
-    // The shadow map for the next frame, drawn once this frame's picture is on its way.
-    void endFrame() override;
     void paint(DrawList2D list) override;
     std::string capture(const std::filesystem::path& file, int scale) override;
     const Stats& stats() const { return stats_; }
+    // The names of the programs compiled so far.
+    std::vector<std::string> compiledPrograms() const;
     // The scale follows the screen's renderScale: fixed while that is set, else adapting.
     const RenderScale& renderScale() const { return scale_; }
 
@@ -108,6 +112,7 @@ private:
     // when the still map holds them (or cannot leave them out), so it must be drawn again.
     Moved noteMover(const RenderRegistry::Entry& e);
     LibraryMesh& library(const Mesh& mesh, const std::string& name);
+    void drawPendingShadows();
     // The still casters' map when `still`, then the shown map as a copy of it with the movers on top.
     void drawShadows(bool still);
     void drawCasters(bool movers);
@@ -127,6 +132,8 @@ private:
     std::vector<Draw> drawsFor(bool transparent) const;
     void frameUniforms(GlProgram& program);
     void drawGeometry(bool transparent);
+    // The scene program, in use, given this frame's uniforms the first time the frame draws with it.
+    GlProgram& sceneProgram(bool cutout);
     void bindMaterial(GlProgram& program, int materialId);
     bool cutsOut(int materialId) const;
     glm::vec2 screenUnits() const;
@@ -138,6 +145,8 @@ private:
     MaterialTable materials_;
     GlProgram scene_;
     GlProgram cutout_;
+    // Which of scene_ and cutout_ have this frame's uniforms.
+    std::array<bool, 2> framed_{};
     GlProgram depth_;
     GlProgram present_;
     GlVertexArray emptyVao_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -35,12 +36,16 @@ GlFramebuffer depthTarget(const GlTexture& depth, int size) {
 
 }  // namespace
 
-ShadowMap::ShadowMap(int size)
-    : size_(size),
-      depth_(genTexture()),
-      stillDepth_(genTexture()),
-      framebuffer_(depthTarget(depth_, size)),
-      stillFramebuffer_(depthTarget(stillDepth_, size)) {}
+ShadowMap::ShadowMap(int size) : size_(size) {}
+
+void ShadowMap::make() {
+    if (made()) return;
+    GlTexture depth(genTexture()), stillDepth(genTexture());
+    framebuffer_ = depthTarget(depth, size_);
+    stillFramebuffer_ = depthTarget(stillDepth, size_);
+    depth_ = std::move(depth);
+    stillDepth_ = std::move(stillDepth);
+}
 
 bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float radius) {
     const glm::vec3 dir = glm::normalize(toSun);
@@ -61,13 +66,15 @@ bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float rad
     return true;
 }
 
-void ShadowMap::beginStill() const {
+void ShadowMap::beginStill() {
+    make();
     glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_.get());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::beginFromStill() const {
+void ShadowMap::beginFromStill() {
+    make();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.get());
     glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);

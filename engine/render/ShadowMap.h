@@ -12,7 +12,8 @@ namespace furrow {
 // moves is drawn on top.
 class ShadowMap {
 public:
-    // Starts lit everywhere (cleared), so a first frame shows no stray shadows.
+    // Its textures are made when it is first drawn (a frame drawn before that has no shadows);
+    // they start cleared, lit everywhere.
     explicit ShadowMap(int size);
     ShadowMap(ShadowMap&&) = default;
     // Share of the radius the focus may drift before the square follows it.
@@ -23,13 +24,17 @@ public:
     bool follow(const glm::vec3& focus, const glm::vec3& toSun, float radius);
     const glm::mat4& viewProjection() const { return viewProjection_; }
     // The still casters' map, cleared, as the target.
-    void beginStill() const;
+    void beginStill();
     // The shown map, a copy of the still one, as the target.
-    void beginFromStill() const;
+    void beginFromStill();
+    // Whether the map has been drawn into; until then texture() is 0.
+    bool made() const { return static_cast<bool>(depth_); }
     GLuint texture() const { return depth_.get(); }
     float texel() const { return 1.0f / static_cast<float>(size_); }
 
 private:
+    void make();
+
     int size_;
     GlTexture depth_, stillDepth_;
     GlFramebuffer framebuffer_, stillFramebuffer_;

@@ -1,6 +1,8 @@
 #include "engine/render/SkyDome.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,23 @@ constexpr float kRingHeights[] = {1.0f, 0.8f, 0.55f, 0.35f, 0.2f, 0.1f, 0.04f, 0
 constexpr int kRings = sizeof(kRingHeights) / sizeof(kRingHeights[0]);
 // Half the sun quad's width, in units of the direction (about 4 degrees).
 constexpr float kSunSize = 0.07f;
+
+// Whether any of the sun quad's corners, placed as its vertex shader places them, can be on
+// screen: a quad whose corners all lie beyond one side of the view (or behind the eye) is not.
+bool sunInView(const glm::mat4& viewProjection, const glm::vec3& toSun) {
+    const glm::vec3 side = glm::normalize(glm::cross(toSun, std::fabs(toSun.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
+    const glm::vec3 up = glm::cross(side, toSun);
+    int beyond[5] = {0, 0, 0, 0, 0};
+    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        const glm::vec4 p = viewProjection * glm::vec4(toSun + (side * corner.x + up * corner.y) * kSunSize, 0.0f);
+        beyond[0] += p.x < -p.w;
+        beyond[1] += p.x > p.w;
+        beyond[2] += p.y < -p.w;
+        beyond[3] += p.y > p.w;
+        beyond[4] += p.w < 0.0f;
+    }
+    return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 4; });
+}
 
 }  // namespace
 
@@ -65,6 +84,10 @@ int SkyDome::draw(const glm::mat4& viewProjection, const Look& look) {
     dome_.set("uSunColor", look.sunColor);
     glBindVertexArray(vao_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    if (!sunInView(viewProjection, look.toSun)) {
+        glDepthMask(GL_TRUE);
+        return 1;
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     sun_.use();

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/GlHandle.h"
@@ -18,8 +20,9 @@ public:
     };
 
     SkyDome();
-    // Returns the draw calls made.
+    // Returns the draw calls made: the sun is left out when it is out of view.
     int draw(const glm::mat4& viewProjection, const Look& look);
+    std::array<const GlProgram*, 2> programs() const { return {&dome_, &sun_}; }
 
 private:
     GlProgram dome_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/ScreenCapture.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MarkStrip.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
@@ -177,13 +180,13 @@ TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
         {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]},
         {"name": "Far", "position": [0, 0, 60], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]}]})");
     load("Field");
-    frames(1);
+    frames(2);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
     const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3, far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
     ASSERT_LT(far * 3, near) << "the stand-in is much simpler";
     // On screen one near tuft and one far stand-in; in the shadow map the stand-in for the near
     // one (the far one is past the distance where shadows end).
-    ASSERT_TRUE(stats.shadowsDrawn) << "a new scene's first frame draws its shadows";
+    ASSERT_TRUE(stats.shadowsDrawn) << "a new scene's second frame opens with the shadows its first asked for";
     EXPECT_EQ(stats.triangles, near + 2 * far);
 }
 
@@ -192,20 +195,25 @@ TEST_F(FramePaintingTest, ShadowsAreRedrawnOnlyWhenACasterMoves) {
     scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
         {"name": "Box", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer"}]}]})");
     load("Field");
+    auto drawn = [&] { return engine->get<Renderer>().stats().shadowsDrawn; };
     frames(2);
-    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn) << "nothing moved";
+    ASSERT_TRUE(drawn()) << "the first frame's shadows, drawn as the second opens";
+    frames(1);
+    EXPECT_FALSE(drawn()) << "nothing moved";
     GameObject& box = *engine->world().findPath("Box");
     box.transform().setLocalPosition({0, 0, 5.0f + Renderer::kShadowMoved * 0.5f});
-    frames(1);
-    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn) << "a small move keeps the shadows";
+    frames(2);
+    EXPECT_FALSE(drawn()) << "a small move keeps the shadows";
     box.transform().setLocalPosition({0, 0, 5.0f + Renderer::kShadowMoved * 2.0f});
     frames(1);
-    EXPECT_TRUE(engine->get<Renderer>().stats().shadowsDrawn);
+    EXPECT_FALSE(drawn()) << "the frame that sees the move is shown before its shadows are drawn";
     frames(1);
-    EXPECT_FALSE(engine->get<Renderer>().stats().shadowsDrawn);
+    EXPECT_TRUE(drawn());
+    frames(1);
+    EXPECT_FALSE(drawn());
     box.setActive(false);
-    frames(1);
-    EXPECT_TRUE(engine->get<Renderer>().stats().shadowsDrawn) << "a caster that went away takes its shadow along";
+    frames(2);
+    EXPECT_TRUE(drawn()) << "a caster that went away takes its shadow along";
 }
 
 // What stands still is drawn into the shadow map once; a caster that keeps moving is drawn over
@@ -244,6 +252,109 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
     ASSERT_GT(differing(unshadowed), 0.001f) << "the tree and the pole cast shadows on the ground";
     ASSERT_GT(differing(start), 0.005f) << "the pole and its shadow start elsewhere";
     EXPECT_LT(differing(driven), 0.0002f) << "the pole's shadow moved with it, and the tree's stayed";
+}
+
+// Programs are compiled when a frame first draws with them: the sun's when it comes into view,
+// the cut-out one for the first see-through texture, the shadow map's once a picture is shown.
+TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
+    auto field = [](const std::string& sun, const std::string& boxTexture) {
+        return R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": )" + sun + R"(}]},
+            {"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+            {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"}, {"type": "MeshRenderer"}]},
+            {"name": "Box", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"},
+                {"type": "MeshRenderer", "material": {"texture": ")" + boxTexture + R"("}}]}]})";
+    };
+    const Renderer& renderer = engine->get<Renderer>();
+    auto compiled = [&] {
+        std::vector<std::string> names = renderer.compiledPrograms();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    scene("Behind", field("[0, 0.3, -1]", "planks"));
+    load("Behind");
+    frames(1);
+    EXPECT_EQ(compiled(), (Names{"present", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet";
+    frames(1);
+    EXPECT_EQ(compiled(), (Names{"depth", "present", "scene", "sky"}));
+    scene("Ahead", field("[0, 0.3, 1]", "icon_play"));
+    load("Ahead");
+    frames(1);
+    EXPECT_EQ(compiled(), (Names{"cutout", "depth", "present", "scene", "sky", "sun"}));
+}
+
+// A frame drawn with programs compiled as it goes is the frame drawn with all of them ready.
+TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
+    auto farm = [](bool sign) {
+        return std::string(R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
+            {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [5, 0, 0], "components": [{"type": "Camera"}]},
+            {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"},
+                {"type": "MeshRenderer", "material": {"texture": "grass", "tiling": [8, 8]}}]},
+            {"name": "Pine", "position": [-2, 0, 6], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer"}]},)") +
+               (sign ? R"({"name": "Sign", "position": [1.5, 0, 2], "scale": [2, 2, 0.2], "components": [{"type": "MeshFilter", "mesh": "box"},
+                          {"type": "MeshRenderer", "material": {"texture": "icon_play"}, "castShadows": false}]},)"
+                     : "") +
+               R"({"name": "Wheel", "components": [{"type": "WheelPainter"}]}]})";
+    };
+    scene("Farm", farm(true));
+    scene("Bare", farm(false));
+    scene("Other", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, 6], "rotation": [0, 180, 0],
+                                    "components": [{"type": "Camera"}]}]})");
+    load("Farm");
+    frames(1);
+    const test::Picture first = shoot();
+    frames(2);
+    const test::Picture fresh = shoot();
+    ASSERT_EQ(engine->get<Renderer>().compiledPrograms().size(), 7u)
+        << "the frame draws with every program: " << ::testing::PrintToString(engine->get<Renderer>().compiledPrograms());
+    load("Other");
+    frames(2);
+    load("Bare");
+    frames(3);
+    const test::Picture bare = shoot();
+    load("Farm");
+    frames(1);
+    const test::Picture again = shoot();
+    frames(2);
+    const test::Picture ready = shoot();
+    EXPECT_EQ(first.rgb, again.rgb);
+    EXPECT_EQ(fresh.rgb, ready.rgb);
+    size_t sign = 0;
+    for (int y = 0; y < bare.height; ++y)
+        for (int x = 0; x < bare.width; ++x) sign += glm::length(bare.at(x, y) - fresh.at(x, y)) > 0.1f;
+    EXPECT_GT(sign, 100u) << "the see-through sign is drawn";
+}
+
+// A program that does not build says which it is and why, when it is first used.
+TEST_F(FramePaintingTest, AProgramThatDoesNotBuildIsNamedWhenFirstUsed) {
+    const std::string vertex = "#version 330 core\nout vec2 vUV;\nvoid main() { vUV = vec2(0.0); gl_Position = vec4(0.0); }\n";
+    const std::string fragment = "#version 330 core\nin vec2 vUV;\nout vec4 c;\nvoid main() { c = vec4(vUV, 0.0, 1.0); }\n";
+    struct Case {
+        std::string vertex, fragment, error;
+    };
+    const Case cases[] = {
+        {"#version 330 core\nvoid main() { gl_Position = nothing; }\n", fragment, "shader broken (vertex) does not compile: "},
+        {vertex, "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0) * }\n", "shader broken (fragment) does not compile: "},
+        {vertex, "#version 330 core\nout vec4 c;\nvec4 shade();\nvoid main() { c = shade(); }\n", "shader broken does not link: "},
+    };
+    for (const Case& c : cases) {
+        GlProgram program("broken", c.vertex, c.fragment);
+        EXPECT_FALSE(program.compiled()) << c.error;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                program.use();
+                ADD_FAILURE() << "no error for " << c.error;
+            } catch (const ShaderError& e) {
+                const std::string what = e.what();
+                EXPECT_EQ(what.substr(0, c.error.size()), c.error);
+                EXPECT_GT(what.size(), c.error.size()) << "the driver's log follows";
+            }
+        }
+    }
+    GlProgram good("good", vertex, fragment);
+    EXPECT_FALSE(good.compiled());
+    EXPECT_GE(good.uniform("nothing"), -1);
+    EXPECT_TRUE(good.compiled()) << "looking up a uniform compiles it too";
 }
 
 }  // namespace
