@@ -1,9 +1,16 @@
 #include "engine/core/Engine.h"
 
+#include <atomic>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneLoader.h"
 
 namespace furrow {
+
+size_t Engine::nextSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesystem::path scenesDir)
     : registry_(registry),

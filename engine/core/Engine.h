@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -53,12 +53,14 @@ public:
 
     template <class T>
     void provide(T& service) {
-        services_[std::type_index(typeid(T))] = &service;
+        const size_t slot = slotOf<std::remove_cv_t<T>>();
+        if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+        services_[slot] = &service;
     }
     template <class T>
     T* find() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = slotOf<std::remove_cv_t<T>>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
     template <class T>
     T& get() const {
@@ -93,7 +95,15 @@ private:
     Clock clock_;
     Screen screen_;
     Sequencer sequences_;
-    std::unordered_map<std::type_index, void*> services_;
+    // Components ask for services every frame: each service type has a slot of its own, found
+    // without hashing its name.
+    static size_t nextSlot();
+    template <class T>
+    static size_t slotOf() {
+        static const size_t slot = nextSlot();
+        return slot;
+    }
+    std::vector<void*> services_;
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;

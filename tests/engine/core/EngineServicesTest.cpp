@@ -1,0 +1,45 @@
+#include <stdexcept>
+#include <string>
+
+#include "tests/engine/core/CoreFixture.h"
+
+namespace furrow::test {
+namespace {
+
+struct Horn {
+    int loudness = 0;
+};
+struct Lamp {};
+
+using EngineServicesTest = CoreFixture;
+
+TEST_F(EngineServicesTest, EachEngineFindsTheServicesItWasGivenByTheirType) {
+    EXPECT_EQ(engine->find<Horn>(), nullptr);
+    try {
+        engine->get<Horn>();
+        FAIL() << "a service that was never provided was found";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Horn"), std::string::npos) << e.what();
+    }
+
+    Horn first{1}, second{2};
+    Lamp lamp;
+    engine->provide(first);
+    engine->provide(lamp);
+    EXPECT_EQ(engine->find<Horn>(), &first);
+    EXPECT_EQ(&engine->get<Lamp>(), &lamp);
+    engine->provide(second);
+    EXPECT_EQ(engine->find<Horn>(), &second);
+
+    // Another engine has none of them, and what it is given stays its own.
+    Engine other(registry, Platform{}, dir.path());
+    EXPECT_EQ(other.find<Horn>(), nullptr);
+    EXPECT_EQ(other.find<Lamp>(), nullptr);
+    Horn its{3};
+    other.provide(its);
+    EXPECT_EQ(other.find<Horn>()->loudness, 3);
+    EXPECT_EQ(engine->find<Horn>()->loudness, 2);
+}
+
+}  // namespace
+}  // namespace furrow::test
