@@ -1,7 +1,5 @@
 #include "engine/render/Font.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -26,9 +24,8 @@ struct Font::Face {
 
 Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::filesystem::path& cacheFolder)
     : face_(std::make_unique<Face>()), atlas_(atlas) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the font " + file.string() + " (is fonts-dejavu-core installed?)");
-    face_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!GlyphCache::readAll(file, face_->data))
+        throw std::runtime_error("cannot read the font " + file.string() + " (is fonts-dejavu-core installed?)");
     const int offset = stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset))
         throw std::runtime_error("not a TrueType font: " + file.string());

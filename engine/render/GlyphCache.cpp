@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kMagic[8] = {'F', 'R', 'W', 'G', 'L', 'Y', 'P', 'H'};
 // Raise when the file layout or the way Font draws a glyph changes (its settings are in the key).
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 // A glyph is drawn at a fixed size; anything larger is not a glyph of ours.
 constexpr int kMaxSide = 512;
 
@@ -59,12 +59,6 @@ private:
     std::size_t left_;
 };
 
-std::vector<std::uint8_t> readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -85,9 +79,30 @@ std::filesystem::path GlyphCache::folder() {
 }
 
 std::uint64_t GlyphCache::checksum(const std::uint8_t* bytes, std::size_t size, std::uint64_t seed) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
     std::uint64_t h = seed;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        // The product carries low bits upwards only; the shift brings the high ones back down.
+        h = (h ^ word) * kPrime;
+        h ^= h >> 32;
+    }
+    for (; i < size; ++i) h = (h ^ bytes[i]) * kPrime;
     return h;
+}
+
+bool GlyphCache::readAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
 }
 
 GlyphCache::GlyphCache(std::filesystem::path file, std::uint64_t key) : file_(std::move(file)), key_(key) {
@@ -106,7 +121,8 @@ void GlyphCache::add(char32_t codepoint, Bitmap bitmap) {
 
 // All or nothing: one fault anywhere and the cache starts empty.
 void GlyphCache::load() {
-    const std::vector<std::uint8_t> file = readAll(file_);
+    std::vector<std::uint8_t> file;
+    readAll(file_, file);
     if (file.size() < kHeaderSize || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return;
     Reader header(file.data() + sizeof kMagic, kHeaderSize - sizeof kMagic);
     std::uint64_t version = 0, count = 0, key = 0, size = 0, sum = 0;

@@ -55,6 +55,31 @@ TEST_F(GlyphCacheTest, SavedGlyphsComeBackAsTheyWereInTheNextRun) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1) << "no temp file left";
 }
 
+// The checksum sees a change to any one byte, in the whole words and in the tail after them,
+// and where the bytes stand; reading a file gives all of its bytes.
+TEST_F(GlyphCacheTest, TheChecksumSeesEveryByteAndAFileIsReadWhole) {
+    for (const std::size_t size : {1u, 7u, 8u, 9u, 23u, 64u}) {
+        std::vector<std::uint8_t> bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 1);
+        const std::uint64_t sum = GlyphCache::checksum(bytes.data(), size);
+        for (std::size_t i = 0; i < size; ++i) {
+            for (const std::uint8_t flip : {std::uint8_t{1}, std::uint8_t{0x80}}) {
+                bytes[i] ^= flip;
+                EXPECT_NE(GlyphCache::checksum(bytes.data(), size), sum) << "byte " << i << " of " << size;
+                bytes[i] ^= flip;
+            }
+        }
+        if (size >= 2) {
+            std::swap(bytes[0], bytes[size - 1]);
+            EXPECT_NE(GlyphCache::checksum(bytes.data(), size), sum) << "first and last swapped, " << size;
+        }
+    }
+    std::vector<std::uint8_t> read = {1, 2, 3};
+    ASSERT_TRUE(GlyphCache::readAll(file_, read));
+    EXPECT_EQ(std::string(read.begin(), read.end()), whole_);
+    EXPECT_FALSE(GlyphCache::readAll(dir_ / "none", read));
+}
+
 // Whatever is wrong with the file, the cache starts empty, and the next save writes it whole.
 TEST_F(GlyphCacheTest, ADamagedOrForeignFileIsIgnoredAndWrittenAnew) {
     const struct {
