@@ -36,6 +36,13 @@ bool visible(const Frustum& f, const MeshBatcher::Range& r) {
     return f.intersectsSphere(0.5f * (r.low + r.high), 0.5f * glm::length(r.high - r.low));
 }
 
+// Whether the window's framebuffer encodes linear light for the screen when asked to.
+bool windowEncodes() {
+    GLint encoding = GL_LINEAR;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    return encoding == GL_SRGB;
+}
+
 float largestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -54,6 +61,7 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
       emptyVao_(genVertexArray()),
       shadows_(kShadowMapSize),
       skipDecode_(epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode")),
+      windowEncodes_(windowEncodes()),
       painter_(textures_, fonts ? &fonts->atlas() : nullptr) {}
 
 Renderer::~Renderer() = default;
@@ -84,17 +92,40 @@ void Renderer::render() {
     prepare();
     const glm::ivec2 window = window_.drawableSize();
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(window) * scale_.scale() + 0.5f), glm::ivec2(1));
-    drawFrame(picture_, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    present(picture_, window);
+    stats_.straight = size == window && windowEncodes_;
+    if (stats_.straight) {
+        // At full scale the scene goes straight into a window that encodes for the screen: no
+        // picture to fill and stretch over it.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, window.x, window.y);
+        drawScene();
+    } else {
+        drawFrame(picture_, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        present(picture_, window);
+        ++stats_.drawCalls;
+    }
     shadowsPending_ = view_.camera && shadowsDirty_;
     stillPending_ = view_.camera && stillDirty_;
     stats_.renderScale = scale_.scale();
+    lastFrameStraight_ = stats_.straight;
 }
 
 void Renderer::openFrame() {
     stats_ = {};
     drawPendingShadows();
+    readyPresent();
+}
+
+void Renderer::readyPresent() {
+    // Drawn straight into the window, the first frame has no picture to stretch. The pass that
+    // does is compiled and run once (on one pixel, drawn over by this frame) as the next frame
+    // opens, not the first time the render scale drops, in the middle of a level.
+    if (!lastFrameStraight_ || present_.compiled() || (scale_.fixed() && scale_.scale() == RenderScale::kHighest)) return;
+    OffscreenTarget dot(OffscreenTarget::Colour::Srgb);
+    dot.resize({1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    present(dot, {1, 1});
 }
 
 void Renderer::drawPendingShadows() {
@@ -295,10 +326,17 @@ void Renderer::drawCasters(bool movers) {
 void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {
     picture.resize(size);
     picture.bind();
+    drawScene();
+}
+
+void Renderer::drawScene() {
     glEnable(GL_FRAMEBUFFER_SRGB);
     glDepthMask(GL_TRUE);
     glClearColor(view_.background.r, view_.background.g, view_.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The picture stays opaque, as the clear left it: a window's own alpha may show through to
+    // the desktop.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (view_.camera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -319,6 +357,7 @@ void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {
         glDisable(GL_DEPTH_TEST);
         glBindVertexArray(0);
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
@@ -335,7 +374,6 @@ void Renderer::present(const OffscreenTarget& picture, glm::ivec2 size) {
     glBindVertexArray(emptyVao_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    ++stats_.drawCalls;
 }
 
 void Renderer::frameUniforms(GlProgram& program) {
@@ -448,6 +486,7 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale) {
     drawFrame(scene, {width, height});
     shot.bind();
     present(scene, {width, height});
+    ++stats_.drawCalls;
     painter_.paint(overlay_, units);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -40,7 +40,8 @@ class Window;
 // share of the window: the sky dome, shadow-mapped sunlight with hemisphere ambient and
 // distance fog, library meshes instanced by mesh and material (nearest first, so hidden pixels
 // are not shaded), run-time meshes batched in world space. The picture is stretched onto the
-// window, and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
+// window (at full scale the scene is drawn into the window itself, where it encodes for the
+// screen), and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
 // again only when the sun, its square or a shadow caster moved, a frame behind the picture: once
 // the picture is shown, as the next frame opens. A caster that has moved is from then on drawn
 // over a copy of what stands still. Programs are compiled when first drawn with. It also
@@ -58,6 +59,8 @@ public:
         size_t marksDrawn = 0;  // quads, once straight runs of marks are welded
         size_t triangles = 0;  // drawn this frame, the shadow map's included
         bool shadowsDrawn = false;
+        // The scene was drawn straight into the window, with no picture stretched over it.
+        bool straight = false;
         float renderScale = 1.0f;
     };
     // A caster that moved less than this since the shadow map was drawn leaves it as it is.
@@ -116,8 +119,11 @@ private:
     // The still casters' map when `still`, then the shown map as a copy of it with the movers on top.
     void drawShadows(bool still);
     void drawCasters(bool movers);
-    // The scene into `picture`, then `picture` stretched over the bound framebuffer's `size`.
+    // The scene into `picture` at `pictureSize`.
     void drawFrame(OffscreenTarget& picture, glm::ivec2 pictureSize);
+    // The scene into the bound framebuffer, over its viewport.
+    void drawScene();
+    void readyPresent();
     void present(const OffscreenTarget& picture, glm::ivec2 size);
     // The whole last frame's time, fed to the render scale.
     void timeFrame();
@@ -163,6 +169,10 @@ private:
     // The driver gives the picture's sRGB bytes to the present pass as they are; without that
     // the pass encodes the decoded light itself.
     bool skipDecode_ = false;
+    // The window's framebuffer encodes linear light for the screen, so the scene can be drawn
+    // into it straight at full scale.
+    bool windowEncodes_ = false;
+    bool lastFrameStraight_ = false;
     RenderScale scale_;
     std::optional<float> scaleAsked_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;

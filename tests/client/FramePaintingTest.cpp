@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/ScreenCapture.h"
 #include "engine/render/GlProgram.h"
@@ -274,9 +275,9 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     scene("Behind", field("[0, 0.3, -1]", "planks"));
     load("Behind");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"present", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet";
+    EXPECT_EQ(compiled(), (Names{"scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"depth", "present", "scene", "sky"}));
+    EXPECT_EQ(compiled(), (Names{"depth", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
     scene("Ahead", field("[0, 0.3, 1]", "icon_play"));
     load("Ahead");
     frames(1);
@@ -323,6 +324,61 @@ TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
     for (int y = 0; y < bare.height; ++y)
         for (int x = 0; x < bare.width; ++x) sign += glm::length(bare.at(x, y) - fresh.at(x, y)) > 0.1f;
     EXPECT_GT(sign, 100u) << "the see-through sign is drawn";
+}
+
+// At full scale the scene is drawn straight into the window; the window then shows what a
+// capture, drawn through a picture stretched over a target, shows. Below full scale it is drawn
+// through the picture.
+TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
+    scene("Farm", R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
+        {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [5, 0, 0], "components": [{"type": "Camera"}]},
+        {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"},
+            {"type": "MeshRenderer", "material": {"texture": "grass", "tiling": [8, 8]}}]},
+        {"name": "Pine", "position": [-2, 0, 6], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer"}]},
+        {"name": "Sign", "position": [1.5, 0, 2], "scale": [2, 2, 0.2], "components": [{"type": "MeshFilter", "mesh": "box"},
+            {"type": "MeshRenderer", "material": {"texture": "icon_play", "color": "#ffffffc0"}}]},
+        {"name": "Wheel", "components": [{"type": "WheelPainter"}]}]})");
+    load("Farm");
+    frames(3);
+    auto shown = [&] {
+        float dt = 0.0f;
+        driver->beginFrame(dt);
+        engine->frame(1.0f / 60.0f);
+        test::Picture window;
+        window.width = engine->screen().width;
+        window.height = engine->screen().height;
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(window.width * window.height) * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        driver->endFrame();
+        for (int y = window.height - 1; y >= 0; --y)
+            for (int x = 0; x < window.width; ++x) {
+                const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(window.width) + static_cast<size_t>(x)) * 4];
+                window.rgb.insert(window.rgb.end(), p, p + 3);
+                EXPECT_EQ(p[3], 255) << "opaque at " << x << ", " << y;
+                if (p[3] != 255) return window;
+            }
+        return window;
+    };
+    const test::Picture window = shown();
+    ASSERT_TRUE(engine->get<Renderer>().stats().straight);
+    const test::Picture shot = shoot();
+    ASSERT_EQ(window.width, shot.width);
+    ASSERT_EQ(window.height, shot.height);
+    // The stretch samples each texel at its centre only as near as the rasteriser's arithmetic
+    // goes: a few channels come out one step apart.
+    size_t apart = 0;
+    for (size_t i = 0; i < window.rgb.size(); ++i) {
+        const int d = std::abs(static_cast<int>(window.rgb[i]) - static_cast<int>(shot.rgb[i]));
+        EXPECT_LE(d, 1) << "pixel " << i / 3;
+        apart += d > 0;
+        if (d > 1) break;
+    }
+    EXPECT_LT(apart, window.rgb.size() / 2000);
+    engine->screen().renderScale = 0.5f;
+    shown();
+    EXPECT_FALSE(engine->get<Renderer>().stats().straight);
 }
 
 // A program that does not build says which it is and why, when it is first used.
