@@ -9,20 +9,6 @@
 
 namespace furrow {
 
-std::string FieldReader::pointerToken(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 namespace {
 
 const nlohmann::json kNull;
@@ -63,20 +49,20 @@ std::vector<std::string> FieldReader::keys() const {
     return names;
 }
 
-FieldReader FieldReader::at(size_t index) const {
+FieldReader FieldReader::at(size_t index) const& {
     const nlohmann::json& all = jsonOf(*this);
     const nlohmann::json& v = all.is_array() && index < all.size() ? all[index] : kNull;
-    return FieldReader(&v, file_, pointer_ + "/" + std::to_string(index), loader_, base_);
+    return FieldReader(&v, *this, index);
 }
 
-FieldReader FieldReader::at(std::string_view key) const {
+FieldReader FieldReader::at(std::string_view key) const& {
     const std::string k(key);
     const nlohmann::json& all = jsonOf(*this);
     const nlohmann::json& v = all.is_object() && all.contains(k) ? all[k] : kNull;
-    return FieldReader(&v, file_, pointer_ + "/" + pointerToken(key), loader_, base_);
+    return FieldReader(&v, *this, key);
 }
 
-void FieldReader::fail(const std::string& reason) const { throw SceneError(*file_, pointer_, reason); }
+void FieldReader::fail(const std::string& reason) const { throw SceneError(*file_, pointer_.text(), reason); }
 
 void FieldReader::expect(bool ok, std::string_view expected) const {
     if (!ok) fail("expected " + std::string(expected) + ", got " + kindOf(jsonOf(*this)));

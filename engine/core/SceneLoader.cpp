@@ -57,14 +57,6 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
 
 }  // namespace
 
-SceneLoader::Place SceneLoader::Place::at(std::string_view key) const {
-    return {file, pointer + "/" + FieldReader::pointerToken(key), loader, base};
-}
-
-SceneLoader::Place SceneLoader::Place::at(size_t index) const {
-    return {file, pointer + "/" + std::to_string(index), loader, base};
-}
-
 SceneLoader::SceneLoader(World& world, const ComponentRegistry& registry, std::filesystem::path scenesDir)
     : world_(world), registry_(registry), scenesDir_(std::move(scenesDir)) {}
 
@@ -110,11 +102,11 @@ std::vector<GameObject*> SceneLoader::build(std::string_view sceneName) {
     objects_ = 0;
     depth_ = 0;
     const json& doc = document(file, shown, false);
-    const Place top{std::make_shared<const std::string>(shown), "", this, nullptr};
+    const Place top{std::make_shared<const std::string>(shown), JsonPointer(), this, nullptr};
     try {
         top.reader(doc).expect(doc.is_object(), "a scene object {\"objects\": [...]}");
         for (const auto& [key, v] : doc.items())
-            if (key != "objects" && !isComment(key)) top.at(key).reader(v).fail("unknown key \"" + key + "\"");
+            if (key != "objects" && !isComment(key)) top.reader(key, v).fail("unknown key \"" + key + "\"");
         if (!doc.contains("objects")) top.reader(doc).fail("a scene needs \"objects\"");
         buildList(doc["objects"], top.at("objects"), nullptr);
         resolveReferences();
@@ -153,18 +145,18 @@ void SceneLoader::buildEntry(const json& entry, const Place& place, GameObject* 
 GameObject& SceneLoader::buildObject(const json& object, const Place& place, GameObject* parent, bool isPrefabRoot) {
     for (const auto& [key, v] : object.items())
         if (!isObjectKey(key) && key != "components" && key != "children" && !isComment(key))
-            place.at(key).reader(v).fail("unknown key \"" + key + "\"");
+            place.reader(key, v).fail("unknown key \"" + key + "\"");
     std::string name = "GameObject";
-    if (object.contains("name")) name = place.at("name").reader(object["name"]).string();
+    if (object.contains("name")) name = place.reader("name", object["name"]).string();
     if (++objects_ > kMaxObjects) place.reader(object).fail("too many objects (a scene holds at most " + std::to_string(kMaxObjects) + ")");
     GameObject& o = world_.createStaged(name, parent);
     if (!parent) staged_.push_back(&o);
-    Place inner = place;
-    if (isPrefabRoot) inner.base = &o;
+    // Inside a prefab, references are relative to its root.
+    GameObject* base = isPrefabRoot ? &o : place.base;
     for (const char* key : kObjectKeys)
-        if (object.contains(key)) applyObjectKey(o, key, place.at(key).reader(object[key]));
-    if (object.contains("components")) addComponents(o, object["components"], inner.at("components"));
-    if (object.contains("children")) buildList(object["children"], inner.at("children"), &o);
+        if (object.contains(key)) applyObjectKey(o, key, place.reader(key, object[key]));
+    if (object.contains("components")) addComponents(o, object["components"], place.at("components", base));
+    if (object.contains("children")) buildList(object["children"], place.at("children", base), &o);
     return o;
 }
 
@@ -181,18 +173,18 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
     for (const auto& [key, v] : instance.items())
         if (!isObjectKey(key) && key != "prefab" && key != "overrides" && key != "components" && key != "children" &&
             !isComment(key))
-            place.at(key).reader(v).fail("unknown key \"" + key + "\"");
-    const FieldReader nameReader = place.at("prefab").reader(instance["prefab"]);
+            place.reader(key, v).fail("unknown key \"" + key + "\"");
+    const FieldReader nameReader = place.reader("prefab", instance["prefab"]);
     const std::string prefab = nameReader.string();
     if (!isSafeName(prefab)) nameReader.fail("bad prefab name \"" + prefab + "\"");
     for (const std::string& open : prefabStack_)
         if (open == prefab) nameReader.fail("prefab \"" + prefab + "\" includes itself");
     const Prefab& found = this->prefab(prefab, nameReader);
     const json& doc = *found.document;
-    const Place prefabPlace{found.shown, "", this, nullptr};
+    const Place prefabPlace{found.shown, JsonPointer(), this, nullptr};
     prefabPlace.reader(doc).expect(doc.is_object() && doc.contains("object"), "a prefab {\"object\": {...}}");
     for (const auto& [key, v] : doc.items())
-        if (key != "object" && !isComment(key)) prefabPlace.at(key).reader(v).fail("unknown key \"" + key + "\"");
+        if (key != "object" && !isComment(key)) prefabPlace.reader(key, v).fail("unknown key \"" + key + "\"");
     const json& rootJson = doc["object"];
     const Place rootPlace = prefabPlace.at("object");
     rootPlace.reader(rootJson).expect(rootJson.is_object() && !rootJson.contains("prefab") && !rootJson.contains("repeat"),
@@ -201,7 +193,7 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
     GameObject& root = buildObject(rootJson, rootPlace, parent, true);
     prefabStack_.pop_back();
     for (const char* key : kObjectKeys)
-        if (instance.contains(key)) applyObjectKey(root, key, place.at(key).reader(instance[key]));
+        if (instance.contains(key)) applyObjectKey(root, key, place.reader(key, instance[key]));
     if (instance.contains("overrides")) applyOverrides(root, instance["overrides"], place.at("overrides"));
     if (instance.contains("components")) addComponents(root, instance["components"], place.at("components"));
     if (instance.contains("children")) buildList(instance["children"], place.at("children"), &root);
@@ -210,35 +202,35 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
 
 void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject* parent) {
     for (const auto& [key, v] : block.items())
-        if (key != "repeat" && key != "object" && !isComment(key)) place.at(key).reader(v).fail("unknown key \"" + key + "\"");
+        if (key != "repeat" && key != "object" && !isComment(key)) place.reader(key, v).fail("unknown key \"" + key + "\"");
     const Place rp = place.at("repeat");
     const json& r = block["repeat"];
     rp.reader(r).expect(r.is_object(), "an object {\"count\", \"step\", ...}");
     for (const auto& [key, v] : r.items())
         if (key != "count" && key != "step" && key != "jitter" && key != "spin" && key != "seed" && !isComment(key))
-            rp.at(key).reader(v).fail("unknown key \"" + key + "\"");
+            rp.reader(key, v).fail("unknown key \"" + key + "\"");
     if (!r.contains("count")) rp.reader(r).fail("a repeat needs \"count\"");
     if (!block.contains("object")) place.reader(block).fail("a repeat needs \"object\"");
 
     std::vector<int> counts;
     const json& countJson = r["count"];
     if (countJson.is_array()) {
-        FieldCodec<std::vector<int>>::read(rp.at("count").reader(countJson), counts);
+        FieldCodec<std::vector<int>>::read(rp.reader("count", countJson), counts);
     } else {
-        counts.push_back(rp.at("count").reader(countJson).integer());
+        counts.push_back(rp.reader("count", countJson).integer());
     }
-    if (counts.empty() || counts.size() > 3) rp.at("count").reader(countJson).fail("expected 1 to 3 counts");
+    if (counts.empty() || counts.size() > 3) rp.reader("count", countJson).fail("expected 1 to 3 counts");
     long long total = 1;
     for (int c : counts) {
-        if (c < 1) rp.at("count").reader(countJson).fail("counts must be at least 1");
+        if (c < 1) rp.reader("count", countJson).fail("counts must be at least 1");
         if (total > kMaxObjects / c)
-            rp.at("count").reader(countJson).fail("too many copies (a scene holds at most " + std::to_string(kMaxObjects) + " objects)");
+            rp.reader("count", countJson).fail("too many copies (a scene holds at most " + std::to_string(kMaxObjects) + " objects)");
         total *= c;
     }
 
     std::vector<glm::vec3> steps(counts.size(), glm::vec3(0.0f));
     if (r.contains("step")) {
-        const FieldReader sr = rp.at("step").reader(r["step"]);
+        const FieldReader sr = rp.reader("step", r["step"]);
         if (counts.size() == 1 && sr.isArray() && sr.size() > 0 && jsonOf(sr)[0].is_number()) {
             FieldCodec<glm::vec3>::read(sr, steps[0]);
         } else {
@@ -247,9 +239,9 @@ void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject*
         }
     }
     glm::vec3 jitter(0.0f);
-    if (r.contains("jitter")) FieldCodec<glm::vec3>::read(rp.at("jitter").reader(r["jitter"]), jitter);
-    const float spin = r.contains("spin") ? rp.at("spin").reader(r["spin"]).number() : 0.0f;
-    const int seed = r.contains("seed") ? rp.at("seed").reader(r["seed"]).integer() : 0;
+    if (r.contains("jitter")) FieldCodec<glm::vec3>::read(rp.reader("jitter", r["jitter"]), jitter);
+    const float spin = r.contains("spin") ? rp.reader("spin", r["spin"]).number() : 0.0f;
+    const int seed = r.contains("seed") ? rp.reader("seed", r["seed"]).integer() : 0;
 
     const Place objectPlace = place.at("object");
     for (long long n = 0; n < total; ++n) {
@@ -311,7 +303,7 @@ void SceneLoader::addComponents(GameObject& o, const json& list, const Place& pl
         const Place cp = place.at(i);
         const json& entry = list[i];
         cp.reader(entry).expect(entry.is_object() && entry.contains("type"), "a component {\"type\": ...}");
-        const FieldReader typeReader = cp.at("type").reader(entry["type"]);
+        const FieldReader typeReader = cp.reader("type", entry["type"]);
         const std::string typeName = typeReader.string();
         const ComponentType* type = registry_.find(typeName);
         if (!type) typeReader.fail("unknown component \"" + typeName + "\"");
@@ -324,7 +316,7 @@ void SceneLoader::setFields(Component& c, const json& fields, const Place& place
     place.reader(fields).expect(fields.is_object(), "an object of fields");
     for (const auto& [key, v] : fields.items()) {
         if ((skipType && key == "type") || isComment(key)) continue;
-        const FieldReader r = place.at(key).reader(v);
+        const FieldReader r = place.reader(key, v);
         if (key == "enabled") {
             c.setEnabled(r.boolean());
             continue;

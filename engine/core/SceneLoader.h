@@ -50,14 +50,24 @@ public:
     void deferReference(PendingReference ref) { references_.push_back(std::move(ref)); }
 
 private:
+    // Where an entry stands. A place made by `at` refers to the one it came from, and a reader
+    // to its place (JsonPointer), so readers are made of named places only.
     struct Place {
         std::shared_ptr<const std::string> file;
-        std::string pointer;
-        FieldReader reader(const nlohmann::json& v) const { return FieldReader(&v, file, pointer, loader, base); }
-        Place at(std::string_view key) const;
-        Place at(size_t index) const;
+        JsonPointer pointer;
         SceneLoader* loader;
         GameObject* base;
+        // A reader of `v`, the value here, or of its member `key`.
+        FieldReader reader(const nlohmann::json& v) const& { return FieldReader(&v, file, pointer, loader, base); }
+        FieldReader reader(std::string_view key, const nlohmann::json& v) const& {
+            return FieldReader(&v, file, pointer, key, loader, base);
+        }
+        FieldReader reader(const nlohmann::json& v) const&& = delete;
+        FieldReader reader(std::string_view key, const nlohmann::json& v) const&& = delete;
+        Place at(std::string_view key) const { return at(key, base); }
+        // The member `key`, whose object references are relative to `within`.
+        Place at(std::string_view key, GameObject* within) const { return {file, pointer.child(key), loader, within}; }
+        Place at(size_t index) const { return {file, pointer.child(index), loader, base}; }
     };
 
     // A prefab as found the first time an instance named it: its file as shown in messages

@@ -135,6 +135,16 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFilePointerAndReason) {
         {R"({"objects": [{"repeat": {"count": 0}, "object": {}}]})", "error: /objects/0/repeat/count: counts must be at least 1"},
         {R"({"objects": [ {"name": "A"}, ]})", "error: /: invalid JSON at line 1, column 30"},
         {R"({"objets": []})", "error: /objets: unknown key \"objets\""},
+        // Deep places: through children, a repeat and a vector, and a reference bound only once
+        // the scene is built, from an override of a prefab instance, with a key to escape.
+        {R"({"objects": [{"name": "A", "children": [{}, {"repeat": {"count": 2}, "object": {"components": [
+            {"type": "Probe", "point": [1, "x", 3]}]}}]}]})",
+         "error: /objects/0/children/1/object/components/0/point/1: expected a number, got a string"},
+        {R"({"objects": [{"name": "F", "children": [{"prefab": "Cart", "overrides": {"Axle": {"components": [
+            {"type": "Probe", "targets": ["F", "Nowhere"]}]}}}]}]})",
+         "error: /objects/0/children/0/overrides/Axle/components/0/targets/1: no object at path \"Nowhere\""},
+        {R"({"objects": [{"prefab": "Cart", "overrides": {"Axle/Wheel": {"Probe": {"m~o/o": 1}}}}]})",
+         "error: /objects/0/overrides/Axle~1Wheel/Probe/m~0o~1o: unknown field \"m~o/o\" of Probe"},
     };
     for (const Case& c : cases) {
         const std::string got = failure(c.json);
