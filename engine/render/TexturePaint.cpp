@@ -16,13 +16,20 @@ float hash(int x, int y, int seed) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffffU) / 65535.0f;
 }
 
+namespace {
+
+// `i` wrapped into [0, period): most cells already lie there, and are spared the divisions.
+int wrapped(int i, int period) { return i >= 0 && i < period ? i : ((i % period) + period) % period; }
+
+}  // namespace
+
 float tiledNoise(vec2 uv, int period, int seed) {
     const vec2 p = uv * static_cast<float>(period);
     const int x0 = static_cast<int>(std::floor(p.x)), y0 = static_cast<int>(std::floor(p.y));
     const vec2 f = p - vec2(x0, y0);
     const vec2 s = f * f * (3.0f - 2.0f * f);
-    // The cell's corners wrapped into the period: two divisions where each corner took four.
-    const int xa = ((x0 % period) + period) % period, ya = ((y0 % period) + period) % period;
+    // The cell's corners wrapped into the period.
+    const int xa = wrapped(x0, period), ya = wrapped(y0, period);
     const int xb = xa + 1 == period ? 0 : xa + 1, yb = ya + 1 == period ? 0 : ya + 1;
     const float a = glm::mix(hash(xa, ya, seed), hash(xb, ya, seed), s.x);
     const float b = glm::mix(hash(xa, yb, seed), hash(xb, yb, seed), s.x);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/TextureImage.h"
+#include "engine/render/TexturePaint.h"
 
 namespace furrow {
 namespace {
@@ -41,4 +42,17 @@ TEST(TextureLibraryTest, AnAddedTextureIsPaintedOnFirstUseAndKeepsItsPlaceWhenRe
 }
 
 }  // namespace
+// Noise tiles with its period: cells before the first and past the last wrap round to the
+// same corners as those inside it.
+TEST(TextureLibraryTest, TiledNoiseRepeatsEveryPeriodBothWays) {
+    for (const int period : {1, 3, 8}) {
+        for (const float u : {0.03f, 0.41f, 0.77f}) {
+            const float inside = paint::tiledNoise(glm::vec2(u, 0.6f), period, 5);
+            for (const float shift : {-3.0f, -1.0f, 1.0f, 2.0f})
+                EXPECT_NEAR(paint::tiledNoise(glm::vec2(u + shift, 0.6f - shift), period, 5), inside, 1e-3f)
+                    << "period " << period << ", u " << u << ", shifted " << shift;
+        }
+    }
+}
+
 }  // namespace furrow
