@@ -15,7 +15,7 @@ void InstanceGroups::begin() {
 }
 
 void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-                         bool castsShadow, bool twoSided) {
+                         bool castsShadow, Faces faces) {
     if (!visible && !castsShadow) return;
     const Key key{&mesh, materialId, glm::determinant(glm::mat3(model)) < 0.0f};
     auto [it, fresh] = index_.try_emplace(key, groups_.size());
@@ -24,7 +24,7 @@ void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat
         g.mesh = key.mesh;
         g.materialId = key.materialId;
         g.mirrored = key.mirrored;
-        g.twoSided = twoSided;
+        g.faces = faces;
         groups_.push_back(std::move(g));
     }
     Group& g = groups_[it->second];

@@ -16,11 +16,16 @@ class GpuGeometry;
 // they are shaded) and one for the shadow map. All model matrices of a frame go into one buffer.
 class InstanceGroups {
 public:
+    // How a mesh's faces are shaded.
+    struct Faces {
+        bool twoSided = false;  // open, seen from either side
+        bool flat = false;      // all in one plane, the mesh's own y = 0
+    };
     struct Group {
         const GpuGeometry* mesh = nullptr;
         int materialId = 0;
         bool mirrored = false;  // a negative scale turns the faces inside out
-        bool twoSided = false;
+        Faces faces;
         float extent = 0.0f;  // the largest bounding radius among the visible instances
         std::vector<glm::mat4> visible;
         std::vector<float> distances;  // of the visible ones from the eye
@@ -32,7 +37,7 @@ public:
     InstanceGroups() : buffer_(genBuffer()) {}
     void begin();
     void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-             bool castsShadow, bool twoSided);
+             bool castsShadow, Faces faces);
     void upload();
     GLuint buffer() const { return buffer_.get(); }
     const std::vector<Group>& groups() const { return groups_; }

@@ -54,8 +54,9 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      scene_("scene", shaders::sceneVertex, shaders::sceneFragment(false).c_str()),
-      cutout_("cutout", shaders::sceneVertex, shaders::sceneFragment(true).c_str()),
+      scene_("scene", shaders::sceneVertex(shaders::SceneVariant::Solid), shaders::sceneFragment(shaders::SceneVariant::Solid)),
+      cutout_("cutout", shaders::sceneVertex(shaders::SceneVariant::Cutout), shaders::sceneFragment(shaders::SceneVariant::Cutout)),
+      flat_("flat", shaders::sceneVertex(shaders::SceneVariant::Flat), shaders::sceneFragment(shaders::SceneVariant::Flat)),
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
@@ -68,7 +69,7 @@ Renderer::~Renderer() = default;
 
 std::vector<std::string> Renderer::compiledPrograms() const {
     std::vector<std::string> names;
-    for (const GlProgram* p : {&scene_, &cutout_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
+    for (const GlProgram* p : {&scene_, &cutout_, &flat_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
         if (p->compiled()) names.push_back(p->name());
     return names;
 }
@@ -222,7 +223,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
         slot->centre = 0.5f * (mesh.boundsMin() + mesh.boundsMax());
         slot->halfExtent = 0.5f * (mesh.boundsMax() - mesh.boundsMin());
         slot->radius = 0.5f * glm::length(mesh.boundsMax() - mesh.boundsMin());
-        slot->twoSided = MeshLibrary::twoSided(name);
+        slot->faces = {MeshLibrary::twoSided(name), mesh.boundsMin().y == mesh.boundsMax().y};
         if (const MeshLibrary::Lod* lod = MeshLibrary::lod(name)) {
             // The map keeps `slot` where it is while the far mesh joins it.
             slot->far = &library(*lod->mesh, name + "_far");
@@ -261,14 +262,14 @@ void Renderer::collect() {
         const bool shadow = e.renderer->castShadows && height > kFlat && sun.intersectsSphere(centre, radius);
         const float distance = glm::distance(centre, view_.eye);
         if (!lm.far) {
-            instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, shadow, lm.twoSided);
+            instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, shadow, lm.faces);
             continue;
         }
         const bool near = distance < lm.farDistance;
         const bool shades = shadow && distance < 1.5f * lm.farDistance;
         LibraryMesh& shown = near ? lm : *lm.far;
-        instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, !near && shades, shown.twoSided);
-        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, shades, lm.far->twoSided);
+        instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, !near && shades, shown.faces);
+        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, shades, lm.far->faces);
     }
     // Last first: merging moves the last live entry into the merged one's place.
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
@@ -418,12 +419,12 @@ std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
 
 void Renderer::drawGeometry(bool transparent) {
     for (const Draw& d : drawsFor(transparent)) {
-        GlProgram& program = sceneProgram(cutsOut(d.materialId));
+        GlProgram& program = sceneProgram(d);
         bindMaterial(program, d.materialId);
         if (d.group) {
             // The world is mirrored into OpenGL's view space, so outward faces wind clockwise
             // there; plants are open and show both sides.
-            if (d.group->twoSided) {
+            if (d.group->faces.twoSided) {
                 glDisable(GL_CULL_FACE);
             } else {
                 glEnable(GL_CULL_FACE);
@@ -447,17 +448,21 @@ void Renderer::drawGeometry(bool transparent) {
     }
 }
 
-GlProgram& Renderer::sceneProgram(bool cutout) {
-    GlProgram& program = cutout ? cutout_ : scene_;
-    if (!framed_[cutout]) frameUniforms(program);
-    framed_[cutout] = true;
-    program.use();
-    return program;
-}
 
 bool Renderer::cutsOut(int materialId) const {
     const Material& m = materials_.at(materialId);
     return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough;
+}
+
+GlProgram& Renderer::sceneProgram(const Draw& d) {
+    const bool cutout = cutsOut(d.materialId);
+    const bool flat = !cutout && d.group && d.group->faces.flat && !materials_.at(d.materialId).unlit;
+    const size_t variant = cutout ? 1 : flat ? 2 : 0;
+    GlProgram& program = variant == 1 ? cutout_ : variant == 2 ? flat_ : scene_;
+    if (!framed_[variant]) frameUniforms(program);
+    framed_[variant] = true;
+    program.use();
+    return program;
 }
 
 void Renderer::bindMaterial(GlProgram& program, int materialId) {

@@ -89,7 +89,7 @@ private:
         // The simpler stand-in for far away and for the shadow map, if the mesh has one.
         LibraryMesh* far = nullptr;
         float farDistance = 0.0f;
-        bool twoSided = false;
+        InstanceGroups::Faces faces;
     };
     // What one frame draws with, so that a capture can draw the same frame again.
     struct View {
@@ -138,8 +138,9 @@ private:
     std::vector<Draw> drawsFor(bool transparent) const;
     void frameUniforms(GlProgram& program);
     void drawGeometry(bool transparent);
-    // The scene program, in use, given this frame's uniforms the first time the frame draws with it.
-    GlProgram& sceneProgram(bool cutout);
+    // The scene program for the draw, in use, given this frame's uniforms the first time the
+    // frame draws with it.
+    GlProgram& sceneProgram(const Draw& d);
     void bindMaterial(GlProgram& program, int materialId);
     bool cutsOut(int materialId) const;
     glm::vec2 screenUnits() const;
@@ -151,8 +152,9 @@ private:
     MaterialTable materials_;
     GlProgram scene_;
     GlProgram cutout_;
-    // Which of scene_ and cutout_ have this frame's uniforms.
-    std::array<bool, 2> framed_{};
+    GlProgram flat_;
+    // Which of scene_, cutout_ and flat_ have this frame's uniforms.
+    std::array<bool, 3> framed_{};
     GlProgram depth_;
     GlProgram present_;
     GlVertexArray emptyVao_;

@@ -2,7 +2,9 @@
 
 namespace furrow::shaders {
 
-const char* const sceneVertex = R"(#version 330 core
+namespace {
+
+const char* const sceneVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -14,6 +16,16 @@ out vec3 vWorld;
 out vec2 vUV;
 out vec4 vColor;
 out vec3 vLight;
+#ifdef FLAT
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+// The light of the whole face: one plane, on one side of which the eye is.
+flat out vec3 vAmbient;
+flat out vec3 vSunLight;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -21,14 +33,21 @@ void main() {
     vColor = aColor;
     // The sun's projection is orthographic: its coordinates interpolate linearly.
     vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+#ifdef FLAT
+    // The mesh's plane spans its x and z: its normal in the world is across their images.
+    vec3 n = normalize(cross(mat3(aModel) * vec3(0, 0, 1), mat3(aModel) * vec3(1, 0, 0)));
+    if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+    float ndl = max(dot(n, uSunDirection), 0.0);
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vSunLight = uSunColor * ndl;
+    vLight.z -= mix(0.0024, 0.0005, ndl);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-namespace {
-
 // Faces are lit flat: the normal is the surface's own, from how the position changes across
-// the screen, turned towards the eye so that either side of a two-sided face is lit as seen.
+// the screen (in the flat variant, from the model, once a vertex), turned towards the eye so that either side of a two-sided face is lit as seen.
 // The colour is linear light: the framebuffer encodes it for the screen.
 const char* const sceneFragmentBody = R"(
 in vec3 vWorld;
@@ -48,14 +67,19 @@ uniform vec3 uFogColor;
 // The fog density squared, over ln 2: the fog is exp(-(distance * density)^2).
 uniform float uFogFactor;
 uniform vec3 uCameraPosition;
+#ifdef FLAT
+flat in vec3 vAmbient;
+flat in vec3 vSunLight;
+#endif
 out vec4 fragColor;
 
-float sunShadow(float ndl) {
+// `bias`: how far below the sun's depth a surface still counts as lit.
+float sunShadow(float ndl, float bias) {
     if (!uShadows || ndl <= 0.0) return 1.0;
     vec3 p = vLight;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     // One filtered tap: it blends a 2 x 2 texel block, which softens the edge.
-    float lit = texture(uShadowMap, vec3(p.xy, p.z - mix(0.0024, 0.0005, ndl)));
+    float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
     // Fade out towards the edge of the shadowed area rather than stop at a line.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 10.0, 0.0, 1.0));
@@ -67,24 +91,34 @@ void main() {
     if (base.a < 0.5) discard;
 #endif
     vec3 toEye = uCameraPosition - vWorld;
+#ifdef FLAT
+    // Lit faces only. The sun's bias is in vLight already, and a face turned from the sun has
+    // no sunlight to shadow.
+    vec3 colour = base.rgb * (vAmbient + vSunLight * sunShadow(1.0, 0.0));
+#else
     vec3 colour = base.rgb;
     if (!uUnlit) {
         vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         if (dot(n, toEye) < 0.0) n = -n;
         float ndl = max(dot(n, uSunDirection), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        colour = base.rgb * (ambient + uSunColor * ndl * sunShadow(ndl));
+        colour = base.rgb * (ambient + uSunColor * ndl * sunShadow(ndl, mix(0.0024, 0.0005, ndl)));
     }
+#endif
     colour = mix(uFogColor, colour, exp2(-dot(toEye, toEye) * uFogFactor));
     fragColor = vec4(colour, base.a);
 }
 )";
 
+std::string variant(SceneVariant v, const char* body) {
+    const char* define = v == SceneVariant::Cutout ? "#define CUTOUT\n" : v == SceneVariant::Flat ? "#define FLAT\n" : "";
+    return std::string("#version 330 core\n") + define + body;
+}
+
 }  // namespace
 
-std::string sceneFragment(bool cutout) {
-    return std::string("#version 330 core\n") + (cutout ? "#define CUTOUT\n" : "") + sceneFragmentBody;
-}
+std::string sceneVertex(SceneVariant v) { return variant(v, sceneVertexBody); }
+std::string sceneFragment(SceneVariant v) { return variant(v, sceneFragmentBody); }
 
 const char* const depthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -4,10 +4,13 @@
 // The GLSL sources of the renderer's passes.
 namespace furrow::shaders {
 
-extern const char* const sceneVertex;
-// `cutout`: pixels less than half opaque are discarded (solid surfaces with see-through
+// Cutout: pixels less than half opaque are discarded (solid surfaces with see-through
 // textures). Only that variant discards, so the others keep the early depth test.
-std::string sceneFragment(bool cutout);
+// Flat: lit meshes that lie in their own y = 0 plane (the ground): the light of the face is
+// worked out once a vertex, not from the pixel's derivatives.
+enum class SceneVariant { Solid, Cutout, Flat };
+std::string sceneVertex(SceneVariant variant);
+std::string sceneFragment(SceneVariant variant);
 extern const char* const depthVertex;
 extern const char* const depthFragment;
 extern const char* const skyVertex;

@@ -256,7 +256,8 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
 }
 
 // Programs are compiled when a frame first draws with them: the sun's when it comes into view,
-// the cut-out one for the first see-through texture, the shadow map's once a picture is shown.
+// the flat one for the ground, the cut-out one for the first see-through texture, the shadow
+// map's once a picture is shown.
 TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     auto field = [](const std::string& sun, const std::string& boxTexture) {
         return R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": )" + sun + R"(}]},
@@ -275,13 +276,13 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     scene("Behind", field("[0, 0.3, -1]", "planks"));
     load("Behind");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
+    EXPECT_EQ(compiled(), (Names{"flat", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"depth", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
+    EXPECT_EQ(compiled(), (Names{"depth", "flat", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
     scene("Ahead", field("[0, 0.3, 1]", "icon_play"));
     load("Ahead");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"cutout", "depth", "present", "scene", "sky", "sun"}));
+    EXPECT_EQ(compiled(), (Names{"cutout", "depth", "flat", "present", "scene", "sky", "sun"}));
 }
 
 // A frame drawn with programs compiled as it goes is the frame drawn with all of them ready.
@@ -306,7 +307,7 @@ TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
     const test::Picture first = shoot();
     frames(2);
     const test::Picture fresh = shoot();
-    ASSERT_EQ(engine->get<Renderer>().compiledPrograms().size(), 7u)
+    ASSERT_EQ(engine->get<Renderer>().compiledPrograms().size(), 8u)
         << "the frame draws with every program: " << ::testing::PrintToString(engine->get<Renderer>().compiledPrograms());
     load("Other");
     frames(2);
@@ -411,6 +412,52 @@ TEST_F(FramePaintingTest, AProgramThatDoesNotBuildIsNamedWhenFirstUsed) {
     EXPECT_FALSE(good.compiled());
     EXPECT_GE(good.uniform("nothing"), -1);
     EXPECT_TRUE(good.compiled()) << "looking up a uniform compiles it too";
+}
+
+// A face that lies in its mesh's own plane (the ground) is lit once a vertex from its model; it
+// must look as the same face does lit from its pixels (the top of a thin box), shadows included,
+// however the plane is turned, stretched or mirrored.
+TEST_F(FramePaintingTest, AFlatFaceIsLitAndShadowedAsAnyOtherFace) {
+    struct Case {
+        const char* name;
+        const char* rotation;  // of the ground, degrees
+        float scaleX;          // negative mirrors it
+    };
+    const Case cases[] = {{"level", "[0, 0, 0]", 60.0f}, {"tilted and stretched", "[-12, 30, 8]", 25.0f}, {"mirrored", "[0, 0, 0]", -60.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto field = [&](bool box, bool shadows) {
+            auto object = [&](const std::string& name, const std::string& mesh, const std::string& where, bool casts) {
+                return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+                       R"("}, {"type": "MeshRenderer", "material": "#b0c890", "castShadows": )" + (casts ? "true" : "false") + "}]}";
+            };
+            // The box's top face is where the plane lies: 1 mm thick, its middle 0.5 mm under it.
+            const std::string scale = std::to_string(c.scaleX) + (box ? ", 0.001, 60]" : ", 1, 60]");
+            const std::string ground = box ? R"("position": [0, -0.0005, 0], "rotation": )" : R"("rotation": )";
+            return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 14, -4], "rotation": [65, 0, 0],
+                                    "components": [{"type": "Camera"}]})" +
+                   object("Ground", box ? "box" : "plane", ground + c.rotation + R"(, "scale": [)" + scale, false) +
+                   object("Tree", "pine", R"("position": [-3, 0, 5])", shadows) +
+                   object("Pole", "box", R"("position": [3, 0, 7], "scale": [1, 4, 1])", shadows) + "]}";
+        };
+        auto picture = [&](const std::string& name, const std::string& text) {
+            scene(name, text);
+            load(name);
+            frames(2);
+            return shoot();
+        };
+        const test::Picture plane = picture("Plane", field(false, true));
+        const test::Picture box = picture("Box", field(true, true));
+        const test::Picture unshadowed = picture("Unshadowed", field(false, false));
+        auto differing = [&](const test::Picture& a, float by) {
+            size_t n = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) n += glm::length(a.at(x, y) - plane.at(x, y)) > by;
+            return static_cast<float>(n) / static_cast<float>(a.width * a.height);
+        };
+        ASSERT_GT(differing(unshadowed, 0.02f), 0.001f) << "the tree and the pole cast shadows on the plane";
+        EXPECT_LT(differing(box, 0.02f), 0.002f) << "the plane is lit and shadowed as the box's top";
+    }
 }
 
 }  // namespace
