@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/QuietStderr.h"
@@ -40,10 +38,15 @@ bool showsNothing(const char* driver) {
 
 Window::Window(const Settings& settings) {
     int started = 0;
+    // With no session bus to join, libdbus would have SDL start a helper (dbus-launch and a bus
+    // daemon) for a bus nothing else is on: while the video system starts, it is told there is none.
+    const bool noBus = !asked("DBUS_SESSION_BUS_ADDRESS");
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     {
         const QuietStderr quiet;
         started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (started != 0) {
         if (!asked("SDL_VIDEODRIVER") && !asked("DISPLAY") && !asked("WAYLAND_DISPLAY")) throw NoDisplayError("no display found");
         throw WindowError(sdlError("cannot start the video system"));
