@@ -272,10 +272,12 @@ public:
         camera_ = camera ? camera->getComponent<furrow::Camera>() : nullptr;
         for (int i = 0; i < 30; ++i) frame();
     }
-    // The floor: no camera, so the picture is only cleared and stretched under the HUD; the
-    // world stands still meanwhile, so the floor carries no simulation either.
+    // The floor: no camera, so the picture is only cleared and stretched under the HUD (kept
+    // even where the scene itself goes straight into the window); the world stands still
+    // meanwhile, so the floor carries no simulation either.
     void showScene(bool on) {
         if (camera_) camera_->setEnabled(on);
+        client_.engine().get<furrow::Renderer>().allowStraight(on);
         client_.engine().time().timeScale = on ? 1.0f : 0.0f;
         scene_ = on;
     }

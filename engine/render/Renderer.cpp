@@ -93,7 +93,7 @@ void Renderer::render() {
     prepare();
     const glm::ivec2 window = window_.drawableSize();
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(window) * scale_.scale() + 0.5f), glm::ivec2(1));
-    stats_.straight = size == window && windowEncodes_;
+    stats_.straight = straightAllowed_ && size == window && windowEncodes_;
     if (stats_.straight) {
         // At full scale the scene goes straight into a window that encodes for the screen: no
         // picture to fill and stretch over it.

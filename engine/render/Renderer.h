@@ -79,6 +79,9 @@ public:
     std::vector<std::string> compiledPrograms() const;
     // The scale follows the screen's renderScale: fixed while that is set, else adapting.
     const RenderScale& renderScale() const { return scale_; }
+    // Whether a frame at full scale may go straight into the window. Off, every frame is drawn
+    // into the picture and stretched over the window, as the frame bench's floor is.
+    void allowStraight(bool allowed) { straightAllowed_ = allowed; }
 
 private:
     struct LibraryMesh {
@@ -175,6 +178,7 @@ private:
     // into it straight at full scale.
     bool windowEncodes_ = false;
     bool lastFrameStraight_ = false;
+    bool straightAllowed_ = true;
     RenderScale scale_;
     std::optional<float> scaleAsked_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;

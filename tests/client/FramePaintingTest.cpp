@@ -328,8 +328,8 @@ TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
 }
 
 // At full scale the scene is drawn straight into the window; the window then shows what a
-// capture, drawn through a picture stretched over a target, shows. Below full scale it is drawn
-// through the picture.
+// capture, drawn through a picture stretched over a target, shows. Below full scale, or kept to
+// it, it is drawn through the picture.
 TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
     scene("Farm", R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
         {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [5, 0, 0], "components": [{"type": "Camera"}]},
@@ -377,6 +377,10 @@ TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
         if (d > 1) break;
     }
     EXPECT_LT(apart, window.rgb.size() / 2000);
+    engine->get<Renderer>().allowStraight(false);
+    shown();
+    EXPECT_FALSE(engine->get<Renderer>().stats().straight) << "full scale, but kept to the picture";
+    engine->get<Renderer>().allowStraight(true);
     engine->screen().renderScale = 0.5f;
     shown();
     EXPECT_FALSE(engine->get<Renderer>().stats().straight);
