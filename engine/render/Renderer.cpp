@@ -100,6 +100,10 @@ void Renderer::render() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window.x, window.y);
         drawScene();
+        // A software rasteriser starts on the scene's pixels now, while the GUI is laid out,
+        // rather than when the frame is shown (a picture drawn apart is sent on as the window
+        // is bound).
+        glFlush();
     } else {
         drawFrame(picture_, size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
