@@ -17,6 +17,7 @@ World::~World() {
 }
 
 GameObject& World::createObject(std::string name, Transform* parent) {
+    ++structure_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     o.live_ = true;
@@ -30,6 +31,7 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 }
 
 GameObject& World::createStaged(std::string name, GameObject* parent) {
+    ++structure_;
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     if (parent) o.transform_.attach(&parent->transform_, -1);
@@ -42,6 +44,7 @@ void World::goLive(GameObject& object) {
 }
 
 void World::commitStaged(const std::vector<GameObject*>& roots) {
+    ++structure_;
     for (GameObject* r : roots) {
         roots_.push_back(r);
         goLive(*r);
@@ -82,6 +85,7 @@ void World::teardown(GameObject& object) {
 
 void World::flushDestroyed() {
     while (!pendingDestroy_.empty()) {
+        ++structure_;
         std::vector<GameObject*> batch;
         batch.swap(pendingDestroy_);
         for (GameObject* o : batch) teardown(*o);
@@ -159,6 +163,7 @@ bool World::isRunning(const Component& c) { return HookList::running(c); }
 bool World::activeAndEnabled(const Component& c) { return c.enabled_ && c.gameObject_->activeInHierarchy_; }
 
 void World::registerComponent(Component& c) {
+    ++structure_;
     if (!c.type_) c.type_ = engine_.registry().typeOf(c);
     c.order_ = made_++;
     components_.push_back(&c);
@@ -168,6 +173,7 @@ void World::registerComponent(Component& c) {
 }
 
 void World::activationChanged(GameObject& object, bool active) {
+    ++structure_;
     // Index loop: awake may add components to the same object.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -193,6 +199,7 @@ void World::activationChanged(GameObject& object, bool active) {
 }
 
 void World::notifyEnabledChange(Component& c) {
+    ++structure_;
     if (!c.gameObject_->activeInHierarchy_) return;
     if (c.enabled_ && !c.enableNotified_) {
         if (!c.awoken_) {
@@ -215,6 +222,7 @@ static void notifyParentChanged(GameObject& o) {
 }
 
 void World::reparent(GameObject& object, GameObject* newParent) {
+    ++structure_;
     if (!object.transform_.parent()) std::erase(roots_, &object);
     object.transform_.detach();
     if (newParent) {

@@ -65,6 +65,10 @@ public:
         }
     }
     size_t componentCount() const { return components_.size(); }
+    // Counts changes to the hierarchy: objects coming, going or moving in it, turning active or
+    // inactive, gaining components or enabling and disabling them. What is worked out from the
+    // hierarchy alone (the UI's layout, with its own fields) holds while this stands.
+    std::uint64_t structureVersion() const { return structure_; }
     // The watched transforms (Transform::watch) that may have moved since the last call, each
     // fresh again, so that its next move lists it anew.
     std::vector<Transform*> takeMoved();
@@ -90,6 +94,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
     std::uint64_t made_ = 0;
+    std::uint64_t structure_ = 0;
     HookList updates_{Component::kSkipUpdate}, fixedUpdates_{Component::kSkipFixedUpdate},
         lateUpdates_{Component::kSkipLateUpdate}, guis_{Component::kSkipGui};
     // Components that have not started yet: a start pass looks at these only.

@@ -69,15 +69,59 @@ std::vector<UiRect*> UiLayout::topsInOrder(World& world, const std::vector<UiRec
     return tops;
 }
 
+Rect UiLayout::canvas() const { return {0.0f, 0.0f, static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}; }
+
 void UiLayout::build(World& world, const std::vector<UiRect*>& enabled, int width, int height) {
     nodes_.clear();
+    world_ = &world;
+    structure_ = world.structureVersion();
+    width_ = width;
+    height_ = height;
     scale_ = scaleFactor(width, height);
-    const Rect canvas{0.0f, 0.0f, static_cast<float>(width) / scale_, static_cast<float>(height) / scale_};
     for (UiRect* top : topsInOrder(world, enabled)) {
         // A top's parent rectangle is the screen whatever objects lie above it.
-        visit(top->transform(), -1, canvas, Affine{});
+        visit(top->transform(), -1);
     }
     modal_ = findModal(width, height);
+}
+
+bool UiLayout::update(const World& world, int width, int height) {
+    if (world_ != &world || structure_ != world.structureVersion() || width_ != width || height_ != height) return false;
+    for (const Node& n : nodes_)
+        if (n.rect->sortingOrder != n.inputs.sortingOrder) return false;
+    bool any = false;
+    for (Node& n : nodes_) {
+        const Node* parent = n.parent >= 0 ? &nodes_[static_cast<size_t>(n.parent)] : nullptr;
+        n.moved = (parent && parent->moved) || !(inputsOf(*n.rect, n.image) == n.inputs);
+        if (n.moved) placeNode(n, parent);
+        any = any || n.moved;
+    }
+    if (any) modal_ = findModal(width, height);
+    return true;
+}
+
+void UiLayout::placeNode(Node& n, const Node* parent) const {
+    UiRect& ui = *n.rect;
+    const Rect parentRect = parent ? parent->placed : canvas();
+    const Affine parentAffine = parent ? parent->affine : Affine{};
+    const Rect rect = place(ui, parentRect);
+    const glm::vec2 pivot = glm::vec2(rect.x, rect.y) + ui.pivot * glm::vec2(rect.width, rect.height);
+    const glm::vec2 local(ui.transform().localScale());
+    // Scale about the pivot, then apply what the ancestors do.
+    n.affine.offset = parentAffine.apply(pivot - pivot * local);
+    n.affine.scale = parentAffine.scale * local;
+    const glm::vec2 a = n.affine.apply({rect.x, rect.y}) * scale_;
+    const glm::vec2 b = n.affine.apply({rect.x + rect.width, rect.y + rect.height}) * scale_;
+    ui.layout_ = {rect.x * scale_, rect.y * scale_, rect.width * scale_, rect.height * scale_};
+    ui.drawn_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    n.placed = rect;
+    n.scale = n.affine.scale;
+    n.inputs = inputsOf(ui, n.image);
+}
+
+UiLayout::Inputs UiLayout::inputsOf(const UiRect& r, const UiImage* image) {
+    return {r.anchorMin, r.anchorMax, r.pivot, r.position, r.size, glm::vec2(r.transform().localScale()), r.sortingOrder,
+            image && image->raycastTarget};
 }
 
 int UiLayout::findModal(int width, int height) const {
@@ -107,35 +151,24 @@ bool UiLayout::catches(const Node& n) {
     return (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) || (n.button && n.button->isActiveAndEnabled());
 }
 
-void UiLayout::visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine) {
+void UiLayout::visit(Transform& t, int parent) {
     GameObject& o = t.gameObject();
     if (!o.activeInHierarchy()) return;
-    Rect rect = parentRect;
-    Affine affine = parentAffine;
     int self = parent;
     UiRect* ui = o.getComponent<UiRect>();
     if (ui && ui->isActiveAndEnabled()) {
-        rect = place(*ui, parentRect);
-        const glm::vec2 pivot = glm::vec2(rect.x, rect.y) + ui->pivot * glm::vec2(rect.width, rect.height);
-        const glm::vec2 local(t.localScale());
-        // Scale about the pivot, then apply what the ancestors do.
-        affine.offset = parentAffine.apply(pivot - pivot * local);
-        affine.scale = parentAffine.scale * local;
-        const glm::vec2 a = affine.apply({rect.x, rect.y}) * scale_;
-        const glm::vec2 b = affine.apply({rect.x + rect.width, rect.y + rect.height}) * scale_;
-        ui->layout_ = {rect.x * scale_, rect.y * scale_, rect.width * scale_, rect.height * scale_};
-        ui->drawn_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
         Node n;
         n.rect = ui;
         n.parent = parent;
         n.button = o.getComponent<Button>();
         n.image = o.getComponent<UiImage>();
         n.text = o.getComponent<UiText>();
-        n.scale = affine.scale;
+        // The node above is laid out already; a top's parent rectangle is the screen.
+        placeNode(n, parent >= 0 ? &nodes_[static_cast<size_t>(parent)] : nullptr);
         self = static_cast<int>(nodes_.size());
         nodes_.push_back(n);
     }
-    for (Transform* c : t.children()) visit(*c, self, rect, affine);
+    for (Transform* c : t.children()) visit(*c, self);
     if (self != parent) nodes_[static_cast<size_t>(self)].subtreeEnd = nodes_.size();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,9 +23,24 @@ class World;
 // A dialog or panel that covers the whole screen and takes pointers is modal: while one is laid
 // out, only what lies in the topmost of them takes input (pointers, shortcuts, Escape).
 class UiLayout {
+    struct Affine {
+        glm::vec2 scale{1.0f};
+        glm::vec2 offset{0.0f};
+        glm::vec2 apply(glm::vec2 p) const { return p * scale + offset; }
+    };
+
 public:
     static constexpr float kReferenceWidth = 800.0f;
     static constexpr float kReferenceHeight = 480.0f;
+
+    // What a node was laid out from besides the hierarchy: its rectangle's fields, its local
+    // scale, and whether its image takes pointers.
+    struct Inputs {
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, position{0.0f}, size{0.0f}, scale{1.0f};
+        int sortingOrder = 0;
+        bool raycastTarget = false;
+        bool operator==(const Inputs&) const = default;
+    };
 
     struct Node {
         UiRect* rect = nullptr;
@@ -34,6 +50,10 @@ public:
         UiText* text = nullptr;
         size_t subtreeEnd = 0;  // one past the last node below this one
         glm::vec2 scale{1.0f};  // the product of the local scales down to here
+        Inputs inputs;
+        Rect placed;  // in reference units, before local scales
+        Affine affine;  // what the local scales down to here do
+        bool moved = false;  // placed again by the latest update
     };
 
     // Screen pixels per reference unit.
@@ -42,6 +62,11 @@ public:
     static Rect place(const UiRect& rect, const Rect& parent);
 
     void build(World& world, const std::vector<UiRect*>& enabled, int width, int height);
+    // Brings the layout up to date where the world, its hierarchy (World::structureVersion),
+    // the screen and the rectangles' sorting orders are as at the last build (`enabled` is taken
+    // to be the same list): the nodes whose inputs changed, and those below them, are placed
+    // again. False, changing nothing, when the layout must be built afresh.
+    bool update(const World& world, int width, int height);
     const std::vector<Node>& nodes() const { return nodes_; }
     float scale() const { return scale_; }
     // The topmost node under a GUI-space point that catches pointers, or -1.
@@ -56,19 +81,22 @@ public:
     bool visible(size_t node) const;
 
 private:
-    struct Affine {
-        glm::vec2 scale{1.0f};
-        glm::vec2 offset{0.0f};
-        glm::vec2 apply(glm::vec2 p) const { return p * scale + offset; }
-    };
-    void visit(Transform& t, int parent, const Rect& parentRect, const Affine& parentAffine);
+    // Places the node's rectangle in its parent's (`parent` null for a top: the screen).
+    void placeNode(Node& n, const Node* parent) const;
+    Rect canvas() const;
+    // Lays out the rectangles at `t` and below; `parent` is the nearest laid-out node above.
+    void visit(Transform& t, int parent);
     std::vector<UiRect*> topsInOrder(World& world, const std::vector<UiRect*>& enabled) const;
     static bool catches(const Node& n);
+    static Inputs inputsOf(const UiRect& rect, const UiImage* image);
     int findModal(int width, int height) const;
 
     std::vector<Node> nodes_;
     float scale_ = 1.0f;
     int modal_ = -1;
+    const World* world_ = nullptr;
+    std::uint64_t structure_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace furrow

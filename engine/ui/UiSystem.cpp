@@ -17,9 +17,13 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::add(UiRect& rect) {
     if (std::find(rects_.begin(), rects_.end(), &rect) == rects_.end()) rects_.push_back(&rect);
+    ++rectsVersion_;
 }
 
-void UiSystem::remove(UiRect& rect) { std::erase(rects_, &rect); }
+void UiSystem::remove(UiRect& rect) {
+    std::erase(rects_, &rect);
+    ++rectsVersion_;
+}
 
 void UiSystem::add(UiScrollRect& scroll) {
     if (std::find(scrolls_.begin(), scrolls_.end(), &scroll) == scrolls_.end()) scrolls_.push_back(&scroll);
@@ -31,7 +35,13 @@ bool UiSystem::takesPointer(glm::vec2 pointer) const {
     return layout_.hit({pointer.x, static_cast<float>(engine_.screen().height) - pointer.y}) >= 0;
 }
 
-void UiSystem::relayout() { layout_.build(engine_.world(), rects_, engine_.screen().width, engine_.screen().height); }
+void UiSystem::relayout() {
+    const int width = engine_.screen().width, height = engine_.screen().height;
+    if (laidOut_ && laidOutRects_ == rectsVersion_ && layout_.update(engine_.world(), width, height)) return;
+    layout_.build(engine_.world(), rects_, width, height);
+    laidOut_ = true;
+    laidOutRects_ = rectsVersion_;
+}
 
 void UiSystem::beginFrame() {
     if (engine_.scenes().loadCount() != sceneLoads_) {

@@ -34,7 +34,8 @@ public:
     bool takesPointer(glm::vec2 pointer) const override;
     bool modalOpen() const override { return layout_.modal() >= 0; }
 
-    // Lays the UI out again at once, for what changed since the frame's layout.
+    // Lays the UI out again at once, for what changed since the frame's layout: in place, when
+    // the hierarchy stands and only rectangles or scales changed (a gauge), else afresh.
     void relayout();
     UiPainter::Hints hints() const;
 
@@ -55,6 +56,9 @@ private:
     std::vector<UiRect*> rects_;
     std::vector<UiScrollRect*> scrolls_;
     std::uint64_t sceneLoads_ = 0;
+    // Counts changes to the list of rectangles, and the count the layout was built at.
+    std::uint64_t rectsVersion_ = 0, laidOutRects_ = 0;
+    bool laidOut_ = false;
 };
 
 }  // namespace furrow

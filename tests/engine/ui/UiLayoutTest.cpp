@@ -1,5 +1,9 @@
+#include <functional>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -102,6 +106,79 @@ TEST_F(UiLayoutTest, TheTopmostCatchingRectangleTakesThePointer) {
     EXPECT_EQ(nameAt(75, 75), "Over");
     EXPECT_EQ(nameAt(149, 149), "Over");
     EXPECT_EQ(nameAt(150, 150), "none") << "right and bottom edges are outside";
+}
+
+// The layout stands from frame to frame while nothing it is built from changes. After each
+// change, the frame's layout must be the one a fresh build gives, and differ from the one before.
+class UiLayoutChangeTest : public test::UiFixture {
+protected:
+    // The nodes' names, drawn rectangles and buttons, and the modal node.
+    static std::string describe(const UiLayout& layout) {
+        std::ostringstream out;
+        for (const auto& n : layout.nodes()) {
+            const Rect& r = n.rect->screenRect();
+            out << n.rect->gameObject().name() << "@" << r.x << "," << r.y << "," << r.width << "x" << r.height << (n.button ? " button" : "")
+                << " parent " << n.parent << "; ";
+        }
+        out << "modal " << layout.modal();
+        return out.str();
+    }
+    static void collect(Transform& t, std::vector<UiRect*>& out) {
+        if (UiRect* r = t.gameObject().getComponent<UiRect>(); r && r->isActiveAndEnabled()) out.push_back(r);
+        for (Transform* c : t.children()) collect(*c, out);
+    }
+    std::string fresh() {
+        std::vector<UiRect*> rects;
+        for (GameObject* root : engine->world().roots()) collect(root->transform(), rects);
+        UiLayout layout;
+        layout.build(engine->world(), rects, engine->screen().width, engine->screen().height);
+        return describe(layout);
+    }
+};
+
+TEST_F(UiLayoutChangeTest, TheFramesLayoutFollowsEveryChangeItIsBuiltFrom) {
+    const struct Change {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a position", [this] { rectOf("Hud/Bar").position.x += 20.0f; }},
+        {"anchors", [this] { rectOf("Hud/Bar").anchorMax = {0.5f, 0.5f}; }},
+        {"a pivot", [this] { rectOf("Hud/Bar").pivot = {1.0f, 1.0f}; }},
+        {"a size", [this] { rectOf("Hud/Go").size = {60.0f, 30.0f}; }},
+        {"a local scale", [this] { path("Hud/Bar").transform().setLocalScale({1.0f, 0.5f, 1.0f}); }},
+        {"the modal's image no longer catching", [this] { component<UiImage>("Dialog").raycastTarget = false; }},
+        {"the next modal's button disabled", [this] { component<Button>("Hud").setEnabled(false); }},
+        {"the image catching again", [this] { component<UiImage>("Dialog").raycastTarget = true; }},
+        {"the sorting order", [this] { rectOf("Hud").sortingOrder = 5; }},
+        {"a hidden object", [this] { path("Dialog").setActive(false); }},
+        {"a rectangle disabled", [this] { rectOf("Hud/Bar").setEnabled(false); }},
+        {"and enabled", [this] { rectOf("Hud/Bar").setEnabled(true); }},
+        {"a new parent", [this] { path("Hud/Go").transform().setParent(&path("Hud/Bar").transform(), false); }},
+        {"a button added", [this] { path("Hud/Bar").addComponent<Button>(); }},
+        {"a new object", [this] { engine->world().createObject("Badge").addComponent<UiRect>().size = {5.0f, 5.0f}; }},
+        {"the screen's size", [this] { engine->screen().width = 1024; }},
+        {"an object destroyed", [this] { engine->world().destroy(path("Hud/Bar/Go")); }},
+    };
+    uiScene(R"({"name": "Hud", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "Button"}], "children": [
+                 {"name": "Bar", "components": [)" + rect({0, 0}, {0, 0}, {10, 10}, {100, 20}) + R"(]},)" +
+            button("Go", {200, 10}, {40, 40}) + "]}," +
+            R"({"name": "Dialog", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                                                  {"type": "UiImage"}]})");
+    const UiLayout& layout = engine->get<UiSystem>().layout();
+    std::string before = describe(layout);
+    ASSERT_EQ(before, fresh());
+    ASSERT_GE(layout.modal(), 0);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        frames(2);  // an object destroyed goes at the end of the frame
+        const std::string now = describe(layout);
+        EXPECT_EQ(now, fresh());
+        EXPECT_NE(now, before) << "the change shows in the layout";
+        before = now;
+    }
+    frames(2);
+    EXPECT_EQ(describe(layout), before) << "nothing changed, nothing moves";
 }
 
 }  // namespace
