@@ -10,6 +10,8 @@ public:
     virtual bool beginFrame(float& dt) = 0;
     // Shows what the frame drew.
     virtual void endFrame() {}
+    // The process ends with this run: what the system takes down with it may be left to it.
+    virtual void leaveToExit() {}
 };
 
 // Headless: no window, no GL, a fixed frame time, as fast as the machine allows.

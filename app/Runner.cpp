@@ -122,6 +122,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         err << "furrow: " << e.what() << '\n';
         status = 2;
     }
+    // The process ends with this run (the store is still closed as its service goes).
+    driver->leaveToExit();
     // The scene goes before the services its components use.
     engine.reset();
     return status;

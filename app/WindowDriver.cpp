@@ -56,6 +56,8 @@ bool WindowDriver::beginFrame(float& dt) {
 
 void WindowDriver::endFrame() { window_.swap(); }
 
+void WindowDriver::leaveToExit() { window_.leaveToExit(); }
+
 void WindowDriver::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
         quit_ = true;

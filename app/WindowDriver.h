@@ -27,6 +27,7 @@ public:
     ~WindowDriver() override;
     bool beginFrame(float& dt) override;
     void endFrame() override;
+    void leaveToExit() override;
 
 private:
     void handle(const SDL_Event& e);

@@ -86,6 +86,7 @@ Window::Window(const Settings& settings) {
 }
 
 Window::~Window() {
+    if (leftToExit_) return;
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -52,6 +52,10 @@ public:
     bool fullscreen() const override;
     void setFullscreen(bool on) override;
     void swap();
+    // The process is about to end: the window, its context and the video system are left for
+    // the system to take down, which it does faster than a software renderer frees its memory
+    // object by object.
+    void leaveToExit() { leftToExit_ = true; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -59,6 +63,7 @@ private:
     glm::ivec2 windowedSize_{0};
     glm::ivec2 windowedPosition_{0};
     void* context_ = nullptr;
+    bool leftToExit_ = false;
 };
 
 }  // namespace furrow
