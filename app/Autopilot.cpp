@@ -33,15 +33,8 @@ glm::vec3 flat(glm::vec3 v) {
     return v;
 }
 
-// The route pointer rides on the vehicle; its target is the route's current step.
-const Transform* pointerTarget(const GameObject& vehicle) {
-    const auto* pointer = vehicle.getComponentInChildren<FollowTarget>(true);
-    return pointer ? pointer->target : nullptr;
-}
-
 // The route has come to its last target: the field, where the work is.
-bool atLastTarget(const GameObject& vehicle) {
-    const auto* pointer = vehicle.getComponentInChildren<FollowTarget>(true);
+bool atLastTarget(const FollowTarget* pointer) {
     return pointer && !pointer->Targets.empty() && pointer->target == pointer->Targets.back();
 }
 
@@ -88,6 +81,15 @@ void Autopilot::noteScene() {
     GameObject* hudObject = engine_.world().find(kHud);
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
     plants_.find(engine_.world());
+    pointerVehicle_ = nullptr;
+}
+
+const FollowTarget* Autopilot::pointerOf(const GameObject& vehicle) {
+    if (pointerVehicle_ != &vehicle || !pointer_) {
+        pointerVehicle_ = &vehicle;
+        pointer_ = vehicle.getComponentInChildren<FollowTarget>(true);
+    }
+    return pointer_;
 }
 
 const GameObject* Autopilot::nextPlant(const Transform& body) {
@@ -125,7 +127,8 @@ void Autopilot::drive() {
     }
     if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold(0.0f, 0.0f);
     // The machine button is there as soon as an implement is hitched; the work starts at the field.
-    if (hud->machineControl && hud->machineControl->activeInHierarchy() && atLastTarget(*hud->Vehicle))
+    const FollowTarget* pointer = pointerOf(*hud->Vehicle);
+    if (hud->machineControl && hud->machineControl->activeInHierarchy() && atLastTarget(pointer))
         pressControl(world, "MachineActivation");
 
     const Transform& body = hud->Vehicle->transform();
@@ -135,7 +138,8 @@ void Autopilot::drive() {
         const float throttle = rigid && glm::length(rigid->velocity()) > kWorkingSpeed ? 0.0f : 1.0f;
         return hold(throttle, plant ? steerTowards(body.position(), body.forward(), FieldLane::aim(body.position(), plant->transform())) : 0.0f);
     }
-    const Transform* target = pointerTarget(*hud->Vehicle);
+    // The route pointer's target is the route's current step.
+    const Transform* target = pointer ? pointer->target : nullptr;
     if (target && isHitch(*target))
         // Backing up, the steering swings the tail the other way.
         return hold(-kReverseThrottle, -steerTowards(body.position(), -body.forward(), target->position()));

@@ -11,6 +11,7 @@
 namespace furrow {
 
 class Engine;
+class FollowTarget;
 class GameObject;
 class HudCameraScript;
 class Input;
@@ -60,6 +61,8 @@ private:
     // The plant to head for while working: the nearest ahead, weighing lateral distance more;
     // with none ahead, the nearest of all, which turns the vehicle round.
     const GameObject* nextPlant(const Transform& body);
+    // The route pointer that rides on the vehicle, found once a scene (once it is there).
+    const FollowTarget* pointerOf(const GameObject& vehicle);
 
     Engine& engine_;
     Input& input_;
@@ -69,6 +72,8 @@ private:
     double sceneStart_ = 0.0;
     // What the level scene holds, noted once per scene: its HUD and its plants.
     const HudCameraScript* hud_ = nullptr;
+    const GameObject* pointerVehicle_ = nullptr;
+    const FollowTarget* pointer_ = nullptr;
     PlantField plants_;
     std::optional<double> adSince_;
 };
