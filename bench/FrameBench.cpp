@@ -300,17 +300,12 @@ private:
 // Level 8 at full resolution against the floor, in blocks of frames that take turns.
 void BM_Level8VsFloor(benchmark::State& state) {
     constexpr int kBlock = 30;
-    // At full scale the game draws the scene straight into the window, and a frame with no
-    // camera only clears it. The floor keeps its full-screen quad: at a scale a hair under full
-    // the frame goes through the picture, cleared and stretched over the window.
-    constexpr float kFloorScale = 0.999f;
     Level8 level(1.0f);
     std::vector<double> scene, floor, ratios;
     for (auto _ : state) {
         double blockMedian[2];
         for (int side = 0; side < 2; ++side) {
             level.showScene(side == 0);
-            level.client().engine().screen().renderScale = side == 0 ? 1.0f : kFloorScale;
             level.frame();  // the switch itself
             std::vector<double> ms;
             for (int i = 0; i < kBlock; ++i) ms.push_back(level.frame());
