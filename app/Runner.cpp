@@ -19,7 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneError.h"
 #include "engine/input/Input.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/ShaderError.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/menus/LevelLaunch.h"
 

@@ -1,18 +1,13 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-namespace furrow {
+#include "engine/render/ShaderError.h"
 
-// A GLSL program that does not compile or link; the message names it and gives the driver's log.
-class ShaderError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace furrow {
 
 // A linked GLSL program with its uniforms looked up by name once. It is compiled when first
 // used, not when made: a software rasteriser spends milliseconds on each, and a frame that never
