@@ -452,7 +452,6 @@ void Renderer::drawGeometry(bool transparent) {
     }
 }
 
-
 bool Renderer::cutsOut(int materialId) const {
     const Material& m = materials_.at(materialId);
     return !m.transparent && !m.texture.empty() && TextureLibrary::image(m.texture.name).seeThrough;

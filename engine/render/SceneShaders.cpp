@@ -47,7 +47,8 @@ void main() {
 )";
 
 // Faces are lit flat: the normal is the surface's own, from how the position changes across
-// the screen (in the flat variant, from the model, once a vertex), turned towards the eye so that either side of a two-sided face is lit as seen.
+// the screen (in the flat variant, from the model, once a vertex), turned towards the eye so
+// that either side of a two-sided face is lit as seen.
 // The colour is linear light: the framebuffer encodes it for the screen.
 const char* const sceneFragmentBody = R"(
 in vec3 vWorld;
