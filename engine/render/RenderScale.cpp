@@ -16,11 +16,16 @@ float snapped(float scale) {
 
 void RenderScale::fix(std::optional<float> scale) {
     fixed_ = scale.has_value();
+    forget();
+    if (scale) scale_ = std::clamp(*scale, kLowest, kHighest);
+}
+
+void RenderScale::forget() {
     window_.clear();
     climbed_ = false;
+    overran_ = kHighest + kStep;
     wait_ = 0;
     nextWait_ = kFirstWait;
-    if (scale) scale_ = std::clamp(*scale, kLowest, kHighest);
 }
 
 void RenderScale::frameTook(double seconds, double budget) {

@@ -9,7 +9,8 @@ namespace furrow {
 // as far as the pixel cost says is needed when the median frame runs over, and climbs back a
 // step at a time while frames have room to spare. Much of a frame may cost the same at every
 // scale, so a frame within the budget tries the next step up; a step that runs over is not
-// tried again for a while, longer each time it runs over. A fixed scale stays as given.
+// tried again for a while, longer each time it runs over, until the picture changes. A fixed
+// scale stays as given.
 class RenderScale {
 public:
     static constexpr float kLowest = 0.5f;
@@ -24,6 +25,9 @@ public:
 
     // A scale out of range is clamped into it; none lets it adapt again.
     void fix(std::optional<float> scale);
+    // Forgets what the frames so far said, a step that ran over included: a picture of other
+    // things (another camera, or none) costs otherwise. The scale stays where it is.
+    void forget();
     bool fixed() const { return fixed_; }
     float scale() const { return scale_; }
     // The whole last frame took `seconds` against a budget of `budget` seconds.

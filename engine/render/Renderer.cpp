@@ -202,6 +202,9 @@ Renderer::Moved Renderer::noteMover(const RenderRegistry::Entry& e) {
 
 void Renderer::setView(const Environment& env, float aspect) {
     Camera* camera = registry_.activeCamera();
+    // What the render scale learned was the cost of another picture.
+    if (camera != shownCamera_) scale_.forget();
+    shownCamera_ = camera;
     view_.camera = camera != nullptr;
     view_.sky = camera ? camera->drawSky : false;
     view_.background = camera ? linearRgba(camera->backgroundColor) : glm::vec4(0.08f, 0.1f, 0.12f, 1.0f);

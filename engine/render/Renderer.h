@@ -29,6 +29,7 @@
 
 namespace furrow {
 
+class Camera;
 class Engine;
 class Environment;
 class Fonts;
@@ -180,6 +181,8 @@ private:
     bool lastFrameStraight_ = false;
     bool straightAllowed_ = true;
     RenderScale scale_;
+    // The camera the last frame was drawn from; none for a frame without one.
+    const Camera* shownCamera_ = nullptr;
     std::optional<float> scaleAsked_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     InstanceGroups instances_;

@@ -50,6 +50,24 @@ TEST(RenderScale, AStepThatRunsOverIsTriedLessAndLessOften) {
     EXPECT_GE(over, 2) << "the step is tried again now and then, in case the load got lighter";
 }
 
+// A step that kept running over under a heavy picture is left alone for long; once the picture
+// is another (the level left for a light one), the scale climbs back at once.
+TEST(RenderScale, AStepLeftAloneIsTriedAgainOnceThePictureChanges) {
+    RenderScale scale;
+    run(scale, 0.1, 200);
+    for (int w = 0; w < 400; ++w) run(scale, frameAt(scale.scale(), 0.004, 0.04), RenderScale::kWindow);
+    ASSERT_LE(scale.scale(), RenderScale::kLowest + RenderScale::kStep);
+    // 12.8 ms at half scale, 13.7 ms at full, as a frame with little but the HUD costs.
+    auto light = [&] {
+        for (int i = 0; i < 180; ++i) run(scale, frameAt(scale.scale(), 0.0125, 0.0012), 1);
+    };
+    light();
+    EXPECT_LT(scale.scale(), 1.0f) << "still leaving the step alone";
+    scale.forget();
+    light();
+    EXPECT_EQ(scale.scale(), 1.0f);
+}
+
 TEST(RenderScale, NeverGoesBelowHalfAndIgnoresStalls) {
     RenderScale scale;
     run(scale, 0.1, 200);
