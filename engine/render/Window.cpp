@@ -85,6 +85,12 @@ Window::Window(const Settings& settings) {
     if (settings.fullscreen) setFullscreen(true);
 }
 
+void Window::leaveToExit() {
+#ifndef FURROW_LEAK_CHECKED
+    leftToExit_ = true;
+#endif
+}
+
 Window::~Window() {
     if (leftToExit_) return;
     SDL_GL_DeleteContext(context_);

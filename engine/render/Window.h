@@ -54,8 +54,8 @@ public:
     void swap();
     // The process is about to end: the window, its context and the video system are left for
     // the system to take down, which it does faster than a software renderer frees its memory
-    // object by object.
-    void leaveToExit() { leftToExit_ = true; }
+    // object by object. A build under the leak checker still frees them, or it would report them.
+    void leaveToExit();
 
 private:
     SDL_Window* window_ = nullptr;
