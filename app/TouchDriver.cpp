@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "app/Controls.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/DriverSeat.h"
 #include "game/driving/SteeringController.h"
-#include "game/platform/GameServices.h"
 
 namespace furrow {
 
@@ -95,11 +93,8 @@ void TouchDriver::turn(const SteeringController& wheel, float wanted) {
 }
 
 glm::vec2 TouchDriver::fingerAt(const SteeringController& wheel, float degrees) const {
-    const float side = wheel.steeringRect.width;
-    const float height = static_cast<float>(services(wheel).screen.height);
-    const glm::vec2 centre{wheel.stx + 0.5f * side, height - wheel.sty - 0.5f * side};
     const float radians = glm::radians(degrees);
-    return centre + kRadiusShare * side * glm::vec2(std::cos(radians), std::sin(radians));
+    return wheel.centre() + kRadiusShare * wheel.steeringRect.width * glm::vec2(std::cos(radians), std::sin(radians));
 }
 
 }  // namespace furrow

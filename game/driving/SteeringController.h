@@ -58,6 +58,8 @@ public:
     bool feeds(const DriveScript& vehicle) const { return driveScript == &vehicle && isActiveAndEnabled(); }
     // The turn drawn: the applied steer times the divider, within the turn limit.
     float shownTurn() const;
+    // The wheel's centre in pointer space.
+    glm::vec2 centre() const;
 
     void start() override;
     void update() override;
@@ -65,7 +67,6 @@ public:
 
 private:
     void layOut();
-    glm::vec2 centre() const;
     bool covered() const;
     void readTouches(const std::vector<Touch>& touches, bool desktop);
     bool takesHold(const Touch& touch, bool desktop) const;
