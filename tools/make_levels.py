@@ -474,6 +474,17 @@ def hud(n, task, caption, field_route):
     ]}
 
 
+def fuel_dialog():
+    """Out of fuel: the purchase is offered only when it will be granted (FuelOffer); otherwise the
+    dialog says why, and giving up is the one answer."""
+    d = dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
+        dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
+        dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)])
+    d["components"].append({"type": "FuelOffer", "body": "Ui/FuelDialog/Panel/Body", "buy": "Ui/FuelDialog/Panel/Yes",
+                            "giveUp": "Ui/FuelDialog/Panel/No"})
+    return d
+
+
 def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
@@ -481,10 +492,8 @@ def ui(n, task, caption, field_route):
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
-        dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
-            dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
-            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)]),
-        dialog("NoCash", "Not enough cash", "A tank costs 50 and you have too little.", [
+        fuel_dialog(),
+        dialog("NoCash", "Not enough cash", "A full tank needs more than 50 cash.", [
             dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d", cancel=True)]),
         dialog("SkipDialog", "Skip this level?", "It opens the next level but pays nothing.", [
             dialog_button("Yes", "Skip", "Skip.skipLevelDialogYesButton", "y", -85, "#d0912b"),
