@@ -12,6 +12,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/input/Input.h"
+#include "engine/store/FloatText.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
@@ -33,9 +34,10 @@ bool parseInt(const std::string& s, long long& out) {
 // Every number a script gives ends up a 32-bit float (a stored value, an axis, a position, a
 // time), so one that does not fit a float is refused rather than turned into an infinity.
 bool parseFloat(const std::string& s, double& out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) &&
-           std::fabs(out) <= std::numeric_limits<float>::max();
+    const std::optional<double> read = FloatText::read(s);
+    if (!read || std::fabs(*read) > std::numeric_limits<float>::max()) return false;
+    out = *read;
+    return true;
 }
 
 bool isInt32(const std::string& s) {
@@ -73,12 +75,6 @@ bool compareFloat(float a, const std::string& op, float b) {
     if (op == "==") return near;
     if (op == "!=") return !near;
     return compare(a, op, b);
-}
-
-std::string formatFloat(float v) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
 }
 
 // Checks that the words after the command name match: counts and the shape of each.
@@ -403,7 +399,7 @@ void ScriptRunner::expect(const ScriptCommand& c) {
     } else if (kind == "float") {
         const float got = store_.getFloat(w[2]);
         if (!compareFloat(got, w[3], static_cast<float>(number(w[4]))))
-            fail(c, "expected float " + w[2] + " " + w[3] + " " + w[4] + ", got " + formatFloat(got), 1);
+            fail(c, "expected float " + w[2] + " " + w[3] + " " + w[4] + ", got " + FloatText::shortest(got), 1);
     } else if (kind == "string") {
         const std::string& got = store_.getString(w[2]);
         if (!compare(got, w[3], w[4])) fail(c, "expected string " + w[2] + " " + w[3] + " \"" + w[4] + "\", got \"" + got + "\"", 1);
@@ -419,7 +415,7 @@ void ScriptRunner::expect(const ScriptCommand& c) {
     } else if (kind == "timescale") {
         const float got = engine_.time().timeScale;
         if (!compareFloat(got, w[2], static_cast<float>(number(w[3]))))
-            fail(c, "expected timescale " + w[2] + " " + w[3] + ", got " + formatFloat(got), 1);
+            fail(c, "expected timescale " + w[2] + " " + w[3] + ", got " + FloatText::shortest(got), 1);
     } else if (kind == "ad") {
         const std::string got = adShown(w[2]) ? "shown" : "hidden";
         if (got != w[3]) fail(c, "expected ad " + w[2] + " " + w[3] + ", got " + got, 1);
