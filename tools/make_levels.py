@@ -76,13 +76,18 @@ def machine(name, color, call, caption):
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
 
-def dialog(name, title, body, buttons, active=False, width=380):
-    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)], "children": [
-        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
+def dialog_panel(name, title, body, buttons, width=380, active=True):
+    p = {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
          "children": [
             {"name": "Title", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [-30, 40]), text(title, 28, "#2b3440")]},
             {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
-         ] + buttons}]}
+         ] + buttons}
+    if not active: p["active"] = False
+    return p
+
+def dialog(name, title, body, buttons, active=False, width=380):
+    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)],
+            "children": [dialog_panel("Panel", title, body, buttons, width)]}
 
 def dialog_button(name, t, call, shortcut, x, color, cancel=False, pad=None):
     """A dialog's button; its cancel (No, Close, Back) also answers Escape."""
@@ -475,13 +480,14 @@ def hud(n, task, caption, field_route):
 
 
 def fuel_dialog():
-    """Out of fuel: the purchase is offered only when it will be granted (FuelOffer); otherwise the
-    dialog says why, and giving up is the one answer."""
+    """Out of fuel: the purchase is offered only when it will be granted; otherwise the refusal in
+    its place says why, and giving up is its one answer (FuelOffer shows the one or the other)."""
+    give_up = lambda x: dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", x, "#b8413a", cancel=True)
     d = dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
-        dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
-        dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)])
-    d["components"].append({"type": "FuelOffer", "body": "Ui/FuelDialog/Panel/Body", "buy": "Ui/FuelDialog/Panel/Yes",
-                            "giveUp": "Ui/FuelDialog/Panel/No"})
+        dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"), give_up(85)])
+    d["children"].append(dialog_panel("Refusal", "Out of fuel!", "", [give_up(0)], active=False))
+    d["components"].append({"type": "FuelOffer", "offer": "Ui/FuelDialog/Panel", "refusal": "Ui/FuelDialog/Refusal",
+                            "refusalText": "Ui/FuelDialog/Refusal/Body"})
     return d
 
 

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/play/HudCameraScript.h"
 #include "game/platform/GameServices.h"
@@ -13,29 +12,23 @@ namespace furrow {
 
 void FuelOffer::describe(ComponentRegistry& registry) {
     registry.add<FuelOffer>("FuelOffer")
-        .field("body", &FuelOffer::body)
-        .field("buy", &FuelOffer::buy)
-        .field("giveUp", &FuelOffer::giveUp);
+        .field("offer", &FuelOffer::offer)
+        .field("refusal", &FuelOffer::refusal)
+        .field("refusalText", &FuelOffer::refusalText);
 }
 
-std::string FuelOffer::offer(int cash) {
-    const std::string price = std::to_string(HudCameraScript::kFuelPrice);
-    if (HudCameraScript::refillGranted(cash)) return "Buy a full tank for " + price + " cash?";
-    return "You have " + std::to_string(cash) + " cash: a full tank needs more than " + price + ".";
-}
-
-void FuelOffer::awake() {
-    if (giveUp) giveUpBeside_ = giveUp->position;
+std::string FuelOffer::refused(int cash) {
+    return "You have " + std::to_string(cash) + " cash: a full tank needs more than " + std::to_string(HudCameraScript::kFuelPrice) + ".";
 }
 
 void FuelOffer::show() {
     const int cash = prefs(*this).getInt(keys::TotalEarning);
     const bool granted = HudCameraScript::refillGranted(cash);
-    setActive(buy, granted);
-    if (giveUp) giveUp->position = granted ? giveUpBeside_ : glm::vec2(0.0f, giveUpBeside_.y);
-    if (body) {
-        std::string words = offer(cash);
-        if (body->text != words) body->text = std::move(words);
+    setActive(offer, granted);
+    setActive(refusal, !granted);
+    if (!granted && refusalText) {
+        std::string words = refused(cash);
+        if (refusalText->text != words) refusalText->text = std::move(words);
     }
 }
 
