@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/play/HudCameraScript.h"
 #include "game/platform/GameServices.h"
