@@ -23,6 +23,10 @@ namespace furrow {
 void LevelSelection::describe(ComponentRegistry& registry) {
     registry.add<LevelSelection>("LevelSelection")
         .field("levelButton", &LevelSelection::levelButton)
+        .runtime("hit", &LevelSelection::hit)
+        .runtime("myRay", &LevelSelection::myRay)
+        .runtime("levelNum", &LevelSelection::levelNum)
+        .runtime("unlockLevelNum", &LevelSelection::unlockLevelNum)
         .operation("LoadLevel", &LevelSelection::LoadLevel)
         .operation("BackButton", &LevelSelection::BackButton);
 }
