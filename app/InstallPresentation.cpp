@@ -13,6 +13,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/android/ImmersiveModePlugin.h"
 #include "engine/android/JavaBridge.h"
+#include "engine/android/JavaUiThread.h"
 #include "engine/android/PlayerClass.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
@@ -42,7 +43,7 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
     if (window) fullscreen = [window](bool on) { window->setFullscreen(on); };
     engine.provide(services.make<ImmersiveModePlugin>(bridge, std::move(fullscreen)));
     engine.provide(bridge);
-    engine.addSystem(bridge);
+    engine.addSystem(services.make<JavaUiThread>(bridge));
 }
 
 // The window and everything that draws in it; the renderer draws before the UI pass. Without a

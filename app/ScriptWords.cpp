@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/store/FloatText.h"
+
 namespace furrow::scriptwords {
 
 namespace {
@@ -18,9 +20,10 @@ bool parseInt(const std::string& s, long long& out) {
 }
 
 bool parseNumber(const std::string& s, double& out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) &&
-           std::fabs(out) <= std::numeric_limits<float>::max();
+    const std::optional<double> read = FloatText::read(s);
+    if (!read || std::fabs(*read) > std::numeric_limits<float>::max()) return false;
+    out = *read;
+    return true;
 }
 
 bool isInt32(const std::string& s) {
@@ -50,10 +53,6 @@ bool compareFloats(float a, const std::string& op, float b) {
     return compare(a, op, b);
 }
 
-std::string formatFloat(float v) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
-}
+std::string formatFloat(float v) { return FloatText::shortest(v); }
 
 }  // namespace furrow::scriptwords

@@ -6,13 +6,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scenes.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/core/SceneRequests.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/render/Camera.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
@@ -39,7 +39,7 @@ constexpr float kRayLength = 1.0e5f;
 }  // namespace
 
 void LevelSelection::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     services(*this).log.write("plaer prefs" + std::to_string(store.getInt(keys::OvantAd)));
     if (store.getInt(keys::UnlockedLevel) == 0) store.setInt(keys::UnlockedLevel, 1);
     unlockLevelNum = store.getInt(keys::UnlockedLevel);
@@ -74,7 +74,7 @@ bool LevelSelection::pointerReleased(const Input& input, glm::vec2& at) {
 
 void LevelSelection::update() {
     GameServices& game = services(*this);
-    GameObject* eye = game.world.findWithTag("MainCamera");
+    GameObject* eye = game.objects.findWithTag("MainCamera");
     const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
     if (!camera) return;
     glm::vec2 pointer;
