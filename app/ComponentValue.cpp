@@ -73,7 +73,7 @@ const GameObject* ComponentValue::firstHolder(const World& world) const {
     return first(world, [this](const GameObject& o) { return o.activeInHierarchy() && (transform_ || componentOn(o, true)); });
 }
 
-nlohmann::json ComponentValue::read(const World& world) const {
+FieldValue ComponentValue::read(const World& world) const {
     const GameObject* object = nullptr;
     if (object_.empty()) {
         object = firstHolder(world);
@@ -84,7 +84,7 @@ nlohmann::json ComponentValue::read(const World& world) const {
         if (!object) object = world.findPath(object_);
         if (!object) throw BadScriptLine("no object named \"" + object_ + "\"");
     }
-    nlohmann::json value;
+    FieldValue value;
     if (transform_) {
         FieldCodec<glm::vec3>::write(FieldWriter(&value), transform_(object->transform()));
         return value;

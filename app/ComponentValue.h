@@ -2,9 +2,8 @@
 #include <string>
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/ComponentType.h"
+#include "engine/core/FieldJson.h"
 
 namespace furrow {
 
@@ -29,7 +28,7 @@ public:
     const std::string& name() const { return name_; }
     // The value now; throws BadScriptLine saying what is missing when no component or object
     // answers.
-    nlohmann::json read(const World& world) const;
+    FieldValue read(const World& world) const;
 
 private:
     using TransformReading = glm::vec3 (*)(const Transform&);

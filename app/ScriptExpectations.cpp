@@ -138,7 +138,7 @@ ScriptStep value(const Words& w, const ScriptReading& reading) {
     if (!isNumber(w[4])) refuse("not a number that fits a float: \"" + w[4] + "\"");
     return [value = ComponentValue(w[2], reading.registry), word = w[2], op = w[3], text = w[4],
             want = static_cast<float>(number(w[4]))](ScriptContext& s) {
-        const nlohmann::json got = value.read(s.engine.world());
+        const FieldValue got = value.read(s.engine.world());
         if (!got.is_number()) throw BadScriptLine(value.name() + " is not a number: it is " + got.dump());
         if (!compareFloats(got.get<float>(), op, want))
             s.fail("expected value " + word + " " + op + " " + text + ", got " + got.dump(), 1);

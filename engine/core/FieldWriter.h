@@ -9,11 +9,10 @@ namespace furrow {
 // value is opaque here, as FieldReader's is; FieldJson.h reads what was written.
 class FieldWriter {
 public:
-    // `value` is an nlohmann::json value, null until written.
+    // `value` is a FieldValue (FieldJson.h), null until written.
     explicit FieldWriter(void* value) : value_(value) {}
 
-    // A float as the shortest text that reads back as the same float (0.1, not 0.100000001);
-    // a zero is always 0.
+    // A zero is always 0, never -0.
     void number(float v);
     void integer(long long v);
     void boolean(bool v);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldJson.h"
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -147,12 +148,12 @@ TEST_F(RunTimeValueTest, RunTimeFieldsReadAsTheGameHasSetThem) {
     std::getline(lines, line);
     const std::string prefix = "SteeringController.steeringRect = ";
     ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
-    const nlohmann::json printed = nlohmann::json::parse(line.substr(prefix.size()));
+    const FieldValue printed = FieldValue::parse(line.substr(prefix.size()));
     const Rect& rect = component<SteeringController>("Ui/Hud/Steering").steeringRect;
     ASSERT_EQ(printed.size(), 4u) << line;
     EXPECT_GT(rect.width, 0.0f) << "laid out";
-    EXPECT_EQ(printed, nlohmann::json::parse(
-                           nlohmann::json::array({rect.x, rect.y, rect.width, rect.height}).dump()))  // as floats print
+    EXPECT_EQ(printed, FieldValue::parse(
+                           FieldValue::array({rect.x, rect.y, rect.width, rect.height}).dump()))  // as floats print
         << line;
     std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
     EXPECT_EQ(rest, "HudCameraScript.endPosition = false\nDriveScript.Machine = \"\"\n");
@@ -172,9 +173,9 @@ TEST_F(RunTimeValueTest, EveryFieldOfEveryComponentOfTheGamesScenesReadsBack) {
             for (const auto& c : t.gameObject().components())
                 if (const ComponentType* type = registry.typeOf(*c))
                     for (const ComponentType::Field& f : type->fields()) {
-                        nlohmann::json value;
+                        FieldValue value;
                         f.get(*c, FieldWriter(&value));
-                        EXPECT_EQ(nlohmann::json::parse(value.dump()), value) << name << ": " << t.gameObject().path() << ": " << f.name;
+                        EXPECT_EQ(FieldValue::parse(value.dump()), value) << name << ": " << t.gameObject().path() << ": " << f.name;
                         ++read;
                     }
             for (const Transform* child : t.children()) visit(*child);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/ads/AdPosition.h"
 #include "engine/core/FieldCodec.h"
@@ -18,7 +17,7 @@ namespace {
 
 template <class T>
 std::string written(const T& value) {
-    nlohmann::json out;
+    FieldValue out;
     FieldCodec<T>::write(FieldWriter(&out), value);
     return out.dump();
 }
@@ -55,9 +54,9 @@ TEST(FieldReadBack, EachKindOfValueIsWrittenInTheShapeASceneGivesIt) {
 class FieldReadBackTest : public CoreFixture {
 protected:
     // Every field of the Probe on `path`, read back, as one object.
-    nlohmann::json fieldsOf(const std::string& path, bool settableOnly) {
+    FieldValue fieldsOf(const std::string& path, bool settableOnly) {
         const ComponentType& type = *registry.find("Probe");
-        nlohmann::json all = nlohmann::json::object();
+        FieldValue all = FieldValue::object();
         for (const ComponentType::Field& f : type.fields())
             if (!settableOnly || f.set) f.get(probe(path), FieldWriter(&all[f.name]));
         return all;
@@ -75,20 +74,20 @@ TEST_F(FieldReadBackTest, AComponentsFieldsReadBackAsTheSceneGaveThemAndLoadAgai
     ]})");
     engine->scenes().loadNow("S");
     probe("Hud").poke();
-    const nlohmann::json read = fieldsOf("Hud", false);
-    EXPECT_EQ(read, nlohmann::json::parse(R"({"number": 3, "amount": 0.3, "flag": true, "text": "$ 0", "point": [1.0, 2.5, -3.0],
+    const FieldValue read = fieldsOf("Hud", false);
+    EXPECT_EQ(read, FieldValue::parse(R"({"number": 3, "amount": 0.3, "flag": true, "text": "$ 0", "point": [1.0, 2.5, -3.0],
         "target": "Farm/Barn", "targets": ["Farm", "Farm/Barn"],
         "onPoke": ["Hud.poke", {"call": "Farm/Barn.pokeBy", "arg": 5}], "peer": "Farm/Barn", "pokes": 1})"));
 
-    nlohmann::json again = nlohmann::json::parse(R"({"objects": [
+    FieldValue again = FieldValue::parse(R"({"objects": [
         {"name": "Farm", "children": [{"name": "Barn", "components": [{"type": "Probe"}]}]},
         {"name": "Hud", "components": []}]})");
-    nlohmann::json component = fieldsOf("Hud", true);
+    FieldValue component = fieldsOf("Hud", true);
     component["type"] = "Probe";
     again["objects"][1]["components"].push_back(component);
     scene("Again", again.dump());
     engine->scenes().loadNow("Again");
-    nlohmann::json settable = read;
+    FieldValue settable = read;
     settable.erase("pokes");
     EXPECT_EQ(fieldsOf("Hud", true), settable);
 }
