@@ -179,9 +179,7 @@ ScriptStep screenshot(const Words& w, bool headless) {
     if (w.size() != 2) refuse("expected: screenshot FILE");
     if (headless) refuse("screenshot needs a window; this run is headless");
     return [file = w[1]](ScriptContext& s) {
-        auto* capture = s.engine.find<ScreenCapture>();
-        if (!capture) s.fail("this run has no renderer to take a screenshot with", 2);
-        const std::string problem = capture->capture(file, 1);
+        const std::string problem = s.engine.get<ScreenCapture>().capture(file, 1);
         if (!problem.empty()) s.fail(problem, 2);
     };
 }
