@@ -42,6 +42,7 @@
 #include "game/menus/VehicleSelectionController.h"
 #include "game/menus/splash.h"
 #include "game/play/FreeflightCamera.h"
+#include "game/play/FuelOffer.h"
 #include "game/play/GameOver.h"
 #include "game/play/GameOverController.h"
 #include "game/play/HudCameraScript.h"
@@ -68,7 +69,8 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
-    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint>();
+    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
+                      FuelOffer>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();

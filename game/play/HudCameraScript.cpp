@@ -151,7 +151,7 @@ void HudCameraScript::rampEnginePitch() {
 
 void HudCameraScript::FuelYesButton() {
     Preferences& store = prefs(*this);
-    if (store.getInt(keys::TotalEarning) <= kFuelPrice) {
+    if (!refillGranted(store.getInt(keys::TotalEarning))) {
         setActive(insufficientCash, true);
         return;
     }
