@@ -180,9 +180,7 @@ ScriptStep screenshot(const Words& w, const ScriptReading& reading) {
     if (w.size() != 2) refuse("expected: screenshot FILE");
     if (reading.headless) refuse("screenshot needs a window; this run is headless");
     return [file = w[1]](ScriptContext& s) {
-        auto* capture = s.engine.find<ScreenCapture>();
-        if (!capture) s.fail("this run has no renderer to take a screenshot with", 2);
-        const std::string problem = capture->capture(file, 1);
+        const std::string problem = s.engine.get<ScreenCapture>().capture(file, 1);
         if (!problem.empty()) s.fail(problem, 2);
     };
 }

@@ -117,10 +117,9 @@ ScriptStep timescale(const Words& w, const ScriptReading&) {
 
 // Whether the player sees the banner, an interstitial or a video now.
 bool adShown(const Engine& engine, const std::string& what) {
-    const AdScreen* screen = engine.find<AdScreen>();
-    if (!screen) return false;
-    if (what == "banner") return screen->bannerShowing();
-    return screen->showing() == (what == "video" ? AdScreen::Kind::Video : AdScreen::Kind::Interstitial);
+    const AdScreen& screen = engine.get<AdScreen>();
+    if (what == "banner") return screen.bannerShowing();
+    return screen.showing() == (what == "video" ? AdScreen::Kind::Video : AdScreen::Kind::Interstitial);
 }
 
 ScriptStep ad(const Words& w, const ScriptReading&) {
