@@ -17,6 +17,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PlatformText.h"
+#include "engine/ui/UiFitHeight.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollRect.h"
@@ -61,7 +62,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.describe<AudioSource>();
     registry.describe<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, GroundCollider, WheelCollider, CharacterJoint>();
     registry.describe<MeshFilter, MeshRenderer, Camera, Environment>();
-    registry.describe<Button, UiRect, UiImage, UiText, PlatformText, UiScrollRect, Animation, Animator>();
+    registry.describe<Button, UiRect, UiImage, UiFitHeight, UiText, PlatformText, UiScrollRect, Animation, Animator>();
 }
 
 void registerCatalogue(ComponentRegistry& registry) {
