@@ -14,6 +14,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/android/ImmersiveModePlugin.h"
 #include "engine/android/JavaBridge.h"
+#include "engine/android/JavaUiThread.h"
 #include "engine/android/PlayerClass.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
@@ -35,15 +36,16 @@ namespace {
 const DateTime kHeadlessStart = DateTime::local(2026, 1, 1, 12, 0, 0);
 
 // The Java bridge stand-in with the player class and the immersive-mode plug-in; on a window,
-// immersive mode is borderless full screen.
-void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
+// immersive mode is borderless full screen, unless the window was given its size (a phone's
+// screen to play on): that window keeps it, as a phone's screen keeps its size when its bars hide.
+void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, bool sized) {
     JavaBridge& bridge = services.make<JavaBridge>();
     PlayerClass::define(bridge);
     std::function<void(bool)> fullscreen;
-    if (window) fullscreen = [window](bool on) { window->setFullscreen(on); };
+    if (window && !sized) fullscreen = [window](bool on) { window->setFullscreen(on); };
     engine.provide(services.make<ImmersiveModePlugin>(bridge, std::move(fullscreen)));
     engine.provide(bridge);
-    engine.addSystem(bridge);
+    engine.addSystem(services.make<JavaUiThread>(bridge));
 }
 
 // The window and everything that draws in it; the renderer draws before the UI pass. Without a
@@ -99,7 +101,7 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     engine.provide(audio);
     engine.addSystem(ui);
     engine.addSystem(audio);
-    installJavaBridge(services, engine, window);
+    installJavaBridge(services, engine, window, options.size.has_value());
     if (!window) {
         engine.clock() = Clock(kHeadlessStart, engine.time());
         return std::make_unique<HeadlessDriver>(options.fps);

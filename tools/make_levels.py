@@ -76,13 +76,18 @@ def machine(name, color, call, caption):
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
 
-def dialog(name, title, body, buttons, active=False, width=380):
-    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)], "children": [
-        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
+def dialog_panel(name, title, body, buttons, width=380, active=True):
+    p = {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
          "children": [
             {"name": "Title", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [-30, 40]), text(title, 28, "#2b3440")]},
             {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
-         ] + buttons}]}
+         ] + buttons}
+    if not active: p["active"] = False
+    return p
+
+def dialog(name, title, body, buttons, active=False, width=380):
+    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)],
+            "children": [dialog_panel("Panel", title, body, buttons, width)]}
 
 def dialog_button(name, t, call, shortcut, x, color, cancel=False, pad=None):
     """A dialog's button; its cancel (No, Close, Back) also answers Escape."""
@@ -474,6 +479,18 @@ def hud(n, task, caption, field_route):
     ]}
 
 
+def fuel_dialog():
+    """Out of fuel: the purchase is offered only when it will be granted; otherwise the refusal in
+    its place says why, and giving up is its one answer (FuelOffer shows the one or the other)."""
+    give_up = lambda x: dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", x, "#b8413a", cancel=True)
+    d = dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
+        dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"), give_up(85)])
+    d["children"].append(dialog_panel("Refusal", "Out of fuel!", "", [give_up(0)], active=False))
+    d["components"].append({"type": "FuelOffer", "offer": "Ui/FuelDialog/Panel", "refusal": "Ui/FuelDialog/Refusal",
+                            "refusalText": "Ui/FuelDialog/Refusal/Body"})
+    return d
+
+
 def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
@@ -481,10 +498,8 @@ def ui(n, task, caption, field_route):
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
-        dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
-            dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
-            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)]),
-        dialog("NoCash", "Not enough cash", "A tank costs 50 and you have too little.", [
+        fuel_dialog(),
+        dialog("NoCash", "Not enough cash", "A full tank needs more than 50 cash.", [
             dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d", cancel=True)]),
         dialog("SkipDialog", "Skip this level?", "It opens the next level but pays nothing.", [
             dialog_button("Yes", "Skip", "Skip.skipLevelDialogYesButton", "y", -85, "#d0912b"),

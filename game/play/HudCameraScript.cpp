@@ -7,9 +7,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/core/Scenes.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdManager.h"
 #include "game/driving/DriveScript.h"
@@ -67,7 +67,7 @@ constexpr float kPitchRest = 1.0f;
 }  // namespace
 
 void HudCameraScript::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     earning = kLevelEarning;
     if (store.getInt(keys::Tilt) == 1) setActive(steering, false);
     if (DriverSeat::of(*this).harvester()) {
@@ -128,7 +128,7 @@ void HudCameraScript::gameCalculation() {
         if (!gameOver) timeBarValue = (mytime - dt) / totalTime;
     }
     if (endPosition) {
-        PreferenceStore& store = prefs(*this);
+        Preferences& store = prefs(*this);
         store.setInt(keys::Earning, earning);
         store.setInt(keys::Time, static_cast<int>(std::trunc(mytime)));
         store.setString(keys::GameOver, outcomes::LevelComplete);
@@ -150,8 +150,8 @@ void HudCameraScript::rampEnginePitch() {
 }
 
 void HudCameraScript::FuelYesButton() {
-    PreferenceStore& store = prefs(*this);
-    if (store.getInt(keys::TotalEarning) <= kFuelPrice) {
+    Preferences& store = prefs(*this);
+    if (!refillGranted(store.getInt(keys::TotalEarning))) {
         setActive(insufficientCash, true);
         return;
     }
@@ -164,7 +164,7 @@ void HudCameraScript::FuelYesButton() {
 }
 
 void HudCameraScript::FuelNoButton() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     store.setInt(keys::Earning, 0);
     store.setInt(keys::Time, 0);
     store.setString(keys::GameOver, outcomes::Crash);
@@ -207,7 +207,7 @@ void HudCameraScript::MachineActivation() {
         driveScript->PerformAction();
         driveScript->controlBtnPressed = 1;
     }
-    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(services(*this).world.find("hand"), false);
+    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(services(*this).objects.find("hand"), false);
 }
 
 void HudCameraScript::MachineDeactivation() {
@@ -232,7 +232,7 @@ void HudCameraScript::BusStopFunction() {
 }
 
 void HudCameraScript::switchCameraFunction() {
-    CameraTarget = services(*this).world.findWithTag("CameraTarget");
+    CameraTarget = services(*this).objects.findWithTag("CameraTarget");
     if (cameraPosition < 1 || cameraPosition > 6) return;
     applyView(cameraPosition);
     cameraPosition = cameraPosition % 6 + 1;

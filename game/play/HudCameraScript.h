@@ -21,6 +21,8 @@ public:
 
     static constexpr int kLevelEarning = 100;
     static constexpr int kFuelPrice = 50;
+    // A refill is sold only for more cash than its price: exactly the price in hand is refused.
+    static bool refillGranted(int cash) { return cash > kFuelPrice; }
 
     GameObject* hudObj = nullptr;
     GameObject* pauseMenu = nullptr;

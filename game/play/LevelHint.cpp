@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
@@ -24,7 +24,7 @@ void LevelHint::describe(ComponentRegistry& registry) {
 }
 
 void LevelHint::start() {
-    GameObject* hudObject = services(*this).world.find("HudCamera");
+    GameObject* hudObject = services(*this).objects.find("HudCamera");
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
 }
 
@@ -41,7 +41,7 @@ LevelHint::Step LevelHint::current() const {
 // The loading point takes the route past its last target; the load starts full on a level that
 // sells it, and empty on one that loads it.
 LevelHint::Step LevelHint::towing() const {
-    const PreferenceStore& store = prefs(*this);
+    const Preferences& store = prefs(*this);
     const float count = hud_->driveScript->count;
     const bool started = LevelRules::startsFull(store.getInt(keys::Level)) ? count < 1.0f : count > 0.0f;
     return started || Route::current(store) > fieldRoute ? Step::Deliver : Step::Drive;

@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/tasks/BayApproach.h"
@@ -35,7 +35,7 @@ GameObject* FollowTarget::Nexttarget(int n) {
 
 void FollowTarget::start() {
     Route::reset(prefs(*this));
-    plants_.find(services(*this).world);
+    plants_.find(services(*this).objects);
 }
 
 void FollowTarget::lateUpdate() {
