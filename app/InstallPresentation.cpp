@@ -17,8 +17,11 @@
 #include "engine/android/PlayerClass.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
+#include "engine/core/NullScreenCapture.h"
+#include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/NullOverlay.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -67,14 +70,12 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     }
     engine.provide<WindowControl>(*window);
     Fonts& fonts = options.fontsDir.empty() ? services.make<Fonts>() : services.make<Fonts>(options.fontsDir);
-    engine.provide(fonts);
     RenderRegistry& registry = services.make<RenderRegistry>();
     engine.provide(registry);
-    Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
+    Renderer& renderer = services.make<Renderer>(engine, *window, registry, fonts);
     // The command line's scale, else the player's setting: always sharp, or adapting.
-    const auto* store = engine.find<PreferenceStore>();
     engine.screen().renderScale = options.renderScale;
-    if (!options.renderScale && store && store->getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
+    if (!options.renderScale && engine.get<PreferenceStore>().getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
     engine.provide(renderer);
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);
@@ -83,13 +84,23 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     return *window;
 }
 
+// A run without a window has nothing to show, draw or capture: null stand-ins take those
+// places. The render registry is kept up as in a window, with nothing drawing from it.
+void installNoWindow(ServiceSet& services, Engine& engine) {
+    engine.provide<LinkOpener>(services.make<LinkOpener>());
+    engine.provide<WindowControl>(services.make<WindowControl>());
+    engine.provide(services.make<RenderRegistry>());
+    engine.provide<Overlay>(services.make<NullOverlay>());
+    engine.provide<ScreenCapture>(services.make<NullScreenCapture>());
+}
+
 }  // namespace
 
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options) {
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
     Window* window = options.headless ? nullptr : &installWindow(services, engine, options);
-    if (!window) engine.provide<LinkOpener>(services.make<LinkOpener>());
+    if (!window) installNoWindow(services, engine);
     std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
     const PreferenceStore& store = engine.get<PreferenceStore>();

@@ -16,7 +16,11 @@ void SkidSound::describe(ComponentRegistry& registry) {
     registry.add<SkidSound>("SkidSound")
         .field("skidAt", &SkidSound::skidAt)
         .field("markWidth", &SkidSound::markWidth)
-        .field("skidMaterial", &SkidSound::skidMaterial);
+        .field("skidMaterial", &SkidSound::skidMaterial)
+        .runtime("skidding", &SkidSound::skidding)
+        .runtime("enableSkid", &SkidSound::enableSkid)
+        .runtime("currentFirctionValue", &SkidSound::currentFirctionValue)
+        .runtime("lastPosiotn", &SkidSound::lastPosiotn);
 }
 
 namespace {

@@ -22,6 +22,19 @@ void SteeringController::describe(ComponentRegistry& registry) {
         .field("Harvester", &SteeringController::Harvester)
         .field("vehicles", &SteeringController::vehicles)
         .field("touchRectTexture", &SteeringController::touchRectTexture)
+        .runtime("Vehicle", &SteeringController::Vehicle)
+        .runtime("driveScript", &SteeringController::driveScript)
+        .runtime("stx", &SteeringController::stx)
+        .runtime("sty", &SteeringController::sty)
+        .runtime("steeringRect", &SteeringController::steeringRect)
+        .runtime("steeringRect2", &SteeringController::steeringRect2)
+        .runtime("p1", &SteeringController::p1)
+        .runtime("angle1", &SteeringController::angle1)
+        .runtime("angle2", &SteeringController::angle2)
+        .runtime("total", &SteeringController::total)
+        .runtime("isMouseUp", &SteeringController::isMouseUp)
+        .runtime("Platform", &SteeringController::Platform)
+        .runtime("steeringTouchPoint", &SteeringController::steeringTouchPoint)
         .operation("checkVehicles", &SteeringController::checkVehicles);
 }
 

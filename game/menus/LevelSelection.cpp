@@ -28,6 +28,10 @@ void LevelSelection::describe(ComponentRegistry& registry) {
     registry.add<LevelSelection>("LevelSelection")
         .field("levelButton", &LevelSelection::levelButton)
         .field("lockedNotice", &LevelSelection::lockedNotice)
+        .runtime("hit", &LevelSelection::hit)
+        .runtime("myRay", &LevelSelection::myRay)
+        .runtime("levelNum", &LevelSelection::levelNum)
+        .runtime("unlockLevelNum", &LevelSelection::unlockLevelNum)
         .operation("LoadLevel", &LevelSelection::LoadLevel)
         .operation("BackButton", &LevelSelection::BackButton);
 }

@@ -32,6 +32,7 @@ void GameOver::describe(ComponentRegistry& registry) {
         .field("dialog", &GameOver::dialog)
         .field("dialogYesButton", &GameOver::dialogYesButton)
         .field("dialogNoButton", &GameOver::dialogNoButton)
+        .runtime("totalEarning", &GameOver::totalEarning)
         .operation("MenuButton", &GameOver::MenuButton)
         .operation("NextButton", &GameOver::NextButton)
         .operation("RestartButton", &GameOver::RestartButton)

@@ -23,7 +23,8 @@ void FollowTarget::describe(ComponentRegistry& registry) {
         .field("heightDamping", &FollowTarget::heightDamping)
         .field("rotationDamping", &FollowTarget::rotationDamping)
         .field("Targets", &FollowTarget::Targets)
-        .field("next", &FollowTarget::next);
+        .field("next", &FollowTarget::next)
+        .runtime("tempObj", &FollowTarget::tempObj);
 }
 
 GameObject* FollowTarget::Nexttarget(int n) {

@@ -16,7 +16,12 @@ namespace furrow {
 void TruckJoint::describe(ComponentRegistry& registry) {
     registry.add<TruckJoint>("TruckJoint")
         .field("trolleyWheels", &TruckJoint::trolleyWheels)
-        .field("jointPosition", &TruckJoint::jointPosition);
+        .field("jointPosition", &TruckJoint::jointPosition)
+        .runtime("isJoint", &TruckJoint::isJoint)
+        .runtime("isCameraSwitced", &TruckJoint::isCameraSwitced)
+        .runtime("jointObject", &TruckJoint::jointObject)
+        .runtime("mainCamera", &TruckJoint::mainCamera)
+        .runtime("gameController", &TruckJoint::gameController);
 }
 
 TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
