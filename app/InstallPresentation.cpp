@@ -4,6 +4,7 @@
 
 #include "app/FrameDriver.h"
 #include "app/FrameSystems.h"
+#include "app/GameIcon.h"
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
@@ -59,6 +60,9 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
+    settings.windowClass = GameIcon::kWindowClass;
+    settings.appId = GameIcon::kAppId;
+    settings.icon = GameIcon::picture();
     if (engine.platform().isDevelopmentHost())
         settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
     Window* window = nullptr;

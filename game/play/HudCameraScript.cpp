@@ -244,9 +244,16 @@ void HudCameraScript::BusStopFunction() {
 
 void HudCameraScript::switchCameraFunction() {
     CameraTarget = services(*this).objects.findWithTag("CameraTarget");
-    if (cameraPosition < 1 || cameraPosition > 6) return;
+    if (cameraPosition < 1 || cameraPosition > kViews) return;
     applyView(cameraPosition);
-    cameraPosition = cameraPosition % 6 + 1;
+    cameraPosition = cameraPosition % kViews + 1;
+}
+
+int HudCameraScript::pressesTo(int view) const {
+    if (cameraPosition < 1 || cameraPosition > kViews) return 0;
+    // The next press applies `cameraPosition`; a whole round of presses comes back to the view now.
+    const int presses = (view - cameraPosition + kViews) % kViews + 1;
+    return presses == kViews ? 0 : presses;
 }
 
 void HudCameraScript::applyView(int view) {
@@ -255,9 +262,9 @@ void HudCameraScript::applyView(int view) {
         glm::vec3 rotation;
         float distance, height;
     };
-    static const View views[6] = {
+    static const View views[kViews] = {
         {true, {25, 0, 0}, 12, 4}, {false, {}, 8, 3},  {true, {0, 80, 0}, 14, 3},
-        {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 2, 15},
+        {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 9, 27},
     };
     const View& v = views[view - 1];
     if (v.turns && CameraTarget) CameraTarget->transform().setLocalEulerAngles(v.rotation);

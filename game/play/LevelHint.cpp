@@ -20,6 +20,8 @@ void LevelHint::describe(ComponentRegistry& registry) {
         .field("label", &LevelHint::label)
         .field("steps", &LevelHint::steps)
         .field("touchSteps", &LevelHint::touchSteps)
+        .field("viewHint", &LevelHint::viewHint)
+        .field("touchViewHint", &LevelHint::touchViewHint)
         .field("fieldRoute", &LevelHint::fieldRoute);
 }
 
@@ -47,12 +49,36 @@ LevelHint::Step LevelHint::towing() const {
     return started || Route::current(store) > fieldRoute ? Step::Deliver : Step::Drive;
 }
 
-void LevelHint::update() {
+std::string LevelHint::times(int presses) {
+    if (presses == 1) return "once";
+    if (presses == 2) return "twice";
+    return std::to_string(presses) + " times";
+}
+
+std::string LevelHint::withView(std::string text, const std::string& view) const {
+    const std::string mark = "{view}";
+    const size_t at = text.find(mark);
+    if (at == std::string::npos) return text;
+    const int presses = hud_ ? hud_->pressesTo(HudCameraScript::kViewFromAbove) : 0;
+    std::string words = view;
+    if (const size_t t = words.find("{times}"); t != std::string::npos) words.replace(t, 7, times(presses));
+    text.replace(at, mark.size(), presses > 0 ? words : "");
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string LevelHint::words(Step step) const {
     const bool touch = !services(*this).platform.isDevelopmentHost() && !touchSteps.empty();
     const std::vector<std::string>& texts = touch ? touchSteps : steps;
-    const auto step = static_cast<size_t>(current());
+    const auto index = static_cast<size_t>(step);
+    return index < texts.size() ? withView(texts[index], touch ? touchViewHint : viewHint) : std::string();
+}
+
+void LevelHint::update() {
     UiText* text = label ? label->getComponent<UiText>() : nullptr;
-    if (text && step < texts.size() && text->text != texts[step]) text->text = texts[step];
+    if (!text) return;
+    std::string now = words(current());
+    if (!now.empty() && text->text != now) text->text = std::move(now);
 }
 
 }  // namespace furrow
