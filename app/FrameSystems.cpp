@@ -19,9 +19,10 @@ std::vector<EngineSystem*> made(std::initializer_list<EngineSystem*> systems) {
 // callbacks) and the scene load of 8 are the engine's own.
 FrameOrder FrameSystems::order() const {
     return {
-        // The frame's writes are held from its very start; the shadow map the last frame asked
-        // for is drawn now that its picture is on its way.
-        .openFrame = made({store, renderer}),
+        // The frame's writes are held from its very start; the links no browser could be started
+        // for are told on screen; the shadow map the last frame asked for is drawn now that its
+        // picture is on its way.
+        .openFrame = made({store, links, renderer}),
         // 1. This frame's input, then the button events the UI makes of it, what was posted to
         // the Java UI thread, a house video's clock and the ad networks' callbacks now due.
         .takeInput = made({input, ui, javaUiThread, adScreen, adDelivery}),

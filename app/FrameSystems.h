@@ -7,6 +7,8 @@ namespace furrow {
 // says which of them runs in each phase of the frame, and in what order.
 struct FrameSystems {
     EngineSystem* store = nullptr;
+    // The desktop's link opener, in a window only.
+    EngineSystem* links = nullptr;
     EngineSystem* input = nullptr;
     EngineSystem* ui = nullptr;
     EngineSystem* javaUiThread = nullptr;

@@ -56,7 +56,9 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, boo
 // window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
 // runner ends the run before the first scene is built.
 Window& installWindow(ServiceSet& services, Engine& engine, const Options& options, FrameSystems& frame) {
-    engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
+    DesktopLinkOpener& links = services.make<DesktopLinkOpener>(engine.notices());
+    engine.provide<LinkOpener>(links);
+    frame.links = &links;
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
