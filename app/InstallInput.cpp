@@ -1,14 +1,16 @@
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "app/FrameSystems.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFrames.h"
 
 namespace furrow {
 
-void installInput(ServiceSet& services, Engine& engine, const Options&) {
+void installInput(ServiceSet& services, Engine& engine, const Options&, FrameSystems& frame) {
     Input& input = services.make<Input>(engine);
     engine.provide(input);
-    engine.addSystem(input);
+    frame.input = &services.make<InputFrames>(input);
 }
 
 }  // namespace furrow

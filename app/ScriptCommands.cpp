@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Autopilot.h"
+#include "app/ComponentValue.h"
 #include "app/Controls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
@@ -36,7 +37,7 @@ float floatOf(const std::string& word) { return static_cast<float>(number(word))
 
 glm::vec2 point(const std::string& x, const std::string& y) { return {floatOf(x), floatOf(y)}; }
 
-ScriptStep scene(const Words& w, bool) {
+ScriptStep scene(const Words& w, const ScriptReading&) {
     count(w, 1, 1, "scene NAME");
     return [name = w[1]](ScriptContext& s) {
         if (!s.engine.scenes().loader().hasScene(name)) s.fail("no scene named \"" + name + "\"", 2);
@@ -44,26 +45,26 @@ ScriptStep scene(const Words& w, bool) {
     };
 }
 
-ScriptStep frames(const Words& w, bool) {
+ScriptStep frames(const Words& w, const ScriptReading&) {
     long long n = 0;
     if (w.size() != 2 || !parseInt(w[1], n) || n < 0) refuse("expected: frames N (N >= 0)");
     return [n](ScriptContext& s) { s.waitFrames(n); };
 }
 
-ScriptStep seconds(const Words& w, bool) {
+ScriptStep seconds(const Words& w, const ScriptReading&) {
     double t = 0;
     if (w.size() != 2 || !parseNumber(w[1], t) || t < 0) refuse("expected: seconds S (S >= 0)");
     return [t](ScriptContext& s) { s.waitSeconds(t); };
 }
 
-ScriptStep untilScene(const Words& w, bool) {
+ScriptStep untilScene(const Words& w, const ScriptReading&) {
     double limit = kDefaultSceneWait;
     if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && (!parseNumber(w[2], limit) || limit < 0)))
         refuse("expected: until-scene NAME [SECONDS]");
     return [name = w[1], limit, text = w.size() == 3 ? w[2] : "60"](ScriptContext& s) { s.waitForScene(name, limit, text); };
 }
 
-ScriptStep press(const Words& w, bool) {
+ScriptStep press(const Words& w, const ScriptReading&) {
     count(w, 1, 1, "press HANDLER[@OBJECT]");
     return [target = w[1]](ScriptContext& s) {
         const Press press = pressControl(s.engine.world(), target);
@@ -72,21 +73,21 @@ ScriptStep press(const Words& w, bool) {
     };
 }
 
-ScriptStep key(const Words& w, bool) {
+ScriptStep key(const Words& w, const ScriptReading&) {
     if (w.size() != 3 || (w[1] != "down" && w[1] != "up")) refuse("expected: key down|up NAME");
     if (!Input::isKnownKey(w[2])) refuse("unknown key \"" + w[2] + "\"");
     if (w[1] == "down") return [name = w[2]](ScriptContext& s) { s.input.pressKey(name); };
     return [name = w[2]](ScriptContext& s) { s.input.releaseKey(name); };
 }
 
-ScriptStep axis(const Words& w, bool) {
+ScriptStep axis(const Words& w, const ScriptReading&) {
     if (w.size() != 3 || !isNumber(w[2])) refuse("expected: axis NAME VALUE");
     if (!Input::isKnownAxis(w[1])) refuse("unknown axis \"" + w[1] + "\"");
     return [name = w[1], value = floatOf(w[2])](ScriptContext& s) { s.input.holdAxis(name, value); };
 }
 
 // A game controller, as SDL reports one: its buttons, its left stick's x, its triggers.
-ScriptStep pad(const Words& w, bool) {
+ScriptStep pad(const Words& w, const ScriptReading&) {
     if (w.size() == 3 && (w[1] == "down" || w[1] == "up")) {
         if (!Input::isKnownPadButton(w[2])) refuse("unknown gamepad button \"" + w[2] + "\"");
         if (w[1] == "down") return [button = w[2]](ScriptContext& s) { s.input.pressPadButton(button); };
@@ -101,7 +102,7 @@ ScriptStep pad(const Words& w, bool) {
     refuse("expected: pad down|up BUTTON, pad stick X, or pad trigger left|right VALUE");
 }
 
-ScriptStep tilt(const Words& w, bool) {
+ScriptStep tilt(const Words& w, const ScriptReading&) {
     if (w.size() != 2 || !isNumber(w[1])) refuse("expected: tilt X");
     return [x = floatOf(w[1])](ScriptContext& s) {
         glm::vec3 a = s.input.acceleration();
@@ -110,7 +111,7 @@ ScriptStep tilt(const Words& w, bool) {
     };
 }
 
-ScriptStep touch(const Words& w, bool) {
+ScriptStep touch(const Words& w, const ScriptReading&) {
     static const std::map<std::string, TouchPhase, std::less<>> kPhases = {
         {"begin", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"end", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
     const auto phase = w.size() == 5 ? kPhases.find(w[1]) : kPhases.end();
@@ -121,7 +122,7 @@ ScriptStep touch(const Words& w, bool) {
     };
 }
 
-ScriptStep mouse(const Words& w, bool) {
+ScriptStep mouse(const Words& w, const ScriptReading&) {
     if (w.size() == 4 && w[1] == "move" && isNumber(w[2]) && isNumber(w[3]))
         return [at = point(w[2], w[3])](ScriptContext& s) { s.input.moveMouse(at); };
     if (w.size() == 5 && (w[1] == "down" || w[1] == "up") && (w[2] == "0" || w[2] == "1") && isNumber(w[3]) && isNumber(w[4])) {
@@ -133,7 +134,7 @@ ScriptStep mouse(const Words& w, bool) {
     refuse("expected: mouse down|up BUTTON X Y, or mouse move X Y");
 }
 
-ScriptStep screen(const Words& w, bool) {
+ScriptStep screen(const Words& w, const ScriptReading&) {
     long long x = 0, y = 0;
     if (w.size() != 3 || !parseInt(w[1], x) || !parseInt(w[2], y) || x < 1 || y < 1 || x > kLargestScreen || y > kLargestScreen)
         refuse("expected: screen W H (whole pixels)");
@@ -143,7 +144,7 @@ ScriptStep screen(const Words& w, bool) {
     };
 }
 
-ScriptStep set(const Words& w, bool) {
+ScriptStep set(const Words& w, const ScriptReading&) {
     if (w.size() != 4 || (w[1] != "int" && w[1] != "float" && w[1] != "string")) refuse("expected: set int|float|string KEY VALUE");
     const std::string& key = w[2];
     const std::string& value = w[3];
@@ -158,40 +159,44 @@ ScriptStep set(const Words& w, bool) {
     return [key, value](ScriptContext& s) { s.store.setString(key, value); };
 }
 
-ScriptStep expect(const Words& w, bool) { return readExpectation(w); }
+ScriptStep expect(const Words& w, const ScriptReading& reading) { return readExpectation(w, reading); }
 
-ScriptStep log(const Words& w, bool) {
+ScriptStep log(const Words& w, const ScriptReading&) {
     if (w.size() != 2 || w[1] != "clear") refuse("expected: log clear");
     return [](ScriptContext& s) { s.engine.log().forgetSeen(); };
 }
 
-ScriptStep autopilot(const Words& w, bool) {
+ScriptStep autopilot(const Words& w, const ScriptReading&) {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) refuse("expected: autopilot on|off");
     return [on = w[1] == "on"](ScriptContext& s) { s.autopilot.setEnabled(on); };
 }
 
-ScriptStep dump(const Words& w, bool) {
+ScriptStep dump(const Words& w, const ScriptReading&) {
     if (w.size() != 2 || w[1] != "prefs") refuse("expected: dump prefs");
     return [](ScriptContext& s) { s.out << s.store.toJson() << '\n' << std::flush; };
 }
 
-ScriptStep screenshot(const Words& w, bool headless) {
+ScriptStep screenshot(const Words& w, const ScriptReading& reading) {
     if (w.size() != 2) refuse("expected: screenshot FILE");
-    if (headless) refuse("screenshot needs a window; this run is headless");
+    if (reading.headless) refuse("screenshot needs a window; this run is headless");
     return [file = w[1]](ScriptContext& s) {
-        auto* capture = s.engine.find<ScreenCapture>();
-        if (!capture) s.fail("this run has no renderer to take a screenshot with", 2);
-        const std::string problem = capture->capture(file, 1);
+        const std::string problem = s.engine.get<ScreenCapture>().capture(file, 1);
         if (!problem.empty()) s.fail(problem, 2);
     };
 }
 
-ScriptStep print(const Words& w, bool) {
-    count(w, 1, 1, "print TEXT");
+// `print value TYPE.FIELD[@OBJECT]` prints the field as "TYPE.FIELD = JSON".
+ScriptStep print(const Words& w, const ScriptReading& reading) {
+    if (w.size() == 3 && w[1] == "value")
+        return [value = ComponentValue(w[2], reading.registry)](ScriptContext& s) {
+            const std::string json = value.read(s.engine.world()).dump();
+            s.out << value.name() << " = " << json << '\n' << std::flush;
+        };
+    count(w, 1, 1, "print TEXT, or print value TYPE.FIELD[@OBJECT]");
     return [text = w[1]](ScriptContext& s) { s.out << text << '\n' << std::flush; };
 }
 
-using Reader = ScriptStep (*)(const Words&, bool);
+using Reader = ScriptStep (*)(const Words&, const ScriptReading&);
 
 const std::map<std::string, Reader, std::less<>> kCommands = {
     {"scene", scene},   {"frames", frames}, {"seconds", seconds},       {"until-scene", untilScene}, {"press", press},
@@ -202,10 +207,10 @@ const std::map<std::string, Reader, std::less<>> kCommands = {
 
 }  // namespace
 
-ScriptStep readScriptCommand(const ScriptWords& words, bool headless) {
+ScriptStep readScriptCommand(const ScriptWords& words, const ScriptReading& reading) {
     const auto command = kCommands.find(words.at(0));
     if (command == kCommands.end()) refuse("unknown command \"" + words[0] + "\"");
-    return command->second(words, headless);
+    return command->second(words, reading);
 }
 
 }  // namespace furrow

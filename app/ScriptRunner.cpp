@@ -16,7 +16,7 @@ ScriptRunner::ScriptRunner(const Script& script, Engine& engine, PreferenceStore
     : engine_(engine), autopilot_(engine, input), context_{engine, store, input, out, autopilot_, {}, 0} {
     for (const ScriptCommand& c : script.commands()) {
         try {
-            steps_.push_back({c.line, readScriptCommand(c.words, headless)});
+            steps_.push_back({c.line, readScriptCommand(c.words, {headless, engine.registry()})});
         } catch (const BadScriptLine& e) {
             throw ScriptFailure(c.line, e.what(), 2);
         }
@@ -65,7 +65,11 @@ bool ScriptRunner::nextWait() {
         if (next_ >= steps_.size()) return false;
         const Step& step = steps_[next_++];
         context_.line = step.line;
-        step.run(context_);
+        try {
+            step.run(context_);
+        } catch (const BadScriptLine& e) {
+            throw ScriptFailure(step.line, e.what(), 2);
+        }
     }
     return true;
 }

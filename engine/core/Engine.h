@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notices.h"
@@ -51,24 +51,23 @@ public:
     // once a frame's steps are done); the physics world shows bodies between their last two steps by it.
     double fixedStepFraction() const { return accumulator_ / time_.fixedDeltaTime; }
 
+    // The services by type. The program's installers fill every slot that components and systems
+    // take, a null stand-in where the machine lacks the device, and check it once (app's
+    // requireServices), so code takes its service and never asks whether it is there.
     template <class T>
     void provide(T& service) {
         const size_t slot = slotOf<std::remove_cv_t<T>>();
         if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
         services_[slot] = &service;
     }
-    template <class T>
-    T* find() const {
-        const size_t slot = slotOf<std::remove_cv_t<T>>();
-        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
-    }
+    // Throws std::logic_error naming a service that was never provided.
     template <class T>
     T& get() const {
         if (T* s = find<T>()) return *s;
         throw std::logic_error(std::string("engine service not provided: ") + typeid(T).name());
     }
-    // Joins the frame loop, in the order added.
-    void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+    // Which systems each phase of the frame runs, in order.
+    void setFrameOrder(FrameOrder order) { order_ = std::move(order); }
 
     // One frame of `dt` unscaled seconds.
     void frame(float dt);
@@ -84,6 +83,11 @@ public:
     bool suspended() const { return suspended_; }
 
 private:
+    template <class T>
+    T* find() const {
+        const size_t slot = slotOf<std::remove_cv_t<T>>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
+    }
     void fixedSteps();
     void runWorld();
 
@@ -104,7 +108,7 @@ private:
         return slot;
     }
     std::vector<void*> services_;
-    std::vector<EngineSystem*> systems_;
+    FrameOrder order_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;
     Scenes scenes_;

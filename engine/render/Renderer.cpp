@@ -43,7 +43,7 @@ float largestScale(const glm::mat4& m) {
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts)
+Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts& fonts)
     : engine_(engine),
       window_(window),
       registry_(registry),
@@ -54,7 +54,8 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
       shadows_(kShadowMapSize),
-      painter_(textures_, fonts ? &fonts->atlas() : nullptr) {}
+      fonts_(fonts),
+      painter_(textures_, &fonts.atlas()) {}
 
 Renderer::~Renderer() = default;
 
@@ -136,7 +137,8 @@ void Renderer::drawPendingShadows() {
     stats_.shadowsDrawn = true;
 }
 
-void Renderer::paint(DrawList2D list) {
+void Renderer::paint(const Build& build) {
+    DrawList2D list = build(fonts_);
     painter_.paint(list, screenUnits());
     stats_.drawCalls += painter_.lastDrawCalls();
     overlay_ = std::move(list);
@@ -234,7 +236,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
 }
 
 void Renderer::collect() {
-    batcher_.beginFrame(registry_, materials_);
+    batcher_.refresh(registry_, materials_);
     instances_.begin();
     const Frustum camera(view_.viewProjection), sun(shadows_.viewProjection());
     auto& live = registry_.live();

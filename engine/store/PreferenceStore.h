@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/store/Preferences.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/StoreLock.h"
 
@@ -17,11 +18,9 @@ namespace furrow {
 
 class SqliteStatement;
 
-// Typed key/value preferences. Keys are case-sensitive. A key holds one value: a signed 32-bit
-// int, a 32-bit float or a string; writing replaces the value, also with another type. A read of
-// another type than the stored one, or of an absent key, yields that type's default (0, 0.0f, "").
-// Reads are served from memory; writes go to SQLite (WAL), in batches: see holdWrites().
-class PreferenceStore {
+// The preferences in one SQLite file. Reads are served from memory; writes go to SQLite (WAL),
+// in batches: see holdWrites().
+class PreferenceStore final : public Preferences {
 public:
     using Logger = std::function<void(const std::string&)>;
 
@@ -32,21 +31,21 @@ public:
     // damaged file that cannot be moved aside) keeps the values it can read for this run, in
     // memory only; it says why through `log`, and notice() tells the player.
     PreferenceStore(std::filesystem::path file, Logger log);
-    ~PreferenceStore();
+    ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    int32_t getInt(std::string_view key) const;
-    float getFloat(std::string_view key) const;
-    const std::string& getString(std::string_view key) const;
-    bool hasKey(std::string_view key) const;
+    int32_t getInt(std::string_view key) const override;
+    float getFloat(std::string_view key) const override;
+    const std::string& getString(std::string_view key) const override;
+    bool hasKey(std::string_view key) const override;
 
     // A write of the value the key already holds writes nothing. A write that cannot be saved
     // keeps its value for this run, is logged once, and is saved with the next commit that
     // reaches the disk.
-    void setInt(std::string_view key, int32_t value);
-    void setFloat(std::string_view key, float value);
-    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int32_t value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
 
     // Writes from holdWrites() to commit() (the game's frame) are read back at once and committed
     // together in one transaction, so a crash loses at most the writes of the frame under way;

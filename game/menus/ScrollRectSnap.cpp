@@ -19,7 +19,10 @@ void ScrollRectSnap::describe(ComponentRegistry& registry) {
         .field("center", &ScrollRectSnap::center)
         .field("width", &ScrollRectSnap::width)
         .field("Height", &ScrollRectSnap::Height)
-        .field("speed", &ScrollRectSnap::speed);
+        .field("speed", &ScrollRectSnap::speed)
+        .runtime("distance", &ScrollRectSnap::distance)
+        .runtime("oldSize", &ScrollRectSnap::oldSize)
+        .runtime("userSize", &ScrollRectSnap::userSize);
 }
 
 namespace {
@@ -50,20 +53,6 @@ glm::vec2 ScrollRectSnap::stepScale(float d, glm::vec2 current, float dt) {
     }
     // Far buttons sit at one fixed scale, whatever they had.
     return lerp({width, Height}, {-1.0f, -1.0f}, dt * kFarRate);
-}
-
-// Only one button takes the key: the first in the band.
-void ScrollRectSnap::update() {
-    if (!center) return;
-    const float centreX = worldX(*center);
-    bool taken = false;
-    for (Button* b : btn) {
-        const UiRect* rect = b ? b->gameObject().getComponent<UiRect>() : nullptr;
-        if (!rect) continue;
-        const bool centred = !taken && inCentreBand(centreX - worldX(*rect));
-        taken = taken || centred;
-        b->shortcut = centred ? kCentreKey : "";
-    }
 }
 
 void ScrollRectSnap::fixedUpdate() {

@@ -7,10 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/LinkOpener.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
@@ -35,6 +36,9 @@ void GameOverController::describe(ComponentRegistry& registry) {
         .field("levelCompleteClip", &GameOverController::levelCompleteClip)
         .field("gameOverClip", &GameOverController::gameOverClip)
         .field("RateUsDialog", &GameOverController::RateUsDialog)
+        .runtime("mAudioSource1", &GameOverController::mAudioSource1)
+        .runtime("mAudioSource2", &GameOverController::mAudioSource2)
+        .runtime("totalEarning", &GameOverController::totalEarning)
         .operation("MainMenu", &GameOverController::MainMenu)
         .operation("NextButton", &GameOverController::NextButton)
         .operation("Restart", &GameOverController::Restart)
@@ -52,7 +56,7 @@ constexpr const char* kDialogUp = "Dialog Up";
 
 void GameOverController::start() {
     AddControllerScript::GameOverAds(services(*this));
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) {
         setActive(timeUp, true);
@@ -115,6 +119,8 @@ void GameOverController::Restart() {
 void GameOverController::MainMenu() {
     if (!leave()) return;
     services(*this).scenes.load(scenes::MainMenu);
+    // The level hid the banner: the menus show it again, as on the other ways back to them.
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowBanner();
 }
 
 void GameOverController::NextButton() {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ComponentCatalog.h"
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace furrow {
 namespace {
@@ -12,10 +14,19 @@ namespace {
 // The words of one script line, read as a script reads them.
 ScriptWords wordsOf(const std::string& line) { return Script::parse(line).commands().at(0).words; }
 
+const ComponentRegistry& catalogue() {
+    static const ComponentRegistry registry = [] {
+        ComponentRegistry r;
+        registerCatalogue(r);
+        return r;
+    }();
+    return registry;
+}
+
 // What reading the line refuses it with; empty when it is a command.
 std::string problemWith(const std::string& line, bool headless = true) {
     try {
-        readScriptCommand(wordsOf(line), headless);
+        readScriptCommand(wordsOf(line), {headless, catalogue()});
         return {};
     } catch (const BadScriptLine& e) {
         return e.what();
@@ -70,6 +81,12 @@ TEST(ScriptCommands, EveryCommandOfTheLanguageIsReadInEachOfItsForms) {
         "expect text HudCamera/Canvas/Time == 120",
         "expect text Path/To/Label contains \"Fuel\"",
         "expect text Path != \"\"",
+        "print value DriveScript.count",
+        "print value SteeringController.steeringRect@HudCamera",
+        "print value Transform.position@Tractor1",
+        "print value Transform.eulerAngles",
+        "expect value DriveScript.count >= 0.5",
+        "expect value Transform.position@Farm/Tractor1 != 0",
         "press CloseAd",
         "press SkipAd",
         "print \"a text with spaces\"",
@@ -130,8 +147,8 @@ TEST(ScriptCommands, AMalformedLineIsRefusedWithWhatWasExpected) {
         {"set int Level twelve", "not a 32-bit integer: \"twelve\""},
         {"set int Level 2147483648", "not a 32-bit integer: \"2147483648\""},
         {"set float Speed 1e300", "not a number that fits a float: \"1e300\""},
-        {"expect", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad ..."},
-        {"expect colour Sky == blue", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad ..."},
+        {"expect", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad|value ..."},
+        {"expect colour Sky == blue", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad|value ..."},
         {"expect int Level = 2", "expected: expect int KEY OP VALUE"},
         {"expect float Speed == fast", "not a number that fits a float: \"fast\""},
         {"expect int Level == 2.5", "not a 32-bit integer: \"2.5\""},
@@ -148,8 +165,20 @@ TEST(ScriptCommands, AMalformedLineIsRefusedWithWhatWasExpected) {
         {"dump store", "expected: dump prefs"},
         {"screenshot", "expected: screenshot FILE"},
         {"screenshot shot.png", "screenshot needs a window; this run is headless"},
-        {"print", "expected: print TEXT"},
-        {"print two words", "expected: print TEXT"},
+        {"print", "expected: print TEXT, or print value TYPE.FIELD[@OBJECT]"},
+        {"print two words", "expected: print TEXT, or print value TYPE.FIELD[@OBJECT]"},
+        {"print value DriveScript", "expected TYPE.FIELD or TYPE.FIELD@OBJECT, got \"DriveScript\""},
+        {"print value DriveScript.", "expected TYPE.FIELD or TYPE.FIELD@OBJECT, got \"DriveScript.\""},
+        {"print value .count", "expected TYPE.FIELD or TYPE.FIELD@OBJECT, got \".count\""},
+        {"print value DriveScript.count@", "expected TYPE.FIELD or TYPE.FIELD@OBJECT, got \"DriveScript.count@\""},
+        {"print value DriveScrip.count", "unknown component type \"DriveScrip\""},
+        {"print value DriveScript.cont", "DriveScript has no field \"cont\""},
+        {"print value Transform.rotation",
+         "Transform has no field \"rotation\" (it has position, eulerAngles, localPosition, localEulerAngles and localScale)"},
+        {"expect value DriveScript.count >= 0.5 more", "expected: expect value TYPE.FIELD[@OBJECT] OP NUMBER"},
+        {"expect value DriveScript.count => 0.5", "expected: expect value TYPE.FIELD[@OBJECT] OP NUMBER"},
+        {"expect value DriveScript.count >= half", "not a number that fits a float: \"half\""},
+        {"expect value DriveScript.cont >= 0.5", "DriveScript has no field \"cont\""},
     };
     for (const Case& c : cases) EXPECT_EQ(problemWith(c.line), c.problem) << c.line;
 }
