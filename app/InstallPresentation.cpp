@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/FrameDriver.h"
+#include "app/GameIcon.h"
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
@@ -54,10 +55,15 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, boo
 // window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
 // runner ends the run before the first scene is built.
 Window& installWindow(ServiceSet& services, Engine& engine, const Options& options) {
-    engine.provide<LinkOpener>(services.make<DesktopLinkOpener>());
+    DesktopLinkOpener& links = services.make<DesktopLinkOpener>(engine.notices());
+    engine.provide<LinkOpener>(links);
+    engine.addSystem(links);
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
+    settings.windowClass = GameIcon::kWindowClass;
+    settings.appId = GameIcon::kAppId;
+    settings.icon = GameIcon::picture();
     if (engine.platform().isDevelopmentHost())
         settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
     Window* window = nullptr;
