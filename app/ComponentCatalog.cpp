@@ -35,6 +35,7 @@
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/DesktopSettings.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/OwnershipLabel.h"
 #include "game/menus/Multires.h"
 #include "game/menus/ScreenShotsScript.h"
 #include "game/menus/ScrollRectSnap.h"
@@ -50,6 +51,7 @@
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
 #include "game/play/LevelHint.h"
+#include "game/tasks/ApproachMarkings.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/Rotate.h"
@@ -69,11 +71,11 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
-    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
+    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint, ApproachMarkings>();
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
                       FuelOffer>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
-                      ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
+                      ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection, OwnershipLabel>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/driving/KeySteering.h"
 #include "game/tasks/TaskFlow.h"
 
 namespace furrow {
@@ -78,7 +79,8 @@ public:
     // The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
     static constexpr int kImplementChild = 13;
 
-    // Brake torque of a twentieth of the body's mass on all four wheels; the motor stops.
+    // Brake torque on all four wheels of a newton metre for each kilogram of the body, enough to
+    // stop from top speed within a second; the motor stops.
     void applyBreak();
     void releaseBreak();
     // The wheel collider on the object of entry n of `wheels`; null when there is none.
@@ -105,6 +107,7 @@ private:
     void switchWork(bool on);
 
     TaskFlow tasks_{*this};
+    KeySteering keySteering_;
 };
 
 }  // namespace furrow
