@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -234,8 +235,8 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
     }
 }
 
-// A file of the wrong kind where the game reads one: each is refused with its reason, in bounded
-// time and memory: a named pipe would wait for ever for
+// A file of the wrong kind where the game reads one: each is refused with its reason (the store
+// is played in memory instead), in bounded time and memory: a named pipe would wait for ever for
 // a writer, a device never ends.
 TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
     const struct Kind {
@@ -268,6 +269,10 @@ TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
              return args;
          },
          2, [](const TempDir& d) { return "error: " + (d / "ads.json").string() + ": "; }},
+        {"store", [](const TempDir& d) { return d / "prefs.sqlite"; }, playHostile, 0,
+         [](const TempDir& d) { return "prefs store " + (d / "prefs.sqlite").string() + " cannot be written ("; }},
+        {"store's log", [](const TempDir& d) { return d / "prefs.sqlite-wal"; }, playHostile, 0,
+         [](const TempDir& d) { return "prefs store " + (d / "prefs.sqlite").string() + " cannot be written (prefs.sqlite-wal "; }},
     };
     for (const Place& place : places) {
         for (const Kind& kind : kinds) {
@@ -280,11 +285,13 @@ TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
             fs::create_directories(file.parent_path());
             kind.make(file);
             const Measured m = runBounded(dir, place.args(dir));
-            const std::string reason = kind.reason;
+            std::string reason = kind.reason;
+            if (std::string(place.name) == "store's log") reason.replace(0, 3, "");
             EXPECT_EQ(m.status, place.status) << name << ": " << m.err;
             EXPECT_NE(m.err.find(place.err(dir) + reason), std::string::npos) << name << ": " << m.err;
             EXPECT_EQ(m.err.find('\n'), m.err.size() - 1) << name << ": one line";
             EXPECT_LT(m.maxResidentKb, 400 * 1024) << name;
+            EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.lock")) << name;
         }
     }
 }
@@ -377,6 +384,101 @@ TEST(HostileFiles, AGlyphCacheOfAnotherKindIsIgnoredAndReplaced) {
         EXPECT_LT(m.maxResidentKb, 400 * 1024) << c.name;
         EXPECT_TRUE(fs::is_regular_file(cache)) << c.name << ": not replaced";
         EXPECT_LT(fs::file_size(cache), 16u << 20) << c.name;
+    }
+}
+
+// Runs SQL on a store's file with SQLite itself, as whoever crafted or broke it would.
+void rawSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A game that wrote "Level" and died before it closed the store, leaving its log beside it.
+void crashedStore(const fs::path& file, int level) {
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* store = new PreferenceStore(file, nullptr);
+        store->setInt("Level", level);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+// Players share save files, and restore backups: a save file from elsewhere is checked before a
+// row of it is read. One that is not the store's own is moved aside, in bounded time and memory
+// (a view over an endless query took 4.6 GB in 12 s before); one bad row costs only itself; a
+// log that is not the store's is set aside; and the player is told each time.
+TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;  // the store's file
+        std::string script;
+        std::string err;
+    } cases[] = {
+        {"a view over an endless query in the table's place",
+         [](const fs::path& f) {
+             rawSql(f, "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                       "SELECT 'k' || n, 1, n FROM r; PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+         },
+         "expect int Level == 0\nexpect notice \"could not be read and has been reset\"\n",
+         "was damaged (not the store's schema: it holds a view \"prefs\"); moved aside to "},
+        {"a trigger that runs on every save",
+         [](const fs::path& f) {
+             PreferenceStore(f, nullptr).setInt("Level", 4);
+             rawSql(f, "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
+                       "INSERT INTO spill WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM r; END;");
+         },
+         "expect int Level == 0\nexpect notice \"could not be read and has been reset\"\n",
+         "was damaged (not the store's schema: it holds a table \"spill\", a trigger \"grow\" beside its table)"},
+        {"one bad row",
+         [](const fs::path& f) {
+             PreferenceStore store(f, nullptr);
+             store.setInt("Level", 4);
+             store.setInt("TotalEarning", 250);
+             store.close();
+             rawSql(f, "UPDATE prefs SET value = 'lots' WHERE key = 'TotalEarning'");
+         },
+         "expect int Level == 4\nexpect int TotalEarning == 0\nexpect notice \"Some saved values could not be read\"\n",
+         ": dropped 1 key that could not be read: \"TotalEarning\" (a value that does not fit its type code 1); the file as it was "
+         "is kept as "},
+        {"another store's log beside it",
+         [](const fs::path& f) {
+             PreferenceStore(f, nullptr).setInt("Level", 2);
+             PreferenceStore(f, nullptr).setInt("UnlockedLevel", 2);
+             const fs::path other = f.parent_path() / "other" / "prefs.sqlite";
+             PreferenceStore(other, nullptr).setInt("Level", 8);
+             crashedStore(other, 9);
+             fs::copy_file(other.string() + "-wal", f.string() + "-wal");
+         },
+         "expect int Level == 2\nexpect int UnlockedLevel == 2\nexpect notice \"belonged to another one\"\n",
+         ": the log beside it is not its own; moved it aside to "},
+        {"a backup copied over a store whose last run died",
+         [](const fs::path& f) {
+             PreferenceStore(f, nullptr).setInt("Level", 3);
+             PreferenceStore(f, nullptr).setInt("UnlockedLevel", 3);
+             fs::copy_file(f, f.string() + ".backup");
+             crashedStore(f, 5);
+             fs::copy_file(f.string() + ".backup", f, fs::copy_options::overwrite_existing);
+         },
+         "expect int Level == 3\nexpect int UnlockedLevel == 3\n", ": the log beside it is not its own; moved it aside to "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        scene(dir, R"({"objects": []})");
+        c.make(dir / "prefs.sqlite");
+        writeFile(dir / "run.furrow", c.script + "set int Level 6\nframes 1\n");
+        const Measured m = runBounded(dir, playHostile(dir));
+        EXPECT_EQ(m.status, 0) << c.name << ": " << m.err << m.out;
+        EXPECT_NE(m.err.find(c.err), std::string::npos) << c.name << ": " << m.err;
+        EXPECT_EQ(m.err.find('\n'), m.err.size() - 1) << c.name << ": one line";
+        EXPECT_LT(m.maxResidentKb, 400 * 1024) << c.name;
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(dir.path())) aside |= e.path().filename().string().find(".damaged-") != std::string::npos;
+        EXPECT_TRUE(aside) << c.name << ": nothing kept aside";
+        EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).getInt("Level"), 6) << c.name << ": the store does not save";
+        EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.lock")) << c.name;
     }
 }
 
