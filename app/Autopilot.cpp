@@ -103,8 +103,7 @@ const GameObject* Autopilot::nextPlant(const Transform& body) {
 }
 
 bool Autopilot::dealWithAd() {
-    const AdScreen* screen = engine_.find<AdScreen>();
-    if (!screen || !screen->showing()) {
+    if (!engine_.get<AdScreen>().showing()) {
         adSince_.reset();
         return false;
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PlatformText.h"
+#include "engine/ui/UiFitHeight.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollRect.h"
@@ -42,6 +43,7 @@
 #include "game/menus/VehicleSelectionController.h"
 #include "game/menus/splash.h"
 #include "game/play/FreeflightCamera.h"
+#include "game/play/FuelOffer.h"
 #include "game/play/GameOver.h"
 #include "game/play/GameOverController.h"
 #include "game/play/HudCameraScript.h"
@@ -60,7 +62,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.describe<AudioSource>();
     registry.describe<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, GroundCollider, WheelCollider, CharacterJoint>();
     registry.describe<MeshFilter, MeshRenderer, Camera, Environment>();
-    registry.describe<Button, UiRect, UiImage, UiText, PlatformText, UiScrollRect, Animation, Animator>();
+    registry.describe<Button, UiRect, UiImage, UiFitHeight, UiText, PlatformText, UiScrollRect, Animation, Animator>();
 }
 
 void registerCatalogue(ComponentRegistry& registry) {
@@ -68,7 +70,8 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
-    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint>();
+    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
+                      FuelOffer>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
                       ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();

@@ -13,12 +13,12 @@ namespace furrow {
 namespace {
 
 // `reachable`: no button outside the screen that takes all input (a full-screen ad) counts.
-Button* search(GameObject& o, const std::string& handler, std::string_view object, const ButtonInput* input) {
+Button* search(GameObject& o, const std::string& handler, std::string_view object, const ButtonInput& input) {
     if (!o.activeInHierarchy()) return nullptr;
     if (object.empty() || o.name() == object)
         for (const auto& comp : o.components())
             if (auto* b = dynamic_cast<Button*>(comp.get());
-                b && b->usable() && b->binds(handler) && (!input || input->reachable(b)))
+                b && b->usable() && b->binds(handler) && input.reachable(b))
                 return b;
     for (Transform* child : o.transform().children())
         if (Button* b = search(child->gameObject(), handler, object, input)) return b;
@@ -33,9 +33,9 @@ Button* findControl(const World& world, std::string_view target) {
     const size_t at = target.find('@');
     const std::string_view object = at == std::string_view::npos ? std::string_view() : target.substr(at + 1);
     const std::string handler = handlerOf(target);
-    const UiSystem* ui = world.engine().find<UiSystem>();
+    const ButtonInput& input = world.engine().get<UiSystem>().buttons();
     for (GameObject* root : world.roots())
-        if (Button* b = search(*root, handler, object, ui ? &ui->buttons() : nullptr)) return b;
+        if (Button* b = search(*root, handler, object, input)) return b;
     return nullptr;
 }
 

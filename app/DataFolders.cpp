@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultDataDirs = "/usr/local/share:/usr/share";
+// Where fonts-dejavu-core puts the faces, under a system data folder.
+constexpr const char* kSystemFonts = "fonts/truetype/dejavu";
 
 bool holdsScenes(const fs::path& folder) {
     std::error_code ec;
@@ -36,20 +38,34 @@ void add(std::vector<fs::path>& out, const fs::path& folder) {
 
 }  // namespace
 
+std::vector<fs::path> DataFolders::systemDataDirs(const char* xdgDataDirs) {
+    std::vector<fs::path> out;
+    const std::string_view dirs = xdgDataDirs && *xdgDataDirs ? xdgDataDirs : kDefaultDataDirs;
+    for (size_t start = 0; start <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        // Relative entries are not allowed in the list: they would change with the working folder.
+        if (const fs::path dir(dirs.substr(start, end - start)); dir.is_absolute()) add(out, dir);
+        start = end + 1;
+    }
+    return out;
+}
+
 std::vector<fs::path> DataFolders::candidates(const fs::path& binary, const char* xdgDataDirs) {
     std::vector<fs::path> out;
     const fs::path beside = binary.parent_path();
     add(out, beside);
     add(out, beside / FURROW_DATA_FROM_BINARY);
     add(out, FURROW_INSTALL_DATA_DIR);
-    const std::string_view dirs = xdgDataDirs && *xdgDataDirs ? xdgDataDirs : kDefaultDataDirs;
-    for (size_t start = 0; start <= dirs.size();) {
-        const size_t end = std::min(dirs.find(':', start), dirs.size());
-        // Relative entries are not allowed in the list: they would change with the working folder.
-        if (const fs::path dir(dirs.substr(start, end - start)); dir.is_absolute()) add(out, dir / "furrow");
-        start = end + 1;
-    }
+    for (const fs::path& dir : systemDataDirs(xdgDataDirs)) add(out, dir / "furrow");
     return out;
+}
+
+fs::path DataFolders::fonts(const std::optional<fs::path>& data, const char* xdgDataDirs) {
+    std::error_code ec;
+    if (data && fs::is_directory(*data / "fonts", ec)) return *data / "fonts";
+    for (const fs::path& dir : systemDataDirs(xdgDataDirs))
+        if (const fs::path folder = dir / kSystemFonts; fs::is_regular_file(folder / "DejaVuSans.ttf", ec)) return folder;
+    return {};
 }
 
 std::optional<fs::path> DataFolders::find(const std::vector<fs::path>& candidates) {
@@ -63,7 +79,7 @@ void DataFolders::locate(Options& options) {
     const fs::path binary = fs::read_symlink("/proc/self/exe", ec);
     const std::vector<fs::path> tried = candidates(binary, std::getenv("XDG_DATA_DIRS"));
     const std::optional<fs::path> data = find(tried);
-    if (data && fs::is_directory(*data / "fonts", ec)) options.fontsDir = *data / "fonts";
+    options.fontsDir = fonts(data, std::getenv("XDG_DATA_DIRS"));
     if (!options.scenesDir.empty()) return;
     if (!data) {
         std::string places;

@@ -2,16 +2,19 @@
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "engine/ads/AdMobAds.h"
+#include "engine/ads/AdScreen.h"
 #include "engine/ads/AudienceNetwork.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
-#include "engine/core/NullScreenCapture.h"
+#include "engine/core/ScreenCapture.h"
 #include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/platform/GameServices.h"
@@ -19,25 +22,21 @@
 namespace furrow {
 
 void installGameServices(ServiceSet& services, Engine& engine) {
-    ScreenCapture* capture = engine.find<ScreenCapture>();
-    if (!capture) capture = &services.make<NullScreenCapture>();
-    WindowControl* window = engine.find<WindowControl>();
-    if (!window) window = &services.make<WindowControl>();
     engine.provide(services.make<GameServices>(GameServices{
         .store = engine.get<PreferenceStore>(),
         .input = engine.get<Input>(),
         .ui = engine.get<UiSystem>(),
         .physics = engine.get<PhysicsWorld>(),
-        .audio = engine.get<AudioSystem>(),
-        .world = engine.world(),
+        .volume = engine.get<AudioSystem>(),
+        .objects = engine.world(),
         .scenes = engine.scenes(),
         .links = engine.get<LinkOpener>(),
         .log = engine.log(),
         .notices = engine.notices(),
         .time = engine.time(),
         .screen = engine.screen(),
-        .capture = *capture,
-        .window = *window,
+        .capture = engine.get<ScreenCapture>(),
+        .window = engine.get<WindowControl>(),
         .android = engine.get<JavaBridge>(),
         .clock = engine.clock(),
         .admob = engine.get<AdMobAds>(),
@@ -48,6 +47,20 @@ void installGameServices(ServiceSet& services, Engine& engine) {
     }));
 }
 
+namespace {
+
+template <class... Service>
+void requireEach(const Engine& engine) {
+    (engine.get<Service>(), ...);
+}
+
+}  // namespace
+
+void requireServices(const Engine& engine) {
+    requireEach<PreferenceStore, Input, PhysicsWorld, RenderRegistry, Overlay, ScreenCapture, WindowControl, LinkOpener,
+                UiSystem, AudioSystem, JavaBridge, AdScreen, AdMobAds, AudienceNetwork, VideoAds, GameServices>(engine);
+}
+
 std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
                                              const AdSettings& ads) {
     installInput(services, engine, options);
@@ -55,6 +68,7 @@ std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engin
     std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options);
     installAds(services, engine, ads);
     installGameServices(services, engine);
+    requireServices(engine);
     return driver;
 }
 

@@ -1,14 +1,15 @@
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFrames.h"
 
 namespace furrow {
 
 void installInput(ServiceSet& services, Engine& engine, const Options&) {
     Input& input = services.make<Input>(engine);
     engine.provide(input);
-    engine.addSystem(input);
+    engine.addSystem(services.make<InputFrames>(input));
 }
 
 }  // namespace furrow

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/FrameDriver.h"
+#include "app/GameIcon.h"
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
@@ -13,11 +14,15 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/android/ImmersiveModePlugin.h"
 #include "engine/android/JavaBridge.h"
+#include "engine/android/JavaUiThread.h"
 #include "engine/android/PlayerClass.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
+#include "engine/core/NullScreenCapture.h"
+#include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/NullOverlay.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -34,15 +39,16 @@ namespace {
 const DateTime kHeadlessStart = DateTime::local(2026, 1, 1, 12, 0, 0);
 
 // The Java bridge stand-in with the player class and the immersive-mode plug-in; on a window,
-// immersive mode is borderless full screen.
-void installJavaBridge(ServiceSet& services, Engine& engine, Window* window) {
+// immersive mode is borderless full screen, unless the window was given its size (a phone's
+// screen to play on): that window keeps it, as a phone's screen keeps its size when its bars hide.
+void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, bool sized) {
     JavaBridge& bridge = services.make<JavaBridge>();
     PlayerClass::define(bridge);
     std::function<void(bool)> fullscreen;
-    if (window) fullscreen = [window](bool on) { window->setFullscreen(on); };
+    if (window && !sized) fullscreen = [window](bool on) { window->setFullscreen(on); };
     engine.provide(services.make<ImmersiveModePlugin>(bridge, std::move(fullscreen)));
     engine.provide(bridge);
-    engine.addSystem(bridge);
+    engine.addSystem(services.make<JavaUiThread>(bridge));
 }
 
 // The window and everything that draws in it; the renderer draws before the UI pass. Without a
@@ -53,6 +59,9 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
+    settings.windowClass = GameIcon::kWindowClass;
+    settings.appId = GameIcon::kAppId;
+    settings.icon = GameIcon::picture();
     if (engine.platform().isDevelopmentHost())
         settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
     Window* window = nullptr;
@@ -65,14 +74,12 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     }
     engine.provide<WindowControl>(*window);
     Fonts& fonts = options.fontsDir.empty() ? services.make<Fonts>() : services.make<Fonts>(options.fontsDir);
-    engine.provide(fonts);
     RenderRegistry& registry = services.make<RenderRegistry>();
     engine.provide(registry);
-    Renderer& renderer = services.make<Renderer>(engine, *window, registry, &fonts);
+    Renderer& renderer = services.make<Renderer>(engine, *window, registry, fonts);
     // The command line's scale, else the player's setting: always sharp, or adapting.
-    const auto* store = engine.find<PreferenceStore>();
     engine.screen().renderScale = options.renderScale;
-    if (!options.renderScale && store && store->getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
+    if (!options.renderScale && engine.get<PreferenceStore>().getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
     engine.provide(renderer);
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);
@@ -81,13 +88,23 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     return *window;
 }
 
+// A run without a window has nothing to show, draw or capture: null stand-ins take those
+// places. The render registry is kept up as in a window, with nothing drawing from it.
+void installNoWindow(ServiceSet& services, Engine& engine) {
+    engine.provide<LinkOpener>(services.make<LinkOpener>());
+    engine.provide<WindowControl>(services.make<WindowControl>());
+    engine.provide(services.make<RenderRegistry>());
+    engine.provide<Overlay>(services.make<NullOverlay>());
+    engine.provide<ScreenCapture>(services.make<NullScreenCapture>());
+}
+
 }  // namespace
 
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options) {
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
     Window* window = options.headless ? nullptr : &installWindow(services, engine, options);
-    if (!window) engine.provide<LinkOpener>(services.make<LinkOpener>());
+    if (!window) installNoWindow(services, engine);
     std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
     const PreferenceStore& store = engine.get<PreferenceStore>();
@@ -95,7 +112,7 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     engine.provide(audio);
     engine.addSystem(ui);
     engine.addSystem(audio);
-    installJavaBridge(services, engine, window);
+    installJavaBridge(services, engine, window, options.size.has_value());
     if (!window) {
         engine.clock() = Clock(kHeadlessStart, engine.time());
         return std::make_unique<HeadlessDriver>(options.fps);

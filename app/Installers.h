@@ -23,9 +23,13 @@ void installSimulation(ServiceSet& services, Engine& engine, const Options& opti
 std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options);
 // The local test-ad networks and the house-ad screen that shows their ads, after the UI.
 void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings);
-// The game's table of services, filled from those installed, with null devices where the run
-// has none. Installed last.
+// The game's table of services, filled from those installed. Installed last.
 void installGameServices(ServiceSet& services, Engine& engine);
+// Every service that the engine's components and systems and the game take is there: after
+// installation none is missing on any machine, a null one standing in for a device it lacks.
+// Checked once, at the end of installServices, so that code takes its service and never asks
+// whether it is there. Throws std::logic_error naming the first one missing.
+void requireServices(const Engine& engine);
 // All of the above after the store, in order, with the test-ad networks as `ads` says;
 // returns the frame driver.
 std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/store/FloatText.h"
 #include "game/state/SceneNames.h"
 
 #ifndef FURROW_VERSION
@@ -23,9 +24,9 @@ int parseInt(const std::string& text, const std::string& option, int low, int hi
 }
 
 float parseScale(const std::string& text, const std::string& option) {
-    float v = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0.5f && v <= 1.0f))
+    const std::optional<double> read = FloatText::read(text);
+    const float v = read ? static_cast<float>(*read) : 0.0f;
+    if (!(v >= 0.5f && v <= 1.0f))
         throw UsageError(option + " expects a number from 0.5 to 1, got \"" + text + "\"");
     return v;
 }

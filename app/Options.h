@@ -28,7 +28,7 @@ struct Options {
     std::string scene;
     // Given by --scenes, else the data folder's (DataFolders::locate).
     std::filesystem::path scenesDir;
-    // The data folder's fonts, else empty for the system's DejaVu fonts.
+    // Where the DejaVu faces are (DataFolders::fonts); empty for Fonts' own default folder.
     std::filesystem::path fontsDir;
     std::optional<std::filesystem::path> script;
     int fps = 60;

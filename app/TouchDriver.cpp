@@ -13,15 +13,14 @@ namespace furrow {
 
 namespace {
 
-// The finger stays this far above the wheel's horizontal on either side, where a step is counted.
-constexpr float kLowestDegrees = 20.0f;
-constexpr float kHighestDegrees = 160.0f;
 // Where on the wheel, as a share of its side from the centre, the finger rests.
 constexpr float kRadiusShare = 0.35f;
 // Steps smaller than the wheel counts (whole degrees) are not made.
 constexpr float kSmallestStep = 1.0f;
 // A thumb's sweep in one frame, well short of half a turn, so the wheel reads it the right way.
 constexpr float kLargestStep = 45.0f;
+// Where the finger takes hold: the top of the wheel.
+constexpr float kHoldDegrees = 90.0f;
 
 }  // namespace
 
@@ -43,7 +42,6 @@ void TouchDriver::release(const World& world) {
     pedal_ = Pedal::None;
     if (finger_) input_.touch(TouchPhase::Ended, kFinger, glm::vec2(0.0f));
     finger_.reset();
-    pending_ = 0.0f;
 }
 
 // A pedal is held from its pointer down to its pointer up, as a thumb holds it; a press that
@@ -55,40 +53,16 @@ void TouchDriver::press(const World& world, Pedal pedal) {
         pedal_ = pedal;
 }
 
-// The wheel takes a move one move late (it turns by the step before), so the step sent last is
-// still to come and counts towards where the wheel will be.
 void TouchDriver::turn(const SteeringController& wheel, float wanted) {
-    const float coming = wheel.total + pending_;
     if (!finger_) {
-        // Take hold where there is the most room for the turn still to make.
-        finger_ = wanted > coming + kSmallestStep   ? kHighestDegrees
-                  : wanted < coming - kSmallestStep ? kLowestDegrees
-                                                    : 90.0f;
-        pending_ = 0.0f;
+        finger_ = kHoldDegrees;
         input_.touch(TouchPhase::Began, kFinger, fingerAt(wheel, *finger_));
         return;
     }
+    const float step = std::round(wanted - wheel.total);
+    if (std::fabs(step) < kSmallestStep) return;
     // Clockwise on screen turns right: the finger's angle falls as the wheel's turn grows.
-    const float step = std::round(wanted - coming);
-    if (std::fabs(step) < kSmallestStep) {
-        // The finger moving on the spot gives the wheel the step still to come.
-        if (pending_ != 0.0f) input_.touch(TouchPhase::Moved, kFinger, fingerAt(wheel, *finger_));
-        pending_ = 0.0f;
-        return;
-    }
-    // As far as the finger has room to go this way; at the end of its room it lets go, to take
-    // a fresh hold the next frame.
-    const float room = step > 0.0f ? *finger_ - kLowestDegrees : *finger_ - kHighestDegrees;
-    if (std::fabs(room) < kSmallestStep) {
-        input_.touch(TouchPhase::Ended, kFinger, fingerAt(wheel, *finger_));
-        finger_.reset();
-        pending_ = 0.0f;
-        return;
-    }
-    const float limit = std::min(std::fabs(room), kLargestStep);
-    const float move = std::clamp(step, -limit, limit);
-    *finger_ -= move;
-    pending_ = move;
+    *finger_ -= std::clamp(step, -kLargestStep, kLargestStep);
     input_.touch(TouchPhase::Moved, kFinger, fingerAt(wheel, *finger_));
 }
 

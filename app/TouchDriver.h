@@ -11,10 +11,8 @@ class SteeringController;
 class World;
 
 // The autopilot's hands on a phone, where the keyboard does not drive: a pedal held down by a
-// tap's pointer down, and one finger on the on-screen wheel that turns it to the steer wanted.
-// The wheel counts only the angle a finger sweeps about its centre above or below its
-// horizontal, so the finger works in the upper half and takes a fresh hold when it runs out of
-// room, as a thumb does.
+// tap's pointer down, and one finger on the on-screen wheel that turns it to the steer wanted,
+// circling the wheel's centre by the turn still to make, a thumb's sweep a frame at most.
 class TouchDriver {
 public:
     // The finger the wheel is turned with; clear of the real fingers, which count from 0.
@@ -40,8 +38,6 @@ private:
     // The finger's angle about the wheel's centre, in pointer space (0 right, 90 up); none while
     // it is off the wheel.
     std::optional<float> finger_;
-    // The wheel's turn still to come from the finger's last step.
-    float pending_ = 0.0f;
 };
 
 }  // namespace furrow

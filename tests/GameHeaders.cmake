@@ -1,25 +1,10 @@
 # Fails when game code sees a third-party header other than GLM's: it reaches the engine's
-# services only through the engine's own headers. Preprocesses every game source and header in
-# one unit and reads the list of files it pulled in.
+# services only through the engine's own headers. Reads the list of files that every game
+# source and header pulls in.
 #   -DCXX=compiler -DINCLUDES=dir;dir -DSOURCE=source folder -DWORK=scratch folder
 cmake_minimum_required(VERSION 3.25)
-file(GLOB_RECURSE game_files "${SOURCE}/game/*.cpp" "${SOURCE}/game/*.h")
-file(MAKE_DIRECTORY "${WORK}")
-set(unit "")
-foreach(f IN LISTS game_files)
-  string(APPEND unit "#include \"${f}\"\n")
-endforeach()
-file(WRITE "${WORK}/AllGame.cpp" "${unit}")
-set(flags "")
-foreach(dir IN LISTS INCLUDES)
-  list(APPEND flags "-I${dir}")
-endforeach()
-execute_process(COMMAND ${CXX} -std=c++20 ${flags} -M "${WORK}/AllGame.cpp"
-                RESULT_VARIABLE status OUTPUT_VARIABLE deps ERROR_VARIABLE problem)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not preprocess the game sources:\n${problem}")
-endif()
-string(REGEX MATCHALL "[^ \\\\\n]+" files "${deps}")
+include(${CMAKE_CURRENT_LIST_DIR}/GameIncludes.cmake)
+game_includes(files)
 set(offending "")
 foreach(f IN LISTS files)
   if(f MATCHES "/(nlohmann|SDL2|bullet|AL|GL|epoxy)/|sqlite3[^/]*\\.h$")
@@ -27,7 +12,6 @@ foreach(f IN LISTS files)
   endif()
 endforeach()
 if(offending)
-  list(REMOVE_DUPLICATES offending)
   list(JOIN offending "\n  " shown)
   message(FATAL_ERROR "game code sees third-party headers (only GLM is allowed):\n  ${shown}")
 endif()

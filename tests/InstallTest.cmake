@@ -24,11 +24,63 @@ foreach(file
     bin/furrow
     share/furrow/scenes/Splash.json share/furrow/scenes/Level1.json share/furrow/scenes/Level21.json
     "share/furrow/scenes/Game Over.json" share/furrow/scenes/prefabs/Tractor1.json
-    share/furrow/fonts/DejaVuSans.ttf share/furrow/fonts/DejaVuSans-Bold.ttf
+    share/man/man6/furrow.6.gz share/doc/furrow/copyright share/doc/furrow/changelog.gz
     share/applications/${app_id}.desktop share/icons/hicolor/scalable/apps/${app_id}.svg
     share/metainfo/${app_id}.metainfo.xml)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "the install lacks ${file}")
+  endif()
+endforeach()
+# The scenes only tests use stay out, and so do the fonts: the system's are found at run time.
+foreach(file share/furrow/scenes/RenderTest.json share/furrow/scenes/DrivingRange.json share/furrow/fonts)
+  if(EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "the install holds ${file}, which a player does not need")
+  endif()
+endforeach()
+
+# A PNG icon of each size the desktops look up; a PNG's width and height are the big-endian
+# words at bytes 16 and 20.
+foreach(size 16 32 48 64 128 256 512)
+  set(icon "${prefix}/share/icons/hicolor/${size}x${size}/apps/${app_id}.png")
+  if(NOT EXISTS "${icon}")
+    message(FATAL_ERROR "the install lacks the ${size} px icon ${icon}")
+  endif()
+  file(READ "${icon}" head LIMIT 24 HEX)
+  math(EXPR want_hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${want_hex}" 2 -1 want_hex)
+  string(LENGTH "${want_hex}" digits)
+  math(EXPR pad "8 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  if(NOT head MATCHES "^89504e470d0a1a0a" OR NOT head MATCHES "${zeros}${want_hex}${zeros}${want_hex}$")
+    message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG: ${head}")
+  endif()
+endforeach()
+
+# The manual page reads cleanly and names every option and exit status that --help names.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                        man --warnings -E UTF-8 -l -Tutf8 -Z "${prefix}/share/man/man6/furrow.6.gz"
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE warnings)
+if(NOT status EQUAL 0 OR warnings)
+  message(FATAL_ERROR "the manual page does not read cleanly:\n${warnings}")
+endif()
+execute_process(COMMAND gzip -dc "${prefix}/share/man/man6/furrow.6.gz" OUTPUT_VARIABLE page)
+string(REPLACE "\\-" "-" page "${page}")
+run(WHAT "furrow --help" DIR "${WORK}" COMMAND "${prefix}/bin/furrow" --help)
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${out}")
+list(REMOVE_DUPLICATES options)
+foreach(option ${options})
+  if(NOT page MATCHES "\\.B[IR]? ${option}[ \n]")
+    message(FATAL_ERROR "the manual page does not describe ${option}, which --help lists")
+  endif()
+endforeach()
+string(REGEX MATCH "Exit status:.*" statuses "${out}")
+string(REGEX MATCHALL "[0-9]+ [a-z]" statuses "${statuses}")
+string(REGEX MATCH "\\.SH EXIT STATUS.*" exits "${page}")
+string(REGEX REPLACE "\n\\.SH .*" "" exits "${exits}")
+foreach(status ${statuses})
+  string(REGEX REPLACE " .*" "" status "${status}")
+  if(NOT exits MATCHES "\\.TP\n\\.B ${status}\n")
+    message(FATAL_ERROR "the manual page's EXIT STATUS does not give ${status}, which --help names:\n${exits}")
   endif()
 endforeach()
 
@@ -54,7 +106,7 @@ if(NOT EXISTS "${WORK}/home/furrow/prefs.sqlite")
 endif()
 
 # In a window (SDL's off-screen one, so that no display is needed) the menu draws with the
-# installed fonts.
+# system's fonts, found with the data folders pointing nowhere.
 file(WRITE "${WORK}/shot.furrow" "frames 3\nscreenshot ${WORK}/menu.png\n")
 run(WHAT "the installed game in a window" DIR "${elsewhere}"
     COMMAND ${env} SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "${prefix}/bin/furrow" --scene "Main Menu" --size 640x360
@@ -84,6 +136,39 @@ if(NOT status EQUAL 2 OR NOT err MATCHES "^furrow: cannot find the game's scenes
   message(FATAL_ERROR "a binary without data: status ${status}, ${err}")
 endif()
 
+# On an X display, the window carries the class the menu entry names (whatever the binary is
+# called) and the game's icon, so the desktop ties the two together.
+if(NOT DEFINED ENV{DISPLAY})
+  message(FATAL_ERROR "the window's class and icon are checked on an X display: scripts/test starts one (Xvfb)")
+endif()
+file(STRINGS "${prefix}/share/applications/${app_id}.desktop" wm_class REGEX "^StartupWMClass=")
+string(REPLACE "StartupWMClass=" "" wm_class "${wm_class}")
+file(COPY_FILE "${prefix}/bin/furrow" "${prefix}/bin/renamed")
+file(WRITE "${WORK}/window.furrow" "seconds 3\n")
+# The game ends by itself after its three seconds; its window is found by its process.
+execute_process(
+  COMMAND ${env} ALSOFT_DRIVERS=null sh -c [[
+    "$0" --scene "Main Menu" --size 320x200 --log "$1" --script "$2" & game=$!
+    for try in $(seq 100); do
+      id=$(xdotool search --pid "$game" --name '^Furrow$' 2>/dev/null | head -n 1)
+      [ -n "$id" ] && break
+      sleep 0.1
+    done
+    [ -n "$id" ] && xprop -id "$id" WM_CLASS _NET_WM_ICON | head -n 2
+    wait "$game"]] "${prefix}/bin/renamed" "${WORK}/class.txt" "${WORK}/window.furrow"
+  WORKING_DIRECTORY "${elsewhere}" OUTPUT_VARIABLE window ERROR_VARIABLE err TIMEOUT 120)
+file(REMOVE "${prefix}/bin/renamed")
+if(NOT window MATCHES "WM_CLASS\\(STRING\\) = \"${wm_class}\", \"${wm_class}\"" OR NOT window MATCHES "Icon \\(64 x 64\\)")
+  message(FATAL_ERROR "the window's class is not the menu entry's StartupWMClass (${wm_class}), or it has no icon:\n${window}\n${err}")
+endif()
+
 run(WHAT "desktop-file-validate" DIR "${WORK}" COMMAND desktop-file-validate "${prefix}/share/applications/${app_id}.desktop")
-run(WHAT "appstreamcli validate" DIR "${WORK}" COMMAND appstreamcli validate --no-net "${prefix}/share/metainfo/${app_id}.metainfo.xml")
+run(WHAT "appstreamcli validate" DIR "${WORK}" COMMAND appstreamcli validate --pedantic --no-net "${prefix}/share/metainfo/${app_id}.metainfo.xml")
+if(NOT out MATCHES "Validation was successful" OR out MATCHES "\n[EWIP]: ")
+  message(FATAL_ERROR "appstreamcli validate --pedantic has something to say:\n${out}")
+endif()
+file(READ "${prefix}/share/metainfo/${app_id}.metainfo.xml" metainfo)
+if(NOT metainfo MATCHES "<project_license>MIT</project_license>")
+  message(FATAL_ERROR "the metainfo does not give the game's licence (MIT)")
+endif()
 message("installed, played from elsewhere and validated: ${prefix}")

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace furrow::test {
@@ -17,10 +18,12 @@ inline bool runningAsRoot() { return geteuid() == 0; }
 // Gives `path` and everything below it to the user the body runs as (nothing to do unless root).
 inline void handOver(const std::filesystem::path& path) {
     if (!runningAsRoot()) return;
+    const auto give = [](const std::filesystem::path& p) {
+        if (::lchown(p.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand " + p.string() + " over to nobody");
+    };
+    give(path);
     std::error_code ignored;
-    ::lchown(path.c_str(), kNobody, kNobody);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ignored))
-        ::lchown(entry.path().c_str(), kNobody, kNobody);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ignored)) give(entry.path());
 }
 
 // Runs `body` in a child process as that user and returns what it returned: the problems it

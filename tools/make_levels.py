@@ -76,13 +76,18 @@ def machine(name, color, call, caption):
                       {"name": "Icon", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -8], [38, 38]), image("#ffffff", 0, "icon_gear")]},
                       {"name": "Label", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -8], [80, 18]), text(caption, 13)]}])
 
-def dialog(name, title, body, buttons, active=False, width=380):
-    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)], "children": [
-        {"name": "Panel", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
+def dialog_panel(name, title, body, buttons, width=380, active=True):
+    p = {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [width, 210]), image("#f4efe3", 22)],
          "children": [
             {"name": "Title", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [-30, 40]), text(title, 28, "#2b3440")]},
             {"name": "Body", "components": [rect([0, 0], [1, 0], [0.5, 0], [0, 64], [-40, 60]), text(body, 18, "#4a5563", bold=False)]},
-         ] + buttons}]}
+         ] + buttons}
+    if not active: p["active"] = False
+    return p
+
+def dialog(name, title, body, buttons, active=False, width=380):
+    return {"name": name, "active": active, "components": [fill(), image("#0b121a99", 0)],
+            "children": [dialog_panel("Panel", title, body, buttons, width)]}
 
 def dialog_button(name, t, call, shortcut, x, color, cancel=False, pad=None):
     """A dialog's button; its cancel (No, Close, Back) also answers Escape."""
@@ -365,22 +370,41 @@ def trestle():
         part("LegR", "box", [0.28, (EYE_Y - 0.15) / 2, 0], [0.08, EYE_Y - 0.15, 0.25], wood)]}
 
 
-# What the tutorial's hint says at each step (hitch, drive to the field, switch the machine on,
-# work the field, switch it on again), with the keyboard and mouse and on a phone.
-TUTORIAL_STEPS = [
-    "Back onto the cultivator to hitch it: hold S (or \u2193, or the red pedal) until it joins the tractor.",
-    "Hitched! Drive with W or the green pedal; steer with A and D, or slide the mouse from the pedal onto the wheel. Follow the orange arrow to the wheat.",
-    "The wheat is just ahead: press START (or M) to switch the cultivator on, and drive down its lane.",
-    "Drive straight down the lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
-    "The cultivator is off: press START (or M) and work the wheat the orange arrow points to.",
-]
-TUTORIAL_TOUCH_STEPS = [
-    "Back onto the cultivator to hitch it: hold the red pedal until it joins the tractor.",
-    "Hitched! Hold the green pedal, steer with the wheel, and follow the orange arrow through the gate and both arches to the wheat.",
-    "The wheat is just ahead: tap START to switch the cultivator on, and drive down its lane.",
-    "Drive straight down the lane of wheat until the green bar is full. The orange arrow points to wheat still standing.",
-    "The cultivator is off: tap START and work the wheat the orange arrow points to.",
-]
+# What the hints say at each step of LevelHint (hitch, drive, start, work, restart, deliver), a short
+# line each, on the banner at the foot of the screen: with the keyboard and mouse, the keys and
+# the controls they press; on a phone, the touch controls alone (the red and green pedals, the
+# wheel, the START button, the camera button), never a key.
+DESKTOP, PHONE = "desktop", "phone"
+
+
+def hold_to_reverse(platform):
+    return "hold S (or the red pedal)" if platform == DESKTOP else "hold the red pedal"
+
+
+def back_up(platform):
+    return "Back up with S (or the red pedal)" if platform == DESKTOP else "Back up with the red pedal"
+
+
+def press_start(platform):
+    return "press START (M)" if platform == DESKTOP else "tap START"
+
+
+# Where the work hint says how to reach the view from above (LevelHint puts in the presses).
+VIEW = "{view}"
+VIEW_HINTS = {DESKTOP: "View from above: press C {times}.", PHONE: "View from above: tap the camera button {times}."}
+
+
+def tutorial_steps(platform):
+    """Level 1 teaches the controls, a step at a time; its field is one lane, met straight on."""
+    drive = ("Hitched! Drive with W, steer with A and D (or the pedals and the wheel) and follow the orange arrow"
+             if platform == DESKTOP else "Hitched! Hold the green pedal, steer with the wheel and follow the orange arrow")
+    return [
+        f"Level 1: back onto the cultivator to hitch it: {hold_to_reverse(platform)}.",
+        drive + " to the wheat.",
+        f"The wheat is just ahead: {press_start(platform)} to switch the cultivator on.",
+        "Drive straight down the lane of wheat until the green bar is full.",
+        f"The cultivator is off: {press_start(platform)} and work the wheat the arrow points to.",
+    ]
 
 
 # What the implement is called, and what it does to the wheat.
@@ -388,52 +412,57 @@ IMPLEMENT_WORDS = {"Cultivator": ("cultivator", "work"), "SeedDrill": ("seed dri
                    "WaterTanker": ("water tanker", "water")}
 
 
-# Level 1 teaches how to hitch; the later levels say it again in a few words.
-BACK_ONTO = "Reverse onto it with S (or the red pedal)"
-
-
-def level_steps(n, task, caption):
-    """What a level's hint says at each step of LevelHint (hitch, drive, start, work, restart,
-    deliver): the level's caption until the player has done its first thing, then what is next."""
+def level_steps(n, task, caption, platform):
+    """The steps of a level after the tutorial: the level's caption until the player has done its
+    first thing, then what to do next, in a few words."""
+    hitch = f"Level {n}: {caption}. {back_up(platform)}."
     if task in ("load", "sell"):
-        where = "the silo and stop on its marked bay" if task == "load" else "the market and stop on its pad"
-        deliver = "the silo is filling the trolley: wait on the bay until the bar is full" if task == "load" else \
-            "selling the wheat: wait on the pad until the bar is empty"
-        tow = f"coupled! Tow the trolley to {where}: follow the orange arrow through the gate and the arches"
+        where = "the silo's marked bay" if task == "load" else "the market's pad"
+        tow = f"Coupled! Tow the trolley to {where}: follow the arrow."
+        deliver = ("Hold still on the bay while the trolley fills." if task == "load" else
+                   "Hold still on the pad while the wheat is sold.")
         # No machine to start: the towing steps stand in for the field's.
-        steps = [f"{caption}. {BACK_ONTO}", tow, tow, tow, tow, deliver]
-    else:
-        name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
-        drive = "follow the orange arrow through the gate and the arches to the wheat"
-        # Lining up on the next lane after a turn is where players go astray; the views from above help.
-        work = (f"{verb} the wheat lane by lane until the green bar is full; the orange arrow points to wheat still standing. "
-                "Turning onto the next lane? The camera button (C) has views from above")
-        # The combine needs no hitching; nothing is delivered from the field.
-        first = caption if task == "harvest" else f"{caption}. {BACK_ONTO}"
-        steps = [first, (caption if task == "harvest" else f"hitched! Now {drive}"),
-                 f"at the wheat: press START to switch the {name} on, and drive down a lane", work,
-                 f"the {name} is off: press START and {verb} the wheat the orange arrow points to", work]
-    return [f"Level {n}: {step}" for step in steps]
+        return [hitch, tow, tow, tow, tow, deliver]
+    name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
+    drive = "drive the combine through the arches to the wheat" if task == "harvest" else "follow the arrow to the wheat"
+    again = "; rows count again" if LEVELS[n]["plantsStay"] else ""
+    # Lining up on the next lane after a turn is where players go astray: the view from above helps.
+    work = f"{verb.capitalize()} the wheat lane by lane where the arrow points{again}. {VIEW}"
+    # The combine needs no hitching.
+    first = f"Level {n}: {caption}." if task == "harvest" else hitch
+    return [first, f"Hitched! Now {drive}." if task != "harvest" else first,
+            f"At the wheat: {press_start(platform)} to switch the {name} on, and drive down a lane.", work,
+            f"The {name} is off: {press_start(platform)} and {verb} the wheat the arrow points to.", work]
+
+
+def banner(n, caption):
+    """The hint's banner at the foot of the screen, between the wheel and the pedals, clear of the
+    route pointer above the vehicle; the hint writes what to do next into it."""
+    return {"name": "Caption", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [400, 70]), image("#1d2733d8", 14, raycast=False)],
+            "children": [{"name": "Label", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-28, -8]),
+                                                          text(f"Level {n}: {caption}", 15, outline=2)]}]}
+
+
+def hint(name, steps, field_route):
+    return {"name": name, "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption/Label", "steps": steps(DESKTOP),
+                                          "touchSteps": steps(PHONE), "viewHint": VIEW_HINTS[DESKTOP],
+                                          "touchViewHint": VIEW_HINTS[PHONE], "fieldRoute": field_route}]}
 
 
 def tutorial(n, caption, field_route):
-    """The tutorial's banner, which says what to do at each step, and the hint by the machine
-    button that the drive controller shows at the field (`hand`)."""
+    """The tutorial's hint, and the hint by the machine button that the drive controller shows at
+    the field (`hand`)."""
     pulse = {"type": "Animation", "playAutomatically": "pulse", "clips": {"pulse": {"length": 1, "wrap": "loop", "tracks": [
         {"scale": [[0, [1, 1, 1]], [0.5, [1.25, 1.25, 1]], [1, [1, 1, 1]]]}]}}}
     return [
-        # At the foot of the screen, between the wheel and the pedals, clear of the route pointer
-        # above the vehicle.
-        {"name": "Caption", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -12], [400, 64]), image("#1d2733d8", 14, raycast=False),
-                                           text(f"Level {n}: {caption}", 15, outline=2)]},
+        banner(n, caption),
         {"name": "hand", "active": False, "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-170, 10], [200, 64]),
                                                           image("#1d2733d8", 14, raycast=False)],
          "children": [
              {"name": "Label", "components": [rect([0, 0], [1, 1], [0, 0.5], [12, 0], [-60, -8]),
                                               text("Switch the machine on", 16, align="left", outline=2)]},
              {"name": "Arrow", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-8, 0], [34, 34]), image("#ffd23f", 0, "icon_play"), pulse]}]},
-        {"name": "Tutorial", "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption", "steps": TUTORIAL_STEPS,
-                                             "touchSteps": TUTORIAL_TOUCH_STEPS, "fieldRoute": field_route}]},
+        hint("Tutorial", tutorial_steps, field_route),
     ]
 
 
@@ -461,10 +490,7 @@ def hud(n, task, caption, field_route):
         machine("Machine", "#3f9e4e", "HudCamera.MachineActivation", "START"),
         machine("MachineOn", "#d0652b", "HudCamera.MachineDeactivation", "STOP"),
     ] + (tutorial(n, caption, field_route) if LEVELS[n]["tutorial"] else [
-        {"name": "Caption", "components": [rect([0, 0], [0, 0], [0, 0], [18, 62], [290, 60]),
-                                           text(f"Level {n}: {caption}", 14, align="left", outline=2)]},
-        {"name": "Hint", "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption", "steps": level_steps(n, task, caption),
-                                         "fieldRoute": field_route}]}]) + [
+        banner(n, caption), hint("Hint", lambda platform: level_steps(n, task, caption, platform), field_route)]) + [
         button("BrakeButton", rect([1, 1], [1, 1], [1, 1], [-110, -20], [70, 96]), "#ffffff00", down=["HudCamera.onPointerDownBrakeButton"],
                up=["HudCamera.onPointerUpBrakeButton"], shortcut="down", radius=12, hud=True,
                children=[{"name": "Pedal", "components": [fill(), image("#ffffff", 0, "pedal_brake", False)]}]),
@@ -474,6 +500,18 @@ def hud(n, task, caption, field_route):
     ]}
 
 
+def fuel_dialog():
+    """Out of fuel: the purchase is offered only when it will be granted; otherwise the refusal in
+    its place says why, and giving up is its one answer (FuelOffer shows the one or the other)."""
+    give_up = lambda x: dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", x, "#b8413a", cancel=True)
+    d = dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
+        dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"), give_up(85)])
+    d["children"].append(dialog_panel("Refusal", "Out of fuel!", "", [give_up(0)], active=False))
+    d["components"].append({"type": "FuelOffer", "offer": "Ui/FuelDialog/Panel", "refusal": "Ui/FuelDialog/Refusal",
+                            "refusalText": "Ui/FuelDialog/Refusal/Body"})
+    return d
+
+
 def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
@@ -481,10 +519,8 @@ def ui(n, task, caption, field_route):
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
-        dialog("FuelDialog", "Out of fuel!", "Buy a full tank for 50 cash?", [
-            dialog_button("Yes", "Buy fuel", "HudCamera.FuelYesButton", "y", -85, "#3f8f3a"),
-            dialog_button("No", "Give up", "HudCamera.FuelNoButton", "n", 85, "#b8413a", cancel=True)]),
-        dialog("NoCash", "Not enough cash", "A tank costs 50 and you have too little.", [
+        fuel_dialog(),
+        dialog("NoCash", "Not enough cash", "A full tank needs more than 50 cash.", [
             dialog_button("Ok", "OK", "HudCamera.OkButton", "return", 0, "#5a6b7d", cancel=True)]),
         dialog("SkipDialog", "Skip this level?", "It opens the next level but pays nothing.", [
             dialog_button("Yes", "Skip", "Skip.skipLevelDialogYesButton", "y", -85, "#d0912b"),

@@ -3,6 +3,7 @@
 namespace furrow {
 
 class FieldReader;
+class FieldWriter;
 template <class T>
 struct FieldCodec;
 
@@ -13,6 +14,7 @@ enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
 template <>
 struct FieldCodec<AdPosition> {
     static void read(const FieldReader& r, AdPosition& out);
+    static void write(FieldWriter w, AdPosition v);
 };
 
 }  // namespace furrow

@@ -7,7 +7,6 @@
 #include "engine/android/JavaClass.h"
 #include "engine/android/JavaObject.h"
 #include "engine/android/JavaValue.h"
-#include "engine/core/EngineSystem.h"
 
 namespace furrow {
 
@@ -15,7 +14,7 @@ namespace furrow {
 // and static fields, and instance methods on their objects, all resolved by name at the call.
 // Runnables posted to the "UI thread" run later on the game thread, at the start of the next
 // frame, in the order posted. Unknown names throw JavaError, as the real bridge would.
-class JavaBridge : public EngineSystem {
+class JavaBridge {
 public:
     struct ClassDefinition {
         std::map<std::string, std::function<JavaValue(const JavaArgs&)>> statics;
@@ -34,14 +33,13 @@ public:
 
     void postToUiThread(JavaRunnable runnable) { uiQueue_.push_back(std::move(runnable)); }
     size_t pendingOnUiThread() const { return uiQueue_.size(); }
-    // Runs what was posted before this call (what those post runs next time).
-    void runUiThread();
-    void beginFrame() override { runUiThread(); }
-
     int openHandles() const { return openHandles_; }
 
 private:
     friend class JavaClass;
+    friend class JavaUiThread;
+    // Runs what was posted before this call (what those post runs next time).
+    void runUiThread();
     const ClassDefinition& definition(const std::string& className) const;
     std::map<std::string, ClassDefinition> classes_;
     std::deque<JavaRunnable> uiQueue_;

@@ -33,6 +33,8 @@ struct ClipLibrary {
 template <>
 struct FieldCodec<AudioClip> {
     static void read(const FieldReader& r, AudioClip& out);
+    // Its name, or null for none.
+    static void write(FieldWriter w, const AudioClip& clip);
 };
 
 }  // namespace furrow

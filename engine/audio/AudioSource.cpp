@@ -15,25 +15,13 @@ void AudioSource::describe(ComponentRegistry& registry) {
         .field("pitch", &AudioSource::pitch);
 }
 
-AudioSystem* AudioSource::system() const { return engine().find<AudioSystem>(); }
+AudioSystem& AudioSource::system() const { return engine().get<AudioSystem>(); }
 
-void AudioSource::play() {
-    if (AudioSystem* a = system()) {
-        a->play(*this);
-    } else {
-        playing_ = !clip.empty();
-    }
-}
+void AudioSource::play() { system().play(*this); }
 
-void AudioSource::stop() {
-    if (AudioSystem* a = system()) a->stop(*this);
-    playing_ = false;
-}
+void AudioSource::stop() { system().stop(*this); }
 
-bool AudioSource::isPlaying() const {
-    if (const AudioSystem* a = system()) return a->playing(*this);
-    return playing_;
-}
+bool AudioSource::isPlaying() const { return system().playing(*this); }
 
 void AudioSource::awake() {
     if (playOnAwake && !clip.empty()) play();
@@ -41,8 +29,6 @@ void AudioSource::awake() {
 
 void AudioSource::onDisable() { stop(); }
 
-void AudioSource::onDestroy() {
-    if (AudioSystem* a = system()) a->release(*this);
-}
+void AudioSource::onDestroy() { system().release(*this); }
 
 }  // namespace furrow

@@ -30,8 +30,7 @@ public:
 
 private:
     friend class AudioSystem;
-    AudioSystem* system() const;
-    bool playing_ = false;
+    AudioSystem& system() const;
     int voice_ = -1;
 };
 

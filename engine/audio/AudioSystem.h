@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundVolume.h"
 #include "engine/core/EngineSystem.h"
 
 namespace furrow {
@@ -16,20 +17,18 @@ class Log;
 // Plays the audio sources through a backend: OpenAL where a device opens, else the null
 // backend (headless runs always use it). Each frame it carries the sources' volume, pitch and
 // looping over to their voices, times the global volume, and notes which sounds have ended.
-class AudioSystem : public EngineSystem {
+class AudioSystem final : public EngineSystem, public SoundVolume {
 public:
     AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
     ~AudioSystem() override;
     // OpenAL's default device, or the null backend with one log line saying that sound is off.
     static std::unique_ptr<AudioBackend> openDevice(Log& log);
 
-    float globalVolume() const { return globalVolume_; }
-    // Clamped to 0..1; applies to every sound at once.
-    void setGlobalVolume(float volume);
-    // The player's own sound level, 0..1, under the global volume: the two multiply, so the
-    // game's mute and the level a player chose stay apart.
-    float soundLevel() const { return soundLevel_; }
-    void setSoundLevel(float level);
+    float globalVolume() const override { return globalVolume_; }
+    // Clamped to 0..1.
+    void setGlobalVolume(float volume) override;
+    float soundLevel() const override { return soundLevel_; }
+    void setSoundLevel(float level) override;
 
     void play(AudioSource& source);
     void stop(AudioSource& source);

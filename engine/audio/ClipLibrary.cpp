@@ -64,4 +64,9 @@ void FieldCodec<AudioClip>::read(const FieldReader& r, AudioClip& out) {
     out.name = name;
 }
 
+void FieldCodec<AudioClip>::write(FieldWriter w, const AudioClip& clip) {
+    if (clip.empty()) return w.null();
+    w.string(clip.name);
+}
+
 }  // namespace furrow

@@ -34,6 +34,10 @@ struct FieldCodec<T*> {
             if (!out) r.fail("the object \"" + o.path() + "\" has no " + shortTypeName<T>());
         });
     }
+    // The path of the object that carries it, or null.
+    static void write(FieldWriter w, const T* component) {
+        FieldCodec<GameObject*>::write(w, component ? &component->gameObject() : nullptr);
+    }
 };
 
 }  // namespace furrow

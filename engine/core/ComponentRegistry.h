@@ -17,6 +17,7 @@ namespace furrow {
 // itself beside its class, in a static `describe`:
 //   void DriveScript::describe(ComponentRegistry& registry) {
 //       registry.add<DriveScript>("DriveScript").field("enginePower", &DriveScript::enginePower)
+//               .runtime("busSpeed", &DriveScript::busSpeed)
 //               .operation("PerformAction", &DriveScript::PerformAction);
 //   }
 // and one list names them all: registry.describe<DriveScript, TouchRace, ...>().
@@ -27,13 +28,20 @@ public:
     public:
         explicit Builder(ComponentType& type) : type_(type) {}
 
-        // A field of C or of a base class of C.
+        // A field of C or of a base class of C that scenes set.
         template <class T, class B>
             requires std::is_base_of_v<B, C>
         Builder& field(std::string name, T B::*member) {
-            type_.addField(std::move(name), [member](Component& c, const FieldReader& r) {
-                FieldCodec<T>::read(r, static_cast<C&>(c).*member);
-            });
+            type_.addField(
+                std::move(name), [member](Component& c, const FieldReader& r) { FieldCodec<T>::read(r, static_cast<C&>(c).*member); },
+                getter(member));
+            return *this;
+        }
+        // A field that the component sets as it runs, which scenes do not.
+        template <class T, class B>
+            requires std::is_base_of_v<B, C>
+        Builder& runtime(std::string name, T B::*member) {
+            type_.addField(std::move(name), nullptr, getter(member));
             return *this;
         }
         Builder& operation(std::string name, void (C::*fn)()) {
@@ -52,6 +60,10 @@ public:
         }
 
     private:
+        template <class T, class B>
+        static ComponentType::Getter getter(T B::*member) {
+            return [member](const Component& c, FieldWriter w) { FieldCodec<T>::write(w, static_cast<const C&>(c).*member); };
+        }
         Builder& add(std::string name, Operation::Takes takes,
                      std::function<void(Component&, const OperationArgument&)> call) {
             type_.addOperation({std::move(name), takes, std::move(call)});

@@ -31,6 +31,11 @@ void FieldCodec<Color>::read(const FieldReader& r, Color& out) {
     out = {r.at(0).number(), r.at(1).number(), r.at(2).number(), r.size() == 4 ? r.at(3).number() : 1.0f};
 }
 
+void FieldCodec<Color>::write(FieldWriter w, const Color& c) {
+    w.array();
+    for (float channel : {c.r, c.g, c.b, c.a}) w.element().number(channel);
+}
+
 void FieldCodec<GameObject*>::read(const FieldReader& r, GameObject*& out) {
     out = nullptr;
     if (r.isNull()) return;
@@ -38,11 +43,23 @@ void FieldCodec<GameObject*>::read(const FieldReader& r, GameObject*& out) {
     r.reference(r.string(), [&out](GameObject& o) { out = &o; });
 }
 
+void FieldCodec<GameObject*>::write(FieldWriter w, const GameObject* o) {
+    if (o) {
+        w.string(o->path());
+    } else {
+        w.null();
+    }
+}
+
 void FieldCodec<Transform*>::read(const FieldReader& r, Transform*& out) {
     out = nullptr;
     if (r.isNull()) return;
     r.expect(r.isString(), "an object path (a string)");
     r.reference(r.string(), [&out](GameObject& o) { out = &o.transform(); });
+}
+
+void FieldCodec<Transform*>::write(FieldWriter w, const Transform* t) {
+    FieldCodec<GameObject*>::write(w, t ? &t->gameObject() : nullptr);
 }
 
 static void readArgument(const FieldReader& r, const Operation& op, OperationArgument& out) {
@@ -85,6 +102,22 @@ void FieldCodec<OperationBinding>::read(const FieldReader& r, OperationBinding& 
         }
         call.fail("no component of \"" + path + "\" has an operation \"" + opName + "\"");
     });
+}
+
+void FieldCodec<OperationBinding>::write(FieldWriter w, const OperationBinding& binding) {
+    if (!binding.target || !binding.operation) return w.null();
+    const std::string call = binding.target->gameObject().path() + "." + binding.operation->name;
+    if (std::holds_alternative<std::monostate>(binding.argument)) return w.string(call);
+    w.member("call").string(call);
+    FieldWriter arg = w.member("arg");
+    std::visit(
+        [&arg](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>) arg.integer(v);
+            if constexpr (std::is_same_v<V, float>) arg.number(v);
+            if constexpr (std::is_same_v<V, std::string>) arg.string(v);
+        },
+        binding.argument);
 }
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/TimeSpan.h"
 
 namespace furrow {
@@ -37,6 +38,12 @@ public:
 private:
     std::int64_t ticks_ = 0;
     Kind kind_ = Kind::Unspecified;
+};
+
+// Its packed form.
+template <>
+struct FieldCodec<DateTime> {
+    static void write(FieldWriter w, const DateTime& t) { w.integer(t.toBinary()); }
 };
 
 }  // namespace furrow

@@ -51,17 +51,16 @@ public:
     // once a frame's steps are done); the physics world shows bodies between their last two steps by it.
     double fixedStepFraction() const { return accumulator_ / time_.fixedDeltaTime; }
 
+    // The services by type. The program's installers fill every slot that components and systems
+    // take, a null stand-in where the machine lacks the device, and check it once (app's
+    // requireServices), so code takes its service and never asks whether it is there.
     template <class T>
     void provide(T& service) {
         const size_t slot = slotOf<std::remove_cv_t<T>>();
         if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
         services_[slot] = &service;
     }
-    template <class T>
-    T* find() const {
-        const size_t slot = slotOf<std::remove_cv_t<T>>();
-        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
-    }
+    // Throws std::logic_error naming a service that was never provided.
     template <class T>
     T& get() const {
         if (T* s = find<T>()) return *s;
@@ -84,6 +83,11 @@ public:
     bool suspended() const { return suspended_; }
 
 private:
+    template <class T>
+    T* find() const {
+        const size_t slot = slotOf<std::remove_cv_t<T>>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
+    }
     void fixedSteps();
     void runWorld();
 

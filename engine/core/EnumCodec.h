@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/FieldWriter.h"
 
 namespace furrow {
 
@@ -19,6 +20,14 @@ E readEnum(const FieldReader& r, std::initializer_list<std::pair<const char*, E>
     for (const auto& [name, value] : names)
         if (text == name) return value;
     r.fail("unknown name \"" + text + "\", expected one of " + known);
+}
+
+// Writes `value` as its name, or, where it has none, as its number.
+template <class E>
+void writeEnum(FieldWriter w, std::initializer_list<std::pair<const char*, E>> names, E value) {
+    for (const auto& [name, v] : names)
+        if (v == value) return w.string(name);
+    w.integer(static_cast<long long>(value));
 }
 
 }  // namespace furrow

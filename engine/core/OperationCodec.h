@@ -8,6 +8,8 @@ namespace furrow {
 template <>
 struct FieldCodec<OperationBinding> {
     static void read(const FieldReader& r, OperationBinding& out);
+    // As it is read: "Object.operation", with an argument {"call": ..., "arg": ...}; null unbound.
+    static void write(FieldWriter w, const OperationBinding& binding);
 };
 
 }  // namespace furrow

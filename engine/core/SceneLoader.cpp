@@ -318,6 +318,7 @@ void SceneLoader::setFields(Component& c, const json& fields, const Place& place
         }
         const ComponentType::Field* f = c.type()->field(key);
         if (!f) r.fail("unknown field \"" + key + "\" of " + c.type()->name());
+        if (!f->set) r.fail("the field \"" + key + "\" of " + c.type()->name() + " is set as the game runs, not by scenes");
         f->set(c, r);
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/FieldCodec.h"
+
 namespace furrow {
 
 // A duration in 100-nanosecond ticks, the unit of the packed date-time.
@@ -26,6 +28,12 @@ public:
 
 private:
     std::int64_t ticks_ = 0;
+};
+
+// Its text form.
+template <>
+struct FieldCodec<TimeSpan> {
+    static void write(FieldWriter w, const TimeSpan& span) { w.string(span.text()); }
 };
 
 }  // namespace furrow

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/HookList.h"
+#include "engine/core/SceneObjects.h"
 
 namespace furrow {
 
@@ -18,35 +19,31 @@ class Transform;
 // Owns every scene object and component, keeps them in creation order, and runs the
 // per-frame callbacks. Objects of a scene being built are "staged": they exist but get no
 // callbacks until the scene is committed.
-class World {
+class World final : public SceneObjects {
 public:
     explicit World(Engine& engine);
-    ~World();
+    ~World() override;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     Engine& engine() const { return engine_; }
 
-    // A new live object under `parent` (or at the root).
-    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    GameObject& createObject(std::string name, Transform* parent = nullptr) override;
     // A new object that stays out of the world until commitStaged.
     GameObject& createStaged(std::string name, GameObject* parent);
     void commitStaged(const std::vector<GameObject*>& roots);
     void discardStaged(const std::vector<GameObject*>& roots);
 
-    // Removes the object and its subtree at the end of the frame.
-    void destroy(GameObject& object);
+    void destroy(GameObject& object) override;
     void flushDestroyed();
     // Removes every object not marked persistent, at once (a scene load).
     void destroyScene();
 
-    // The first active object with this name; a name with '/' is a path from a root.
-    GameObject* find(std::string_view name) const;
-    // The object at a path of names from a root, active or not.
-    GameObject* findPath(std::string_view path) const;
-    GameObject* findWithTag(std::string_view tag) const;
-    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    GameObject* find(std::string_view name) const override;
+    GameObject* findPath(std::string_view path) const override;
+    GameObject* findWithTag(std::string_view tag) const override;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const override;
+    const std::vector<GameObject*>& roots() const override { return roots_; }
     size_t objectCount() const { return objects_.size(); }
 
     void runStarts();

@@ -247,7 +247,7 @@ void Input::apply(const Event& e) {
     }
 }
 
-void Input::beginFrame() {
+void Input::takeEvents() {
     down_.clear();
     up_.clear();
     padDown_.clear();

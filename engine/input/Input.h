@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/EngineSystem.h"
 #include "engine/input/Touch.h"
 
 namespace furrow {
@@ -25,7 +24,7 @@ enum class InputDevice { KeyboardMouse, Touch, Gamepad };
 // span two frames, as a real tap does (a finger's moves queued behind one another merge into
 // one). On a phone there is no mouse: its primary button and moves while it is down are one
 // more touch, kMouseFinger, which is how a phone build is played with a mouse in a window.
-class Input : public EngineSystem {
+class Input {
 public:
     // The finger id of the mouse when it acts as a touch.
     static constexpr int kMouseFinger = -1;
@@ -94,7 +93,8 @@ public:
     // Forgets everything held (focus lost).
     void releaseAll();
 
-    void beginFrame() override;
+    // Starts a frame: takes this frame's events from the queue (InputFrames calls it).
+    void takeEvents();
 
 private:
     struct Event {

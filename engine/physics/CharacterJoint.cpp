@@ -45,9 +45,7 @@ CharacterJoint::CharacterJoint() = default;
 
 CharacterJoint::~CharacterJoint() = default;
 
-void CharacterJoint::onEnable() {
-    if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
-}
+void CharacterJoint::onEnable() { engine().get<PhysicsWorld>().add(*this); }
 
 void CharacterJoint::onDisable() {
     if (world_) world_->remove(*this);

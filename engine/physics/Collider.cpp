@@ -23,9 +23,7 @@ bool Collider::pairsWith(const Collider& other) const {
     return (layer == kHitchLayer) == (other.layer == kHitchLayer);
 }
 
-void Collider::onEnable() {
-    if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
-}
+void Collider::onEnable() { engine().get<PhysicsWorld>().add(*this); }
 
 void Collider::onDisable() {
     if (world_) world_->remove(*this);

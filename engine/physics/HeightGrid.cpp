@@ -23,4 +23,14 @@ void FieldCodec<HeightGrid>::read(const FieldReader& r, HeightGrid& out) {
     out.columns = static_cast<int>(columns);
 }
 
+void FieldCodec<HeightGrid>::write(FieldWriter w, const HeightGrid& grid) {
+    if (grid.empty()) return w.null();
+    w.array();
+    for (int row = 0; row < grid.rows; ++row) {
+        FieldWriter heights = w.element();
+        heights.array();
+        for (int column = 0; column < grid.columns; ++column) heights.element().number(grid.at(row, column));
+    }
+}
+
 }  // namespace furrow

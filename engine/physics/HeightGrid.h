@@ -19,6 +19,8 @@ struct HeightGrid {
 template <>
 struct FieldCodec<HeightGrid> {
     static void read(const FieldReader& r, HeightGrid& out);
+    // Its rows, or null for none.
+    static void write(FieldWriter w, const HeightGrid& grid);
 };
 
 }  // namespace furrow

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/FieldCodec.h"
+
 namespace furrow {
 
 class Collider;
@@ -16,6 +18,18 @@ struct RaycastHit {
     Collider* collider = nullptr;
     GameObject* object = nullptr;
     std::string tag;
+};
+
+// {"point", "normal", "distance", "object" (its path), "tag"}
+template <>
+struct FieldCodec<RaycastHit> {
+    static void write(FieldWriter w, const RaycastHit& hit) {
+        FieldCodec<glm::vec3>::write(w.member("point"), hit.point);
+        FieldCodec<glm::vec3>::write(w.member("normal"), hit.normal);
+        w.member("distance").number(hit.distance);
+        FieldCodec<GameObject*>::write(w.member("object"), hit.object);
+        w.member("tag").string(hit.tag);
+    }
 };
 
 }  // namespace furrow

@@ -69,9 +69,7 @@ bool RigidBody::isSleeping() const {
     return proxy_ && proxy_->inWorld() && !proxy_->isKinematic() && proxy_->body().getActivationState() == ISLAND_SLEEPING;
 }
 
-void RigidBody::onEnable() {
-    if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
-}
+void RigidBody::onEnable() { engine().get<PhysicsWorld>().add(*this); }
 
 void RigidBody::onDisable() {
     if (world_) world_->remove(*this);

@@ -26,9 +26,7 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
     return grounded_;
 }
 
-void WheelCollider::onEnable() {
-    if (auto* world = engine().find<PhysicsWorld>()) world->add(*this);
-}
+void WheelCollider::onEnable() { engine().get<PhysicsWorld>().add(*this); }
 
 void WheelCollider::onDisable() {
     if (world_) world_->remove(*this);

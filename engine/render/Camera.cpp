@@ -39,12 +39,8 @@ Ray Camera::screenPointToRay(glm::vec2 pointer, glm::vec2 screen) const {
     return {nearPoint, glm::normalize(unproject(1.0f) - nearPoint)};
 }
 
-void Camera::onEnable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->addCamera(*this);
-}
+void Camera::onEnable() { engine().get<RenderRegistry>().addCamera(*this); }
 
-void Camera::onDisable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->removeCamera(*this);
-}
+void Camera::onDisable() { engine().get<RenderRegistry>().removeCamera(*this); }
 
 }  // namespace furrow

@@ -21,12 +21,8 @@ void Environment::describe(ComponentRegistry& registry) {
         .field("shadowDistance", &Environment::shadowDistance);
 }
 
-void Environment::onEnable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->addEnvironment(*this);
-}
+void Environment::onEnable() { engine().get<RenderRegistry>().addEnvironment(*this); }
 
-void Environment::onDisable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->removeEnvironment(*this);
-}
+void Environment::onDisable() { engine().get<RenderRegistry>().removeEnvironment(*this); }
 
 }  // namespace furrow

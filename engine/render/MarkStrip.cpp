@@ -46,12 +46,8 @@ Mesh MarkStrip::meshOf(size_t index) const {
     return mesh;
 }
 
-void MarkStrip::onEnable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->addStrip(*this);
-}
+void MarkStrip::onEnable() { engine().get<RenderRegistry>().addStrip(*this); }
 
-void MarkStrip::onDisable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->removeStrip(*this);
-}
+void MarkStrip::onDisable() { engine().get<RenderRegistry>().removeStrip(*this); }
 
 }  // namespace furrow

@@ -13,6 +13,11 @@ void FieldCodec<TextureRef>::read(const FieldReader& r, TextureRef& out) {
     out.name = name;
 }
 
+void FieldCodec<TextureRef>::write(FieldWriter w, const TextureRef& texture) {
+    if (texture.empty()) return w.null();
+    w.string(texture.name);
+}
+
 void FieldCodec<Material>::read(const FieldReader& r, Material& out) {
     if (!r.isObject()) {
         FieldCodec<Color>::read(r, out.color);
@@ -34,6 +39,14 @@ void FieldCodec<Material>::read(const FieldReader& r, Material& out) {
             f.fail("unknown material key \"" + key + "\"");
         }
     }
+}
+
+void FieldCodec<Material>::write(FieldWriter w, const Material& material) {
+    FieldCodec<Color>::write(w.member("color"), material.color);
+    FieldCodec<TextureRef>::write(w.member("texture"), material.texture);
+    w.member("unlit").boolean(material.unlit);
+    w.member("transparent").boolean(material.transparent);
+    FieldCodec<glm::vec2>::write(w.member("tiling"), material.tiling);
 }
 
 }  // namespace furrow

@@ -44,12 +44,16 @@ struct Material {
 template <>
 struct FieldCodec<TextureRef> {
     static void read(const FieldReader& r, TextureRef& out);
+    // Its name, or null for none.
+    static void write(FieldWriter w, const TextureRef& texture);
 };
 
 // A colour alone ("#rrggbb"), or {"color", "texture", "unlit", "transparent", "tiling"}.
 template <>
 struct FieldCodec<Material> {
     static void read(const FieldReader& r, Material& out);
+    // Always the object, every key given.
+    static void write(FieldWriter w, const Material& material);
 };
 
 }  // namespace furrow

@@ -52,6 +52,7 @@ struct MeshRef {
 template <>
 struct FieldCodec<MeshRef> {
     static void read(const FieldReader& r, MeshRef& out);
+    static void write(FieldWriter w, const MeshRef& mesh) { w.string(mesh.name); }
 };
 
 }  // namespace furrow

@@ -9,12 +9,8 @@ void MeshRenderer::describe(ComponentRegistry& registry) {
     registry.add<MeshRenderer>("MeshRenderer").field("material", &MeshRenderer::material).field("castShadows", &MeshRenderer::castShadows);
 }
 
-void MeshRenderer::onEnable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->add(*this);
-}
+void MeshRenderer::onEnable() { engine().get<RenderRegistry>().add(*this); }
 
-void MeshRenderer::onDisable() {
-    if (auto* r = engine().find<RenderRegistry>()) r->remove(*this);
-}
+void MeshRenderer::onDisable() { engine().get<RenderRegistry>().remove(*this); }
 
 }  // namespace furrow

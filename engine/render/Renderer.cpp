@@ -50,7 +50,7 @@ float largestScale(const glm::mat4& m) {
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts)
+Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts& fonts)
     : engine_(engine),
       window_(window),
       registry_(registry),
@@ -63,7 +63,8 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
       shadows_(kShadowMapSize),
       skipDecode_(epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode")),
       windowEncodes_(windowEncodes()),
-      painter_(textures_, fonts ? &fonts->atlas() : nullptr) {}
+      fonts_(fonts),
+      painter_(textures_, &fonts.atlas()) {}
 
 Renderer::~Renderer() = default;
 
@@ -144,7 +145,8 @@ void Renderer::drawPendingShadows() {
     stats_.shadowsDrawn = true;
 }
 
-void Renderer::paint(DrawList2D list) {
+void Renderer::paint(const Build& build) {
+    DrawList2D list = build(fonts_);
     painter_.paint(list, screenUnits());
     stats_.drawCalls += painter_.lastDrawCalls();
     overlay_ = std::move(list);

@@ -67,13 +67,13 @@ public:
     // A caster that moved less than this since the shadow map was drawn leaves it as it is.
     static constexpr float kShadowMoved = 0.1f;
 
-    Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts* fonts);
+    Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts& fonts);
     ~Renderer() override;
 
     // The shadow map the last frame asked for, drawn now that its picture is on its way.
     void openFrame() override;
     void render() override;
-    void paint(DrawList2D list) override;
+    void paint(const Build& build) override;
     std::string capture(const std::filesystem::path& file, int scale) override;
     const Stats& stats() const { return stats_; }
     // The names of the programs compiled so far.
@@ -189,6 +189,7 @@ private:
     MeshBatcher batcher_;
     MarkBatches marks_;
     std::vector<int> stripMaterials_;
+    Fonts& fonts_;
     Painter2D painter_;
     std::unordered_map<const Mesh*, std::unique_ptr<LibraryMesh>> libraryMeshes_;
     DrawList2D overlay_;

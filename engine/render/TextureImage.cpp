@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
 
 namespace furrow {
 
@@ -36,6 +42,19 @@ TextureImage TextureImage::paint(int width, int height, int samples, const std::
             image.seeThrough = image.seeThrough || image.rgba[i + 3] < 255;
         }
     }
+    return image;
+}
+
+std::optional<TextureImage> TextureImage::decodePng(std::span<const std::uint8_t> png) {
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) return std::nullopt;
+    TextureImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(pixels.get(), pixels.get() + 4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (size_t alpha = 3; alpha < image.rgba.size() && !image.seeThrough; alpha += 4) image.seeThrough = image.rgba[alpha] < 255;
     return image;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,6 +24,8 @@ struct TextureImage {
     // Paints every pixel from `shade` (u, v in 0..1 from the top left; straight-alpha colour),
     // averaging `samples` x `samples` points a pixel so that edges come out smooth.
     static TextureImage paint(int width, int height, int samples, const std::function<glm::vec4(glm::vec2)>& shade);
+    // The picture a PNG file's bytes hold, as RGBA8; none when they are not a PNG.
+    static std::optional<TextureImage> decodePng(std::span<const std::uint8_t> png);
 };
 
 }  // namespace furrow

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/QuietStderr.h"
@@ -34,19 +35,39 @@ bool showsNothing(const char* driver) {
     return d == "offscreen" || d == "dummy" || d == "evdev";
 }
 
+// An environment variable that SDL reads, set for as long as this lives unless the
+// environment already gives it; the environment is as it was afterwards.
+class DefaultVariable {
+public:
+    DefaultVariable(const char* variable, const std::string& value) : variable_(variable), set_(!value.empty() && !asked(variable)) {
+        if (set_) setenv(variable_, value.c_str(), 1);
+    }
+    ~DefaultVariable() {
+        if (set_) unsetenv(variable_);
+    }
+    DefaultVariable(const DefaultVariable&) = delete;
+    DefaultVariable& operator=(const DefaultVariable&) = delete;
+
+private:
+    const char* variable_;
+    bool set_;
+};
+
 }  // namespace
 
 Window::Window(const Settings& settings) {
+    // SDL takes the window's class and Wayland id from the environment only, as it makes the window.
+    const DefaultVariable windowClass("SDL_VIDEO_X11_WMCLASS", settings.windowClass);
+    const DefaultVariable appId("SDL_VIDEO_WAYLAND_WMCLASS", settings.appId);
     int started = 0;
-    // With no session bus to join, libdbus would have SDL start a helper (dbus-launch and a bus
-    // daemon) for a bus nothing else is on: while the video system starts, it is told there is none.
-    const bool noBus = !asked("DBUS_SESSION_BUS_ADDRESS");
-    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     {
+        // With no session bus to join, libdbus would have SDL start a helper (dbus-launch and a
+        // bus daemon) for a bus nothing else is on: while the video system starts, it is told
+        // there is none.
+        const DefaultVariable noBus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         const QuietStderr quiet;
         started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
-    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (started != 0) {
         if (!asked("SDL_VIDEODRIVER") && !asked("DISPLAY") && !asked("WAYLAND_DISPLAY")) throw NoDisplayError("no display found");
         throw WindowError(sdlError("cannot start the video system"));
@@ -71,6 +92,7 @@ Window::Window(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError(message);
     }
+    if (settings.icon) setIcon(*settings.icon);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         const std::string message = sdlError("cannot create an OpenGL 3.3 core context");
@@ -83,6 +105,15 @@ Window::Window(const Settings& settings) {
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     if (settings.fullscreen) setFullscreen(true);
+}
+
+void Window::setIcon(const TextureImage& icon) {
+    // The surface only lends the pixels to SDL, which reads them into the window's icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                                              32, 4 * icon.width, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::leaveToExit() {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/WindowControl.h"
+#include "engine/render/TextureImage.h"
 
 struct SDL_Window;
 
@@ -28,6 +29,14 @@ class Window : public WindowControl {
 public:
     struct Settings {
         std::string title = "Furrow";
+        // The class desktops match the window with its menu entry by (X11's WM_CLASS; the
+        // entry's StartupWMClass), and the id a Wayland compositor does (the entry's name);
+        // empty: SDL's own. The environment's SDL_VIDEO_X11_WMCLASS and SDL_VIDEO_WAYLAND_WMCLASS
+        // still win.
+        std::string windowClass;
+        std::string appId;
+        // The picture the desktop shows for the window (its task bar, its switcher).
+        std::optional<TextureImage> icon;
         int width = 1280;
         int height = 720;
         // Where on the desktop; centred when not given or when no display shows that place.
@@ -58,6 +67,8 @@ public:
     void leaveToExit();
 
 private:
+    void setIcon(const TextureImage& icon);
+
     SDL_Window* window_ = nullptr;
     // The size and place to return to from full screen, which not every video driver keeps.
     glm::ivec2 windowedSize_{0};

@@ -1,7 +1,8 @@
 #include "engine/store/JsonText.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/store/FloatText.h"
 
 namespace furrow {
 
@@ -44,9 +45,7 @@ void appendJsonFloat(std::string& out, float value) {
         out += "null";
         return;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += FloatText::shortest(value);
 }
 
 }  // namespace furrow

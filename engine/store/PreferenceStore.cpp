@@ -8,12 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <bit>
 #include <limits>
 #include <vector>
 
 #include "engine/core/GivenFile.h"
 #include "engine/core/PrintableText.h"
+#include "engine/store/FloatBits.h"
 #include "engine/store/JsonText.h"
 #include "engine/store/SqliteError.h"
 #include "engine/store/SqliteStatement.h"
@@ -70,7 +70,7 @@ std::string shownKey(std::string_view key) {
 bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
     if (a.index() != b.index()) return false;
     // Floats compare by their bits: -0 is not 0, and a NaN is the NaN it was.
-    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (const auto* f = std::get_if<float>(&a)) return floatBits(*f) == floatBits(std::get<float>(b));
     return a == b;
 }
 
@@ -305,7 +305,7 @@ void PreferenceStore::loadRow(SqliteStatement& row) {
             return;
         case 2:
             if (!fitsInt32(row, 2)) break;
-            values_.emplace(std::move(key), std::bit_cast<float>(static_cast<int32_t>(row.columnInt(2))));
+            values_.emplace(std::move(key), floatOfBits(static_cast<uint32_t>(row.columnInt(2))));
             return;
         case 3:
             if (row.columnType(2) != SQLITE_TEXT) break;
@@ -494,7 +494,7 @@ void PreferenceStore::writeRow(const std::string& key, const Value& value) {
     upsert_->bind(1, key);
     upsert_->bind(2, static_cast<int64_t>(value.index() + 1));
     if (const auto* number = std::get_if<int32_t>(&value)) upsert_->bind(3, *number);
-    if (const auto* real = std::get_if<float>(&value)) upsert_->bind(3, std::bit_cast<int32_t>(*real));
+    if (const auto* real = std::get_if<float>(&value)) upsert_->bind(3, static_cast<int32_t>(floatBits(*real)));
     if (const auto* text = std::get_if<std::string>(&value)) upsert_->bind(3, std::string_view(*text));
     run(*upsert_);
 }
@@ -529,7 +529,7 @@ std::string PreferenceStore::toJson() const {
     std::vector<const Values::value_type*> entries;
     entries.reserve(values_.size());
     for (const auto& entry : values_) entries.push_back(&entry);
-    std::ranges::sort(entries, {}, [](const auto* entry) -> const std::string& { return entry->first; });
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     std::string out = "{";
     for (const auto* entry : entries) {
         if (out.size() > 1) out += ',';

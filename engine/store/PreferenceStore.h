@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/Preferences.h"
 #include "engine/store/SavePace.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/StoreLock.h"
@@ -19,11 +20,9 @@ namespace furrow {
 
 class SqliteStatement;
 
-// Typed key/value preferences. Keys are case-sensitive. A key holds one value: a signed 32-bit
-// int, a 32-bit float or a string; writing replaces the value, also with another type. A read of
-// another type than the stored one, or of an absent key, yields that type's default (0, 0.0f, "").
-// Reads are served from memory; writes go to SQLite (WAL), in batches: see holdWrites().
-class PreferenceStore {
+// The preferences in one SQLite file. Reads are served from memory; writes go to SQLite (WAL),
+// in batches: see holdWrites().
+class PreferenceStore final : public Preferences {
 public:
     using Logger = std::function<void(const std::string&)>;
 
@@ -40,22 +39,22 @@ public:
     // memory only; it says why through `log`, and notice() tells the player. One that is not a
     // file at all (a named pipe, a device) is not read either.
     PreferenceStore(std::filesystem::path file, Logger log);
-    ~PreferenceStore();
+    ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    int32_t getInt(std::string_view key) const;
-    float getFloat(std::string_view key) const;
-    const std::string& getString(std::string_view key) const;
-    bool hasKey(std::string_view key) const;
+    int32_t getInt(std::string_view key) const override;
+    float getFloat(std::string_view key) const override;
+    const std::string& getString(std::string_view key) const override;
+    bool hasKey(std::string_view key) const override;
 
     // A write of the value the key already holds writes nothing. A write that cannot be saved
     // (a full disk) keeps its value for this run; the store says so once, and savingProblem()
     // says why until it can save again. Later commits try again at a gentle pace, first making
     // room by folding the log into the file and cutting it short, and save every value kept.
-    void setInt(std::string_view key, int32_t value);
-    void setFloat(std::string_view key, float value);
-    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int32_t value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
 
     // Writes from holdWrites() to commit() (the game's frame) are read back at once and committed
     // together in one transaction, so a crash loses at most the writes of the frame under way;

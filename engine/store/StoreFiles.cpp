@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "engine/core/GivenFile.h"
 
@@ -23,8 +24,8 @@ std::string timeStamp() {
 bool anyExists(const fs::path& file) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(file, ec))) return true;
-    return std::ranges::any_of(StoreFiles::kCompanions,
-                               [&](const char* s) { return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec)); });
+    return std::any_of(std::begin(StoreFiles::kCompanions), std::end(StoreFiles::kCompanions),
+                       [&](const char* s) { return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec)); });
 }
 
 fs::path freeDamagedName(const fs::path& file) {

@@ -85,4 +85,35 @@ void FieldCodec<AnimationClips>::read(const FieldReader& r, AnimationClips& out)
     }
 }
 
+static const char* propertyName(AnimationTrack::Property property) {
+    switch (property) {
+        case AnimationTrack::Property::Position: return "position";
+        case AnimationTrack::Property::Rotation: return "rotation";
+        case AnimationTrack::Property::Scale: return "scale";
+    }
+    return "position";
+}
+
+void FieldCodec<AnimationClips>::write(FieldWriter w, const AnimationClips& clips) {
+    w.object();
+    for (const auto& [name, clip] : clips) {
+        FieldWriter c = w.member(name);
+        c.member("length").number(clip.length);
+        c.member("wrap").string(clip.wrap == AnimationClip::Wrap::Loop ? "loop" : "once");
+        FieldWriter tracks = c.member("tracks");
+        tracks.array();
+        for (const AnimationTrack& track : clip.tracks) {
+            FieldWriter t = tracks.element();
+            t.member("path").string(track.path);
+            FieldWriter keys = t.member(propertyName(track.property));
+            keys.array();
+            for (const auto& [time, value] : track.keys) {
+                FieldWriter key = keys.element();
+                key.element().number(time);
+                FieldCodec<glm::vec3>::write(key.element(), value);
+            }
+        }
+    }
+}
+
 }  // namespace furrow

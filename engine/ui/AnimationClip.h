@@ -36,6 +36,7 @@ using AnimationClips = std::map<std::string, AnimationClip>;
 template <>
 struct FieldCodec<AnimationClips> {
     static void read(const FieldReader& r, AnimationClips& out);
+    static void write(FieldWriter w, const AnimationClips& clips);
 };
 
 }  // namespace furrow

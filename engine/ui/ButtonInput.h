@@ -6,13 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/ui/ButtonFocus.h"
 
 namespace furrow {
 
 class Button;
 class GameObject;
-class Input;
 class UiLayout;
 
 // Turns the frame's pointers and keys into button events. A press on a button (mouse button 0
@@ -26,7 +26,8 @@ class UiLayout;
 // button's own controller button, B for what Escape presses, and A for the focused button.
 class ButtonInput {
 public:
-    static constexpr int kMouse = -1;
+    // The pointer id of the mouse: no finger's, the mouse played as a finger on a phone included.
+    static constexpr int kMouse = Input::kMouseFinger - 1;
 
     void handle(const UiLayout& layout, const Input& input, float screenHeight);
     // Lets go of everything without events (the scene that held the buttons is gone).

@@ -18,8 +18,7 @@ void PlatformText::describe(ComponentRegistry& registry) {
 void PlatformText::show() {
     auto* text = gameObject().getComponent<UiText>();
     if (!text) return;
-    const Input* input = engine().find<Input>();
-    if (!gamepad.empty() && input && input->lastDevice() == InputDevice::Gamepad) {
+    if (!gamepad.empty() && engine().get<Input>().lastDevice() == InputDevice::Gamepad) {
         text->text = gamepad;
     } else {
         text->text = engine().platform().isDevelopmentHost() ? desktop : phone;

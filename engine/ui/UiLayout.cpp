@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiFitHeight.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -92,12 +93,17 @@ bool UiLayout::update(const World& world, int width, int height) {
     bool any = false;
     for (Node& n : nodes_) {
         const Node* parent = n.parent >= 0 ? &nodes_[static_cast<size_t>(n.parent)] : nullptr;
+        fit(n);
         n.moved = (parent && parent->moved) || !(inputsOf(*n.rect, n.image) == n.inputs);
         if (n.moved) placeNode(n, parent);
         any = any || n.moved;
     }
     if (any) modal_ = findModal(width, height);
     return true;
+}
+
+void UiLayout::fit(const Node& n) {
+    if (n.fit && n.fit->isActiveAndEnabled()) n.rect->size.y = n.fit->fitted(*n.rect);
 }
 
 void UiLayout::placeNode(Node& n, const Node* parent) const {
@@ -163,6 +169,8 @@ void UiLayout::visit(Transform& t, int parent) {
         n.button = o.getComponent<Button>();
         n.image = o.getComponent<UiImage>();
         n.text = o.getComponent<UiText>();
+        n.fit = o.getComponent<UiFitHeight>();
+        fit(n);
         // The node above is laid out already; a top's parent rectangle is the screen.
         placeNode(n, parent >= 0 ? &nodes_[static_cast<size_t>(parent)] : nullptr);
         self = static_cast<int>(nodes_.size());

@@ -12,6 +12,7 @@ class Button;
 class Transform;
 class UiImage;
 class UiRect;
+class UiFitHeight;
 class UiText;
 class World;
 
@@ -48,6 +49,7 @@ public:
         Button* button = nullptr;
         UiImage* image = nullptr;
         UiText* text = nullptr;
+        UiFitHeight* fit = nullptr;
         size_t subtreeEnd = 0;  // one past the last node below this one
         glm::vec2 scale{1.0f};  // the product of the local scales down to here
         Inputs inputs;
@@ -83,6 +85,8 @@ public:
 private:
     // Places the node's rectangle in its parent's (`parent` null for a top: the screen).
     void placeNode(Node& n, const Node* parent) const;
+    // Gives a node that fits its children the height they take, before it is placed.
+    static void fit(const Node& n);
     Rect canvas() const;
     // Lays out the rectangles at `t` and below; `parent` is the nearest laid-out node above.
     void visit(Transform& t, int parent);

@@ -16,12 +16,8 @@ void UiRect::describe(ComponentRegistry& registry) {
         .field("sortingOrder", &UiRect::sortingOrder);
 }
 
-void UiRect::onEnable() {
-    if (auto* ui = engine().find<UiSystem>()) ui->add(*this);
-}
+void UiRect::onEnable() { engine().get<UiSystem>().add(*this); }
 
-void UiRect::onDisable() {
-    if (auto* ui = engine().find<UiSystem>()) ui->remove(*this);
-}
+void UiRect::onDisable() { engine().get<UiSystem>().remove(*this); }
 
 }  // namespace furrow

@@ -39,12 +39,10 @@ const Touch* touchOf(const Input& input, int finger) {
 
 }  // namespace
 
-void UiScrollRect::onEnable() {
-    if (auto* ui = engine().find<UiSystem>()) ui->add(*this);
-}
+void UiScrollRect::onEnable() { engine().get<UiSystem>().add(*this); }
 
 void UiScrollRect::onDisable() {
-    if (auto* ui = engine().find<UiSystem>()) ui->remove(*this);
+    engine().get<UiSystem>().remove(*this);
     pointer_ = kNoPointer;
     dragging_ = false;
     velocity_ = 0.0f;

@@ -5,11 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/ButtonInput.h"
 
 namespace furrow {
 
 class Button;
-class ButtonInput;
 class Input;
 class UiLayout;
 class UiRect;
@@ -58,7 +58,7 @@ public:
     void onDisable() override;
 
 private:
-    static constexpr int kNoPointer = -2;
+    static constexpr int kNoPointer = ButtonInput::kMouse - 1;
 
     void pickUp(const UiLayout& layout, const Input& input, float screenHeight);
     bool lands(const UiLayout& layout, glm::vec2 pointer, float screenHeight) const;

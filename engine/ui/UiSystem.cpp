@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Fonts.h"
 #include "engine/render/Overlay.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiScrollRect.h"
@@ -49,18 +48,16 @@ void UiSystem::beginFrame() {
         buttons_.forget();
     }
     relayout();
-    const Input* input = engine_.find<Input>();
-    if (!input) return;
+    const Input& input = engine_.get<Input>();
     const auto screenHeight = static_cast<float>(engine_.screen().height);
     // Taking a press fires the button's pointer-up handlers, which may hide a scroll view.
     const std::vector<UiScrollRect*> scrolls = scrolls_;
-    for (UiScrollRect* s : scrolls) s->handle(layout_, *input, buttons_, screenHeight);
-    buttons_.handle(layout_, *input, screenHeight);
+    for (UiScrollRect* s : scrolls) s->handle(layout_, input, buttons_, screenHeight);
+    buttons_.handle(layout_, input, screenHeight);
 }
 
 UiPainter::Hints UiSystem::hints() const {
-    const Input* input = engine_.find<Input>();
-    if (input && input->lastDevice() == InputDevice::Gamepad) return UiPainter::Hints::Pad;
+    if (engine_.get<Input>().lastDevice() == InputDevice::Gamepad) return UiPainter::Hints::Pad;
     return engine_.platform().isDevelopmentHost() ? UiPainter::Hints::Keys : UiPainter::Hints::None;
 }
 
@@ -68,14 +65,13 @@ void UiSystem::gui() {
     gui_.reset();
     // A suspended game draws nothing new of its own.
     if (!engine_.suspended()) engine_.world().runGui(gui_);
-    Overlay* overlay = engine_.find<Overlay>();
-    Fonts* fonts = engine_.find<Fonts>();
-    if (!overlay || !fonts) return;
-    if (!painter_) painter_ = std::make_unique<UiPainter>(*fonts);
-    relayout();
-    DrawList2D list = painter_->build(layout_, gui_, buttons_, hints());
-    painter_->notices(list, engine_.notices(), static_cast<float>(engine_.screen().width), layout_.scale());
-    overlay->paint(std::move(list));
+    engine_.get<Overlay>().paint([this](Fonts& fonts) {
+        if (!painter_) painter_ = std::make_unique<UiPainter>(fonts);
+        relayout();
+        DrawList2D list = painter_->build(layout_, gui_, buttons_, hints());
+        painter_->notices(list, engine_.notices(), static_cast<float>(engine_.screen().width), layout_.scale());
+        return list;
+    });
 }
 
 }  // namespace furrow

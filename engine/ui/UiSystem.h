@@ -18,8 +18,8 @@ class UiScrollRect;
 
 // The screen-space UI, headless too: each frame it lays the UI objects out and turns pointers
 // and shortcut keys into button events (at the start of the frame, once input is in), then runs
-// the immediate-mode GUI pass. Where a renderer offers an overlay it lays out again (the frame
-// may have moved things) and sends the UI objects and the GUI commands to be painted.
+// the immediate-mode GUI pass. When the overlay paints (a window's renderer) it lays out again
+// (the frame may have moved things) and builds the UI objects and the GUI commands into its list.
 class UiSystem : public EngineSystem, public UiQueries {
 public:
     explicit UiSystem(Engine& engine);

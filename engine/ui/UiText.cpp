@@ -1,6 +1,7 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EnumCodec.h"
 
 namespace furrow {
 
@@ -17,30 +18,21 @@ void UiText::describe(ComponentRegistry& registry) {
         .field("outlineWidth", &UiText::outlineWidth);
 }
 
-void FieldCodec<TextAlign>::read(const FieldReader& r, TextAlign& out) {
-    const std::string v = r.string();
-    if (v == "left") {
-        out = TextAlign::Left;
-    } else if (v == "center") {
-        out = TextAlign::Center;
-    } else if (v == "right") {
-        out = TextAlign::Right;
-    } else {
-        r.fail("expected \"left\", \"center\" or \"right\", got \"" + v + "\"");
-    }
-}
+namespace {
 
-void FieldCodec<VerticalAlign>::read(const FieldReader& r, VerticalAlign& out) {
-    const std::string v = r.string();
-    if (v == "top") {
-        out = VerticalAlign::Top;
-    } else if (v == "middle") {
-        out = VerticalAlign::Middle;
-    } else if (v == "bottom") {
-        out = VerticalAlign::Bottom;
-    } else {
-        r.fail("expected \"top\", \"middle\" or \"bottom\", got \"" + v + "\"");
-    }
-}
+const std::initializer_list<std::pair<const char*, TextAlign>> kAlignments = {
+    {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
+const std::initializer_list<std::pair<const char*, VerticalAlign>> kVerticalAlignments = {
+    {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
+
+}  // namespace
+
+void FieldCodec<TextAlign>::read(const FieldReader& r, TextAlign& out) { out = readEnum(r, kAlignments); }
+
+void FieldCodec<TextAlign>::write(FieldWriter w, TextAlign v) { writeEnum(w, kAlignments, v); }
+
+void FieldCodec<VerticalAlign>::read(const FieldReader& r, VerticalAlign& out) { out = readEnum(r, kVerticalAlignments); }
+
+void FieldCodec<VerticalAlign>::write(FieldWriter w, VerticalAlign v) { writeEnum(w, kVerticalAlignments, v); }
 
 }  // namespace furrow

@@ -29,12 +29,14 @@ public:
 template <>
 struct FieldCodec<TextAlign> {
     static void read(const FieldReader& r, TextAlign& out);
+    static void write(FieldWriter w, TextAlign v);
 };
 
 // "top", "middle" or "bottom".
 template <>
 struct FieldCodec<VerticalAlign> {
     static void read(const FieldReader& r, VerticalAlign& out);
+    static void write(FieldWriter w, VerticalAlign v);
 };
 
 }  // namespace furrow

@@ -8,7 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "game/ads/AdMob.h"
 #include "game/platform/GameServices.h"
 
@@ -31,6 +31,19 @@ void AdManager::describe(ComponentRegistry& registry) {
         .field("FbNativeBannerID", &AdManager::FbNativeBannerID)
         .field("FbRewardedID", &AdManager::FbRewardedID)
         .field("isRewardedUsed", &AdManager::isRewardedUsed)
+        .runtime("currentSeqNum", &AdManager::currentSeqNum)
+        .runtime("initialized", &AdManager::initialized)
+        .runtime("isLoaded", &AdManager::isLoaded)
+        .runtime("didClose", &AdManager::didClose)
+        .runtime("isLoadedRewarded", &AdManager::isLoadedRewarded)
+        .runtime("didCloseRewarded", &AdManager::didCloseRewarded)
+        .runtime("admobBannerID", &AdManager::admobBannerID)
+        .runtime("admobInterstitialID", &AdManager::admobInterstitialID)
+        .runtime("chartboostID", &AdManager::chartboostID)
+        .runtime("chartboostSignature", &AdManager::chartboostSignature)
+        .runtime("ovantAdsID", &AdManager::ovantAdsID)
+        .runtime("initAdmobBanner", &AdManager::initAdmobBanner)
+        .runtime("initAdmobInterstitial", &AdManager::initAdmobInterstitial)
         .operation("ShowSequence", &AdManager::ShowSequence)
         .operation("ShowBanner", &AdManager::ShowBanner)
         .operation("HideBanner", &AdManager::HideBanner)
@@ -42,8 +55,8 @@ AdManager* AdManager::_instance = nullptr;
 namespace {
 
 // The first manager anywhere in the loaded scenes, active ones only.
-AdManager* findManager(const World& world) {
-    for (GameObject* root : world.roots())
+AdManager* findManager(const SceneObjects& objects) {
+    for (GameObject* root : objects.roots())
         if (AdManager* m = root->getComponentInChildren<AdManager>()) return m;
     return nullptr;
 }
@@ -65,7 +78,7 @@ void AdManager::survive() {
 
 AdManager* AdManager::Instance(GameServices& game) {
     if (!_instance) {
-        _instance = findManager(game.world);
+        _instance = findManager(game.objects);
         if (_instance) _instance->survive();
     }
     if (_instance) _instance->initialize();
@@ -76,7 +89,7 @@ void AdManager::awake() {
     adMob = std::make_unique<AdMob>(services(*this).admob, services(*this).log);
     if (_instance && _instance != this) {
         duplicate_ = true;
-        services(*this).world.destroy(gameObject());
+        services(*this).objects.destroy(gameObject());
         return;
     }
     _instance = this;

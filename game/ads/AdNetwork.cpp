@@ -28,4 +28,6 @@ std::string adNetworkName(AdNetwork network) {
 
 void FieldCodec<AdNetwork>::read(const FieldReader& r, AdNetwork& out) { out = readEnum(r, kNames, true); }
 
+void FieldCodec<AdNetwork>::write(FieldWriter w, AdNetwork v) { writeEnum(w, kNames, v); }
+
 }  // namespace furrow

@@ -5,6 +5,7 @@
 namespace furrow {
 
 class FieldReader;
+class FieldWriter;
 template <class T>
 struct FieldCodec;
 
@@ -27,6 +28,7 @@ std::string adNetworkName(AdNetwork network);
 template <>
 struct FieldCodec<AdNetwork> {
     static void read(const FieldReader& r, AdNetwork& out);
+    static void write(FieldWriter w, AdNetwork v);
 };
 
 }  // namespace furrow

@@ -20,4 +20,10 @@ void FieldCodec<AdSequence>::read(const FieldReader& r, AdSequence& out) {
     if (has("skipFirst")) out.skipFirst = r.at("skipFirst").boolean();
 }
 
+void FieldCodec<AdSequence>::write(FieldWriter w, const AdSequence& sequence) {
+    FieldCodec<std::vector<AdNetwork>>::write(w.member("adSequence"), sequence.adSequence);
+    FieldCodec<AdNetwork>::write(w.member("failOver"), sequence.failOver);
+    w.member("skipFirst").boolean(sequence.skipFirst);
+}
+
 }  // namespace furrow

@@ -32,6 +32,7 @@ private:
 template <>
 struct FieldCodec<AdSequence> {
     static void read(const FieldReader& r, AdSequence& out);
+    static void write(FieldWriter w, const AdSequence& sequence);
 };
 
 }  // namespace furrow

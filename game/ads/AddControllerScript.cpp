@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scenes.h"
+#include "engine/core/SceneRequests.h"
 #include "engine/core/Screen.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
@@ -21,7 +21,7 @@ namespace {
 void neverSleep(GameServices& services) { services.screen.sleepTimeout = Screen::kNeverSleep; }
 
 // 0 (also absent) becomes 1 and 1 becomes 0; any other value stays.
-bool toggle(PreferenceStore& store, const char* key) {
+bool toggle(Preferences& store, const char* key) {
     const int v = store.getInt(key);
     if (v != 0 && v != 1) return false;
     store.setInt(key, 1 - v);
@@ -44,7 +44,7 @@ void AddControllerScript::Splash(GameServices& services) { neverSleep(services);
 void AddControllerScript::MainMenuAdds(GameServices& services) { neverSleep(services); }
 
 void AddControllerScript::GameOverAds(GameServices& services) {
-    PreferenceStore& store = services.store;
+    Preferences& store = services.store;
     store.setInt(keys::GameOverScene, store.getInt(keys::GameOverScene) + 1);
 }
 
@@ -60,7 +60,7 @@ void AddControllerScript::wait(const std::string& Levelname) {
 }
 
 void AddControllerScript::freeCashAds(GameServices& services) {
-    PreferenceStore& store = services.store;
+    Preferences& store = services.store;
     if (toggle(store, keys::FreeCash)) store.setInt(keys::FreeCashAdds, 1);
 }
 

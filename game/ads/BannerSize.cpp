@@ -4,14 +4,18 @@
 
 namespace furrow {
 
-void FieldCodec<BannerSize>::read(const FieldReader& r, BannerSize& out) {
-    out = readEnum<BannerSize>(r,
-                               {{"Banner", BannerSize::Banner},
-                                {"MediumRectangle", BannerSize::MediumRectangle},
-                                {"IABBanner", BannerSize::IABBanner},
-                                {"Leaderboard", BannerSize::Leaderboard},
-                                {"SmartBanner", BannerSize::SmartBanner}},
-                               true);
-}
+namespace {
+
+const std::initializer_list<std::pair<const char*, BannerSize>> kNames = {
+    {"Banner", BannerSize::Banner},           {"MediumRectangle", BannerSize::MediumRectangle},
+    {"IABBanner", BannerSize::IABBanner},     {"Leaderboard", BannerSize::Leaderboard},
+    {"SmartBanner", BannerSize::SmartBanner},
+};
+
+}  // namespace
+
+void FieldCodec<BannerSize>::read(const FieldReader& r, BannerSize& out) { out = readEnum(r, kNames, true); }
+
+void FieldCodec<BannerSize>::write(FieldWriter w, BannerSize v) { writeEnum(w, kNames, v); }
 
 }  // namespace furrow

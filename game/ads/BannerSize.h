@@ -4,6 +4,7 @@
 namespace furrow {
 
 class FieldReader;
+class FieldWriter;
 template <class T>
 struct FieldCodec;
 
@@ -14,6 +15,7 @@ enum class BannerSize : std::int32_t { Banner = 0, MediumRectangle = 1, IABBanne
 template <>
 struct FieldCodec<BannerSize> {
     static void read(const FieldReader& r, BannerSize& out);
+    static void write(FieldWriter w, BannerSize v);
 };
 
 }  // namespace furrow

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
@@ -20,6 +20,10 @@ void FreeCashScript::describe(ComponentRegistry& registry) {
         .field("FreeCashDialog", &FreeCashScript::FreeCashDialog)
         .field("FreeCashButton", &FreeCashScript::FreeCashButton)
         .field("RemainingTime", &FreeCashScript::RemainingTime)
+        .runtime("oldTime", &FreeCashScript::oldTime)
+        .runtime("currentTime", &FreeCashScript::currentTime)
+        .runtime("diffenrce", &FreeCashScript::diffenrce)
+        .runtime("temp", &FreeCashScript::temp)
         .operation("showDialogButton", &FreeCashScript::showDialogButton)
         .operation("crossButton", &FreeCashScript::crossButton)
         .operation("WatchNowButton", &FreeCashScript::WatchNowButton)
@@ -46,7 +50,7 @@ void FreeCashScript::WatchNowButton() {
 void FreeCashScript::showAd() { Cash::add(prefs(*this), kReward); }
 
 void FreeCashScript::StartTimer() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     isTimeStarted = true;
     setActive(FreeCashButton, false);
     store.setInt(keys::ButtonEnabled, 1);
@@ -63,7 +67,7 @@ void FreeCashScript::calculateTime() {
     diffenrce = currentTime - oldTime;
     services(*this).log.write("Time Diffeence" + diffenrce.text());
     if (diffenrce > kCoolDown) {
-        PreferenceStore& store = prefs(*this);
+        Preferences& store = prefs(*this);
         store.setInt(keys::ButtonEnabled, 0);
         setActive(FreeCashButton, true);
         if (RemainingTime) RemainingTime->text.clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRefCodec.h"
 
 namespace furrow {
 
@@ -19,6 +21,14 @@ public:
 
 protected:
     ~DriveEvents() = default;
+};
+
+// The listener, read back as the path of the component's object that hears it.
+template <>
+struct FieldCodec<DriveEvents*> {
+    static void write(FieldWriter w, const DriveEvents* events) {
+        FieldCodec<Component*>::write(w, dynamic_cast<const Component*>(events));
+    }
 };
 
 }  // namespace furrow

@@ -6,11 +6,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/driving/SkidSound.h"
 #include "game/driving/TouchRace.h"
 #include "game/driving/DriveEvents.h"
@@ -43,6 +43,13 @@ void DriveScript::describe(ComponentRegistry& registry) {
         .field("controlBtnPressed", &DriveScript::controlBtnPressed)
         .field("count", &DriveScript::count)
         .field("hand", &DriveScript::hand)
+        .runtime("hit", &DriveScript::hit)
+        .runtime("myRay", &DriveScript::myRay)
+        .runtime("hudCameraObj", &DriveScript::hudCameraObj)
+        .runtime("hudScript", &DriveScript::hudScript)
+        .runtime("Platform", &DriveScript::Platform)
+        .runtime("gameplay", &DriveScript::gameplay)
+        .runtime("touchRaceScript", &DriveScript::touchRaceScript)
         .operation("applyBreak", &DriveScript::applyBreak)
         .operation("releaseBreak", &DriveScript::releaseBreak)
         .operation("PerformAction", &DriveScript::PerformAction)
@@ -100,7 +107,7 @@ void DriveScript::start() {
     playClip(ignition);
     startSequence("Delay", kIgnitionSeconds, [this] { playClip(idle); });
     Platform = services(*this).platform.id();
-    hudCameraObj = services(*this).world.find("HudCamera");
+    hudCameraObj = services(*this).objects.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
         hudScript = hudCameraObj->getComponent<DriveEvents>();

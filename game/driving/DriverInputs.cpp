@@ -1,7 +1,7 @@
 #include "game/driving/DriverInputs.h"
 
 #include "engine/input/Input.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/DriverSeat.h"
 #include "game/driving/SteeringController.h"

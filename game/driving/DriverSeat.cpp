@@ -1,18 +1,18 @@
 #include "game/driving/DriverSeat.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/VehicleChoice.h"
 
 namespace furrow {
 
 DriverSeat& DriverSeat::of(const Component& asker) {
-    World& world = services(asker).world;
-    if (GameObject* o = world.findPath(kObjectName))
+    SceneObjects& objects = services(asker).objects;
+    if (GameObject* o = objects.findPath(kObjectName))
         if (auto* seat = o->getComponent<DriverSeat>()) return *seat;
-    DriverSeat& seat = world.createObject(kObjectName).addComponent<DriverSeat>();
+    DriverSeat& seat = objects.createObject(kObjectName).addComponent<DriverSeat>();
     seat.choose();
     return seat;
 }

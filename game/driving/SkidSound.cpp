@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MarkStrip.h"
 #include "game/platform/GameServices.h"
@@ -16,7 +16,11 @@ void SkidSound::describe(ComponentRegistry& registry) {
     registry.add<SkidSound>("SkidSound")
         .field("skidAt", &SkidSound::skidAt)
         .field("markWidth", &SkidSound::markWidth)
-        .field("skidMaterial", &SkidSound::skidMaterial);
+        .field("skidMaterial", &SkidSound::skidMaterial)
+        .runtime("skidding", &SkidSound::skidding)
+        .runtime("enableSkid", &SkidSound::enableSkid)
+        .runtime("currentFirctionValue", &SkidSound::currentFirctionValue)
+        .runtime("lastPosiotn", &SkidSound::lastPosiotn);
 }
 
 namespace {
@@ -42,7 +46,7 @@ void SkidSound::SkidMesh() {
     const glm::vec3 right = p + r * glm::vec3(markWidth, 0.01f, 0.0f);
     const MarkStrip::Quad quad{lastPosiotn[1], lastPosiotn[0], left, right};
     if (skidding == 1) {
-        if (!marks) marks = &services(*this).world.createObject("Mark is here").addComponent<MarkStrip>();
+        if (!marks) marks = &services(*this).objects.createObject("Mark is here").addComponent<MarkStrip>();
         mark = static_cast<long>(marks->add(quad));
     } else if (skidding != 0 && mark >= 0) {
         marks->set(static_cast<size_t>(mark), quad);

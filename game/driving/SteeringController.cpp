@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Gui.h"
@@ -20,13 +22,29 @@ void SteeringController::describe(ComponentRegistry& registry) {
         .field("Harvester", &SteeringController::Harvester)
         .field("vehicles", &SteeringController::vehicles)
         .field("touchRectTexture", &SteeringController::touchRectTexture)
+        .runtime("Vehicle", &SteeringController::Vehicle)
+        .runtime("driveScript", &SteeringController::driveScript)
+        .runtime("stx", &SteeringController::stx)
+        .runtime("sty", &SteeringController::sty)
+        .runtime("steeringRect", &SteeringController::steeringRect)
+        .runtime("steeringRect2", &SteeringController::steeringRect2)
+        .runtime("p1", &SteeringController::p1)
+        .runtime("angle1", &SteeringController::angle1)
+        .runtime("angle2", &SteeringController::angle2)
+        .runtime("total", &SteeringController::total)
+        .runtime("isMouseUp", &SteeringController::isMouseUp)
+        .runtime("Platform", &SteeringController::Platform)
+        .runtime("steeringTouchPoint", &SteeringController::steeringTouchPoint)
         .operation("checkVehicles", &SteeringController::checkVehicles);
 }
 
 namespace {
 
-// The return to centre, per frame, as a share of the screen width (14 degrees at 800 pixels).
+// The return to centre in a frame of 1/60 s, as a share of the screen width (14 degrees at 800
+// pixels); a longer or shorter frame returns it in proportion, so the wheel comes back as fast
+// whatever the frame rate.
 constexpr float kReturnPerWidth = 0.0175f;
+constexpr float kReturnFrameSeconds = 1.0f / 60.0f;
 constexpr float kRadToDeg = 57.295776f;
 // The development host on macOS counts as a desktop here, besides the desktop host's own id.
 constexpr int kMacDevelopmentHostId = 0;
@@ -87,19 +105,22 @@ float SteeringController::shownTurn() const {
 void SteeringController::OnDown(glm::vec2 p) {
     held_ = true;
     isMouseUp = false;
+    rebase(p);
+}
+
+void SteeringController::rebase(glm::vec2 p) {
     p1 = p;
     angle1 = GetAngleOfLineBetweenTwoPoints(centre(), p1);
 }
 
 void SteeringController::OnDrag(glm::vec2 p) {
-    // The angle of the position stored by the last step, not of p: the wheel trails by one move.
-    angle2 = GetAngleOfLineBetweenTwoPoints(centre(), p1);
+    angle2 = GetAngleOfLineBetweenTwoPoints(centre(), p);
     total = std::clamp(total, -kTurnLimit, kTurnLimit);
-    const int a2 = static_cast<int>(angle2);
-    const int a1 = static_cast<int>(angle1);
-    // Both below or both above the horizontal through the centre; a step across it is dropped.
-    if (a2 != a1 && a2 < 0 && a1 < 0) total += static_cast<float>(std::abs(a2) - std::abs(a1));
-    if (a2 != a1 && a2 >= 1 && a1 >= 1) total += static_cast<float>(std::abs(a1) - std::abs(a2));
+    // The short way round: a step across the horizontal through the centre, where the angle
+    // passes 0 or jumps from 180 to -180, turns the wheel by the angle swept like any other, so
+    // however fast the pointer moves the wheel stays under it. Turning the pointer clockwise
+    // (its angle falling) turns the wheel clockwise.
+    total += deltaAngle(angle2, angle1);
     angle1 = angle2;
     p1 = p;
 }
@@ -145,8 +166,13 @@ void SteeringController::readTouches(const std::vector<Touch>& touches, bool des
         if (takesHold(t, desktop)) {
             OnDown(t.position);
             steeringTouchPoint = i;
+            lastFinger_ = t.fingerId;
         }
         if (t.phase == TouchPhase::Moved && isInBounds(t.position)) {
+            // A finger the wheel has not heard from turns it from where it is now, not from where
+            // another finger (or this one, earlier) was handled: the wheel never jumps.
+            if (t.fingerId != lastFinger_) rebase(t.position);
+            lastFinger_ = t.fingerId;
             OnDrag(t.position);
         } else if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && i == steeringTouchPoint) {
             release();
@@ -156,7 +182,8 @@ void SteeringController::readTouches(const std::vector<Touch>& touches, bool des
 
 void SteeringController::returnToCentre() {
     if (!isMouseUp || total == 0.0f) return;
-    const float step = kReturnPerWidth * static_cast<float>(services(*this).screen.width);
+    const float frames = services(*this).time.unscaledDeltaTime / kReturnFrameSeconds;
+    const float step = kReturnPerWidth * static_cast<float>(services(*this).screen.width) * frames;
     if (total > 0.0f) {
         total -= step;
         if (total < 0.0f) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,8 +15,8 @@ class DriveScript;
 class GameObject;
 
 // The on-screen steering wheel in the lower left of the screen. One finger (on a desktop, the
-// primary mouse button as a finger) turns it; released, it springs back to centre by a step a
-// frame. Its rotation over the drive controller's `divider` is the steer angle that the drive
+// primary mouse button as a finger) turns it by the angle it sweeps about the centre, so the wheel
+// stays under the finger; released, it springs back to centre at a steady rate. Its rotation over the drive controller's `divider` is the steer angle that the drive
 // controller takes from it (see DriverInputs). It always shows the steer applied, whichever
 // control gave it: turning left, it turns anticlockwise. On the desktop the mouse is a single
 // finger, so a press held on a pedal takes hold of the wheel when it slides onto it: the mouse
@@ -47,7 +48,7 @@ public:
 
     // Takes hold of the wheel at a pointer position.
     void OnDown(glm::vec2 p);
-    // Turns the wheel by the angle the last stored position swept about the centre.
+    // Turns the wheel by the angle the pointer swept about the centre since the last position.
     void OnDrag(glm::vec2 p);
     bool isInBounds(glm::vec2 p) const;
     // The direction from a to b in degrees (-180 to 180; 0 right, 90 up in pointer space).
@@ -71,11 +72,15 @@ private:
     void readTouches(const std::vector<Touch>& touches, bool desktop);
     bool takesHold(const Touch& touch, bool desktop) const;
     void release();
+    // Turns from `p` on, without taking hold.
+    void rebase(glm::vec2 p);
     void returnToCentre();
 
     glm::ivec2 laidOutFor_{0};
     // Between a touch taking hold and its release.
     bool held_ = false;
+    // The finger whose position the wheel last handled.
+    std::optional<int> lastFinger_;
 };
 
 }  // namespace furrow

@@ -13,6 +13,8 @@ void TouchRace::describe(ComponentRegistry& registry) {
         .field("isbrakePressed", &TouchRace::isbrakePressed)
         .field("Harvester", &TouchRace::Harvester)
         .field("vehicles", &TouchRace::vehicles)
+        .runtime("Vehicle", &TouchRace::Vehicle)
+        .runtime("driveScript", &TouchRace::driveScript)
         .operation("onPointerDownRaceButton", &TouchRace::onPointerDownRaceButton)
         .operation("onPointerUpRaceButton", &TouchRace::onPointerUpRaceButton)
         .operation("onPointerDownBrakeButton", &TouchRace::onPointerDownBrakeButton)

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundVolume.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WindowControl.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
 #include "game/state/SettingKeys.h"
@@ -29,7 +29,7 @@ std::string DesktopSettings::levelText(float level) { return std::to_string(stat
 void DesktopSettings::start() {
     const GameServices& s = services(*this);
     setActive(windowRows, s.platform.isDevelopmentHost() && s.window.shown());
-    if (volumeText) volumeText->text = levelText(s.audio.soundLevel());
+    if (volumeText) volumeText->text = levelText(s.volume.soundLevel());
     showWindow();
 }
 
@@ -47,10 +47,10 @@ void DesktopSettings::showWindow() {
 void DesktopSettings::changeLevel(float by) {
     GameServices& s = services(*this);
     // In whole steps, so that ten presses down always reach silence.
-    const float level = std::round((s.audio.soundLevel() + by) / kLevelStep) * kLevelStep;
-    s.audio.setSoundLevel(level);
-    s.store.setFloat(keys::settings::SoundLevel, s.audio.soundLevel());
-    if (volumeText) volumeText->text = levelText(s.audio.soundLevel());
+    const float level = std::round((s.volume.soundLevel() + by) / kLevelStep) * kLevelStep;
+    s.volume.setSoundLevel(level);
+    s.store.setFloat(keys::settings::SoundLevel, s.volume.soundLevel());
+    if (volumeText) volumeText->text = levelText(s.volume.soundLevel());
 }
 
 void DesktopSettings::VolumeDown() { changeLevel(-kLevelStep); }

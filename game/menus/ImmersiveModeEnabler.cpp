@@ -4,7 +4,7 @@
 #include "engine/android/PlayerClass.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "game/platform/GameServices.h"
 
 namespace furrow {
@@ -23,7 +23,7 @@ JavaBridge& ImmersiveModeEnabler::bridge() const { return services(*this).androi
 void ImmersiveModeEnabler::awake() {
     if (!services(*this).platform.isDevelopmentHost()) HideNavigationBar();
     if (created) {
-        services(*this).world.destroy(gameObject());
+        services(*this).objects.destroy(gameObject());
         return;
     }
     gameObject().markPersistent();

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scenes.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/core/SceneRequests.h"
 #include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/render/Camera.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
@@ -23,6 +27,11 @@ namespace furrow {
 void LevelSelection::describe(ComponentRegistry& registry) {
     registry.add<LevelSelection>("LevelSelection")
         .field("levelButton", &LevelSelection::levelButton)
+        .field("lockedNotice", &LevelSelection::lockedNotice)
+        .runtime("hit", &LevelSelection::hit)
+        .runtime("myRay", &LevelSelection::myRay)
+        .runtime("levelNum", &LevelSelection::levelNum)
+        .runtime("unlockLevelNum", &LevelSelection::unlockLevelNum)
         .operation("LoadLevel", &LevelSelection::LoadLevel)
         .operation("BackButton", &LevelSelection::BackButton);
 }
@@ -35,7 +44,7 @@ constexpr float kRayLength = 1.0e5f;
 }  // namespace
 
 void LevelSelection::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     services(*this).log.write("plaer prefs" + std::to_string(store.getInt(keys::OvantAd)));
     if (store.getInt(keys::UnlockedLevel) == 0) store.setInt(keys::UnlockedLevel, 1);
     unlockLevelNum = store.getInt(keys::UnlockedLevel);
@@ -70,7 +79,9 @@ bool LevelSelection::pointerReleased(const Input& input, glm::vec2& at) {
 
 void LevelSelection::update() {
     GameServices& game = services(*this);
-    GameObject* eye = game.world.findWithTag("MainCamera");
+    shake(game.time.unscaledDeltaTime);
+    if (noticeLeft_ > 0.0f && (noticeLeft_ -= game.time.unscaledDeltaTime) <= 0.0f && lockedNotice) lockedNotice->gameObject().setActive(false);
+    GameObject* eye = game.objects.findWithTag("MainCamera");
     const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
     if (!camera) return;
     glm::vec2 pointer;
@@ -118,7 +129,35 @@ void LevelSelection::choose(int number) {
 
 void LevelSelection::nextButtonFunction() {
     services(*this).log.write("unlocked Level No = " + std::to_string(unlockLevelNum) + " LevelNum = " + std::to_string(levelNum));
-    if (levelNum <= unlockLevelNum) services(*this).scenes.load(scenes::level(levelNum));
+    if (levelNum <= unlockLevelNum) {
+        services(*this).scenes.load(scenes::level(levelNum));
+    } else {
+        tellLocked();
+    }
+}
+
+void LevelSelection::tellLocked() {
+    if (lockedNotice) {
+        const std::string last = std::to_string(unlockLevelNum);
+        lockedNotice->text = "Level " + std::to_string(levelNum) + " is locked: " +
+                             (levelNum == unlockLevelNum + 1 ? "finish level " + last + " to open it." : "levels open in turn, finish level " + last + " next.");
+        lockedNotice->gameObject().setActive(true);
+        noticeLeft_ = kNoticeSeconds;
+    }
+    if (shaken_) shaken_->position.x = 0.0f;
+    const size_t index = static_cast<size_t>(levelNum - 1);
+    const Button* card = levelNum >= 1 && index < levelButton.size() ? levelButton[index] : nullptr;
+    const Transform* lock = card ? card->transform().child(0) : nullptr;
+    shaken_ = lock ? lock->gameObject().getComponent<UiRect>() : nullptr;
+    shakeTime_ = 0.0f;
+}
+
+void LevelSelection::shake(float dt) {
+    if (!shaken_ || shakeTime_ >= kShakeSeconds) return;
+    shakeTime_ = std::min(kShakeSeconds, shakeTime_ + dt);
+    // A quick shake of the lock that dies away: "no".
+    const float fade = 1.0f - shakeTime_ / kShakeSeconds;
+    shaken_->position.x = kShakeWidth * fade * std::sin(2.0f * 3.14159265f * kShakesPerSecond * shakeTime_);
 }
 
 void LevelSelection::BackButton() { services(*this).scenes.load(scenes::VehicleSelection); }

@@ -9,6 +9,7 @@ namespace furrow {
 void LevelSelectionButton::describe(ComponentRegistry& registry) {
     registry.add<LevelSelectionButton>("LevelSelectionButton")
         .field("maincamera", &LevelSelectionButton::maincamera)
+        .runtime("levelSelectionObj", &LevelSelectionButton::levelSelectionObj)
         .operation("GetName", &LevelSelectionButton::GetName);
 }
 

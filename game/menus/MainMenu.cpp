@@ -1,11 +1,11 @@
 #include "game/menus/MainMenu.h"
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundVolume.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LinkOpener.h"
 #include "engine/core/Screen.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
@@ -46,7 +46,7 @@ void MainMenu::describe(ComponentRegistry& registry) {
 
 void MainMenu::start() {
     AddControllerScript::MainMenuAdds(services(*this));
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     if (store.getInt(keys::Setting) == 0) {
         setActive(settingUI, true);
         store.setInt(keys::Setting, 1);
@@ -55,7 +55,7 @@ void MainMenu::start() {
     const int mode = store.getInt(keys::Tilt);
     if (mode == 0 || mode == 1) showSteeringMode(mode == 1);
     // The volume, not "volume": every launch starts with sound on.
-    const float volume = services(*this).audio.globalVolume();
+    const float volume = services(*this).volume.globalVolume();
     if (volume == 0.0f || volume == 1.0f) showSound(volume == 1.0f);
     showPicture(services(*this).screen.renderScale.has_value());
 }
@@ -109,13 +109,13 @@ void MainMenu::no() { setActive(quitpanel, false); }
 
 void MainMenu::SoundOn() {
     showSound(false);
-    services(*this).audio.setGlobalVolume(0.0f);
+    services(*this).volume.setGlobalVolume(0.0f);
     prefs(*this).setInt(keys::Volume, 1);
 }
 
 void MainMenu::SoundOff() {
     showSound(true);
-    services(*this).audio.setGlobalVolume(1.0f);
+    services(*this).volume.setGlobalVolume(1.0f);
     prefs(*this).setInt(keys::Volume, 0);
 }
 

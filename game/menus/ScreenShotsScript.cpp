@@ -7,7 +7,7 @@
 #include "engine/core/Notices.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/input/Input.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 
@@ -18,7 +18,7 @@ void ScreenShotsScript::describe(ComponentRegistry& registry) {
 }
 
 void ScreenShotsScript::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     if (!store.hasKey(keys::CaptureScreenshot)) store.setInt(keys::CaptureScreenshot, 1);
 }
 
@@ -33,7 +33,7 @@ void ScreenShotsScript::update() {
 
 void ScreenShotsScript::save(int sizeFactor) {
     services(*this).log.write("Screen Shot");
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     store.setInt(keys::CaptureScreenshot, store.getInt(keys::CaptureScreenshot) + 1);
     imagenumber = store.getInt(keys::CaptureScreenshot);
     ScreenCapture& capture = services(*this).capture;

@@ -19,7 +19,10 @@ void ScrollRectSnap::describe(ComponentRegistry& registry) {
         .field("center", &ScrollRectSnap::center)
         .field("width", &ScrollRectSnap::width)
         .field("Height", &ScrollRectSnap::Height)
-        .field("speed", &ScrollRectSnap::speed);
+        .field("speed", &ScrollRectSnap::speed)
+        .runtime("distance", &ScrollRectSnap::distance)
+        .runtime("oldSize", &ScrollRectSnap::oldSize)
+        .runtime("userSize", &ScrollRectSnap::userSize);
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "game/menus/VehicleSelection.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"

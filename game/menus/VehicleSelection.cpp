@@ -1,10 +1,10 @@
 #include "game/menus/VehicleSelection.h"
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundVolume.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
@@ -47,7 +47,7 @@ constexpr const char* kEntryMute = "EntryMute";
 }  // namespace
 
 void VehicleSelection::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     store.setInt(keys::Vehicle1, 1);
     isLocked = false;
     showCash();
@@ -111,7 +111,7 @@ void VehicleSelection::setLocks() {
 void VehicleSelection::showDialogs() {
     const std::optional<int> price = priceOf(selectedVehicle);
     if (!price || !unlockDialog) return;
-    const PreferenceStore& store = prefs(*this);
+    const Preferences& store = prefs(*this);
     const char* key = shownKey();
     if (store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0)
         Tween::moveWorldY(*unlockDialog, kDialogY, kDialogSlideSeconds, Ease::OutBack);
@@ -156,6 +156,6 @@ std::string VehicleSelection::nameOf(int index) const {
     return label ? label->text : "Tractor " + std::to_string(index + 1);
 }
 
-void VehicleSelection::setGlobalVolume(float volume) { services(*this).audio.setGlobalVolume(volume); }
+void VehicleSelection::setGlobalVolume(float volume) { services(*this).volume.setGlobalVolume(volume); }
 
 }  // namespace furrow

@@ -5,8 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
@@ -50,7 +50,7 @@ void VehicleSelectionController::SelectBUtton() {
         showDialogs();
         return;
     }
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     store.setInt(keys::Vehicle, selectedVehicle + 1);
     services(*this).log.write("Vehicle = " + std::to_string(store.getInt(keys::Vehicle)));
     setActive(loading, true);
@@ -78,7 +78,7 @@ void VehicleSelectionController::setLocks() {
 }
 
 void VehicleSelectionController::showDialogs() {
-    const PreferenceStore& store = prefs(*this);
+    const Preferences& store = prefs(*this);
     const std::optional<int> price = priceOf(selectedVehicle);
     const char* key = shownKey();
     if (price && store.getInt(keys::TotalEarning) >= *price && store.getInt(key) == 0) {

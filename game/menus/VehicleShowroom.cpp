@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
@@ -54,7 +54,7 @@ const char* VehicleShowroom::shownKey() const {
 }
 
 bool VehicleShowroom::buyShown(int price) {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     const char* key = shownKey();
     // An owned vehicle costs nothing: a second Yes never pays twice.
     if (store.getInt(key) == 1) return true;

@@ -7,7 +7,7 @@
 namespace furrow {
 
 class GameObject;
-class PreferenceStore;
+class Preferences;
 class UiText;
 
 // What both vehicle selection screens are built on: the arrows that cycle the models of `List`

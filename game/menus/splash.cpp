@@ -1,7 +1,7 @@
 #include "game/menus/splash.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Scenes.h"
+#include "engine/core/SceneRequests.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/platform/GameServices.h"

@@ -7,6 +7,6 @@ namespace furrow {
 
 GameServices& services(const Component& component) { return component.engine().get<GameServices>(); }
 
-PreferenceStore& prefs(const Component& component) { return services(component).store; }
+Preferences& prefs(const Component& component) { return services(component).store; }
 
 }  // namespace furrow

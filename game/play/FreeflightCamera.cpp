@@ -16,7 +16,8 @@ void FreeflightCamera::describe(ComponentRegistry& registry) {
         .field("speedNormal", &FreeflightCamera::speedNormal)
         .field("speedFast", &FreeflightCamera::speedFast)
         .field("mouseSensitivityX", &FreeflightCamera::mouseSensitivityX)
-        .field("mouseSensitivityY", &FreeflightCamera::mouseSensitivityY);
+        .field("mouseSensitivityY", &FreeflightCamera::mouseSensitivityY)
+        .runtime("rotY", &FreeflightCamera::rotY);
 }
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/LinkOpener.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
@@ -32,6 +32,7 @@ void GameOver::describe(ComponentRegistry& registry) {
         .field("dialog", &GameOver::dialog)
         .field("dialogYesButton", &GameOver::dialogYesButton)
         .field("dialogNoButton", &GameOver::dialogNoButton)
+        .runtime("totalEarning", &GameOver::totalEarning)
         .operation("MenuButton", &GameOver::MenuButton)
         .operation("NextButton", &GameOver::NextButton)
         .operation("RestartButton", &GameOver::RestartButton)
@@ -41,7 +42,7 @@ void GameOver::describe(ComponentRegistry& registry) {
 
 void GameOver::start() {
     AddControllerScript::GameOverAds(services(*this));
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) setActive(timeUp, true);
     if (outcome == outcomes::Crash) setActive(crash, true);

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/LinkOpener.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
@@ -35,6 +35,9 @@ void GameOverController::describe(ComponentRegistry& registry) {
         .field("levelCompleteClip", &GameOverController::levelCompleteClip)
         .field("gameOverClip", &GameOverController::gameOverClip)
         .field("RateUsDialog", &GameOverController::RateUsDialog)
+        .runtime("mAudioSource1", &GameOverController::mAudioSource1)
+        .runtime("mAudioSource2", &GameOverController::mAudioSource2)
+        .runtime("totalEarning", &GameOverController::totalEarning)
         .operation("MainMenu", &GameOverController::MainMenu)
         .operation("NextButton", &GameOverController::NextButton)
         .operation("Restart", &GameOverController::Restart)
@@ -52,7 +55,7 @@ constexpr const char* kDialogUp = "Dialog Up";
 
 void GameOverController::start() {
     AddControllerScript::GameOverAds(services(*this));
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     const std::string outcome = store.getString(keys::GameOver);
     if (outcome == outcomes::TimeUp) {
         setActive(timeUp, true);

@@ -7,9 +7,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/core/Scenes.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AdManager.h"
 #include "game/driving/DriveScript.h"
@@ -39,6 +39,17 @@ void HudCameraScript::describe(ComponentRegistry& registry) {
         .field("TotalEarnig", &HudCameraScript::TotalEarnig)
         .field("Loading", &HudCameraScript::Loading)
         .field("gameOver", &HudCameraScript::gameOver)
+        .runtime("Vehicle", &HudCameraScript::Vehicle)
+        .runtime("driveScript", &HudCameraScript::driveScript)
+        .runtime("isPause", &HudCameraScript::isPause)
+        .runtime("endPosition", &HudCameraScript::endPosition)
+        .runtime("mytime", &HudCameraScript::mytime)
+        .runtime("totalTime", &HudCameraScript::totalTime)
+        .runtime("timeBarValue", &HudCameraScript::timeBarValue)
+        .runtime("earning", &HudCameraScript::earning)
+        .runtime("smoothFollowScript", &HudCameraScript::smoothFollowScript)
+        .runtime("cameraPosition", &HudCameraScript::cameraPosition)
+        .runtime("CameraTarget", &HudCameraScript::CameraTarget)
         .operation("pauseFunction", &HudCameraScript::pauseFunction)
         .operation("resumeFunction", &HudCameraScript::resumeFunction)
         .operation("Resume", &HudCameraScript::Resume)
@@ -67,7 +78,7 @@ constexpr float kPitchRest = 1.0f;
 }  // namespace
 
 void HudCameraScript::start() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     earning = kLevelEarning;
     if (store.getInt(keys::Tilt) == 1) setActive(steering, false);
     if (DriverSeat::of(*this).harvester()) {
@@ -128,7 +139,7 @@ void HudCameraScript::gameCalculation() {
         if (!gameOver) timeBarValue = (mytime - dt) / totalTime;
     }
     if (endPosition) {
-        PreferenceStore& store = prefs(*this);
+        Preferences& store = prefs(*this);
         store.setInt(keys::Earning, earning);
         store.setInt(keys::Time, static_cast<int>(std::trunc(mytime)));
         store.setString(keys::GameOver, outcomes::LevelComplete);
@@ -150,8 +161,8 @@ void HudCameraScript::rampEnginePitch() {
 }
 
 void HudCameraScript::FuelYesButton() {
-    PreferenceStore& store = prefs(*this);
-    if (store.getInt(keys::TotalEarning) <= kFuelPrice) {
+    Preferences& store = prefs(*this);
+    if (!refillGranted(store.getInt(keys::TotalEarning))) {
         setActive(insufficientCash, true);
         return;
     }
@@ -164,7 +175,7 @@ void HudCameraScript::FuelYesButton() {
 }
 
 void HudCameraScript::FuelNoButton() {
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     store.setInt(keys::Earning, 0);
     store.setInt(keys::Time, 0);
     store.setString(keys::GameOver, outcomes::Crash);
@@ -207,7 +218,7 @@ void HudCameraScript::MachineActivation() {
         driveScript->PerformAction();
         driveScript->controlBtnPressed = 1;
     }
-    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(services(*this).world.find("hand"), false);
+    if (LevelRules::showsHint(prefs(*this).getInt(keys::Level))) setActive(services(*this).objects.find("hand"), false);
 }
 
 void HudCameraScript::MachineDeactivation() {
@@ -232,10 +243,17 @@ void HudCameraScript::BusStopFunction() {
 }
 
 void HudCameraScript::switchCameraFunction() {
-    CameraTarget = services(*this).world.findWithTag("CameraTarget");
-    if (cameraPosition < 1 || cameraPosition > 6) return;
+    CameraTarget = services(*this).objects.findWithTag("CameraTarget");
+    if (cameraPosition < 1 || cameraPosition > kViews) return;
     applyView(cameraPosition);
-    cameraPosition = cameraPosition % 6 + 1;
+    cameraPosition = cameraPosition % kViews + 1;
+}
+
+int HudCameraScript::pressesTo(int view) const {
+    if (cameraPosition < 1 || cameraPosition > kViews) return 0;
+    // The next press applies `cameraPosition`; a whole round of presses comes back to the view now.
+    const int presses = (view - cameraPosition + kViews) % kViews + 1;
+    return presses == kViews ? 0 : presses;
 }
 
 void HudCameraScript::applyView(int view) {
@@ -244,9 +262,9 @@ void HudCameraScript::applyView(int view) {
         glm::vec3 rotation;
         float distance, height;
     };
-    static const View views[6] = {
+    static const View views[kViews] = {
         {true, {25, 0, 0}, 12, 4}, {false, {}, 8, 3},  {true, {0, 80, 0}, 14, 3},
-        {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 2, 15},
+        {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 9, 27},
     };
     const View& v = views[view - 1];
     if (v.turns && CameraTarget) CameraTarget->transform().setLocalEulerAngles(v.rotation);

@@ -21,6 +21,12 @@ public:
 
     static constexpr int kLevelEarning = 100;
     static constexpr int kFuelPrice = 50;
+    static constexpr int kViews = 6;
+    // High above and a little behind the vehicle: it, its implement and the lanes either side,
+    // for lining up on the next pass.
+    static constexpr int kViewFromAbove = 6;
+    // A refill is sold only for more cash than its price: exactly the price in hand is refused.
+    static bool refillGranted(int cash) { return cash > kFuelPrice; }
 
     GameObject* hudObj = nullptr;
     GameObject* pauseMenu = nullptr;
@@ -67,6 +73,8 @@ public:
     void playParkingSound() {}
     void playBreakSound() {}
     void switchCameraFunction();
+    // How many presses of the camera button bring `view`; 0 while it is the view.
+    int pressesTo(int view) const;
 
     void checkVehicles();
     void setLevelValues();

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
@@ -20,11 +20,13 @@ void LevelHint::describe(ComponentRegistry& registry) {
         .field("label", &LevelHint::label)
         .field("steps", &LevelHint::steps)
         .field("touchSteps", &LevelHint::touchSteps)
+        .field("viewHint", &LevelHint::viewHint)
+        .field("touchViewHint", &LevelHint::touchViewHint)
         .field("fieldRoute", &LevelHint::fieldRoute);
 }
 
 void LevelHint::start() {
-    GameObject* hudObject = services(*this).world.find("HudCamera");
+    GameObject* hudObject = services(*this).objects.find("HudCamera");
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
 }
 
@@ -41,18 +43,42 @@ LevelHint::Step LevelHint::current() const {
 // The loading point takes the route past its last target; the load starts full on a level that
 // sells it, and empty on one that loads it.
 LevelHint::Step LevelHint::towing() const {
-    const PreferenceStore& store = prefs(*this);
+    const Preferences& store = prefs(*this);
     const float count = hud_->driveScript->count;
     const bool started = LevelRules::startsFull(store.getInt(keys::Level)) ? count < 1.0f : count > 0.0f;
     return started || Route::current(store) > fieldRoute ? Step::Deliver : Step::Drive;
 }
 
-void LevelHint::update() {
+std::string LevelHint::times(int presses) {
+    if (presses == 1) return "once";
+    if (presses == 2) return "twice";
+    return std::to_string(presses) + " times";
+}
+
+std::string LevelHint::withView(std::string text, const std::string& view) const {
+    const std::string mark = "{view}";
+    const size_t at = text.find(mark);
+    if (at == std::string::npos) return text;
+    const int presses = hud_ ? hud_->pressesTo(HudCameraScript::kViewFromAbove) : 0;
+    std::string words = view;
+    if (const size_t t = words.find("{times}"); t != std::string::npos) words.replace(t, 7, times(presses));
+    text.replace(at, mark.size(), presses > 0 ? words : "");
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string LevelHint::words(Step step) const {
     const bool touch = !services(*this).platform.isDevelopmentHost() && !touchSteps.empty();
     const std::vector<std::string>& texts = touch ? touchSteps : steps;
-    const auto step = static_cast<size_t>(current());
+    const auto index = static_cast<size_t>(step);
+    return index < texts.size() ? withView(texts[index], touch ? touchViewHint : viewHint) : std::string();
+}
+
+void LevelHint::update() {
     UiText* text = label ? label->getComponent<UiText>() : nullptr;
-    if (text && step < texts.size() && text->text != texts[step]) text->text = texts[step];
+    if (!text) return;
+    std::string now = words(current());
+    if (!now.empty() && text->text != now) text->text = std::move(now);
 }
 
 }  // namespace furrow

@@ -12,7 +12,9 @@ class HudCameraScript;
 // The level's hint: a label that says what to do next, from what the player has already done.
 // `steps` holds a text for each Step in its order for the keyboard and mouse, `touchSteps` the
 // same for a phone (none: `steps` serve there too). The route counter reaches `fieldRoute` when
-// the last arch before the field, the silo's bay or the market is passed.
+// the last arch before the field, the silo's bay or the market is passed. Where a text holds
+// "{view}", `viewHint` (on a phone `touchViewHint`) stands in its place, its "{times}" saying how
+// many presses of the camera button bring the view from above; in that view it is left out.
 //
 // Hitch: the implement or the trolley is not yet behind the vehicle (the combine needs none).
 // Drive: on the way to the field, or towing the trolley to the bay or the market.
@@ -27,10 +29,16 @@ public:
     GameObject* label = nullptr;
     std::vector<std::string> steps;
     std::vector<std::string> touchSteps;
+    std::string viewHint;
+    std::string touchViewHint;
     int fieldRoute = 0;
 
     // The step the player is at now.
     Step current() const;
+    // What the label says at `step` (now, with the camera where it is now), on this platform.
+    std::string words(Step step) const;
+    // "once", "twice", "3 times".
+    static std::string times(int presses);
 
     void start() override;
     void update() override;
@@ -38,6 +46,8 @@ public:
 private:
     // The step of a vehicle towing a trolley.
     Step towing() const;
+    // `text` with its "{view}" in place.
+    std::string withView(std::string text, const std::string& view) const;
 
     HudCameraScript* hud_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "game/play/ResultRules.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/state/Cash.h"
@@ -10,11 +10,11 @@
 
 namespace furrow {
 
-void ResultRules::loadLevel(const PreferenceStore& store) {
+void ResultRules::loadLevel(const Preferences& store) {
     AddControllerScript::LoadLevelAds(scenes::level(store.getInt(keys::Level)));
 }
 
-void ResultRules::unlockNextLevel(PreferenceStore& store) {
+void ResultRules::unlockNextLevel(Preferences& store) {
     const int unlocked = store.getInt(keys::UnlockedLevel);
     if (unlocked == store.getInt(keys::Level)) store.setInt(keys::UnlockedLevel, unlocked + 1);
 }
@@ -31,7 +31,7 @@ void ResultRules::labelNext(GameObject* nextButton, int level, int lastLevel) {
     if (UiText* label = nextButton->getComponentInChildren<UiText>(true)) label->text = "All levels";
 }
 
-void ResultRules::loadNext(PreferenceStore& store, int lastLevel) {
+void ResultRules::loadNext(Preferences& store, int lastLevel) {
     const int level = store.getInt(keys::Level);
     if (level >= lastLevel) {
         AddControllerScript::LoadLevelAds(scenes::LevelSelection);
@@ -41,9 +41,9 @@ void ResultRules::loadNext(PreferenceStore& store, int lastLevel) {
     loadLevel(store);
 }
 
-int ResultRules::payOut(PreferenceStore& store) { return Cash::add(store, store.getInt(keys::Earning)); }
+int ResultRules::payOut(Preferences& store) { return Cash::add(store, store.getInt(keys::Earning)); }
 
-void ResultRules::showTexts(const PreferenceStore& store, UiText* timeTxt, UiText* earningTxt) {
+void ResultRules::showTexts(const Preferences& store, UiText* timeTxt, UiText* earningTxt) {
     if (timeTxt) timeTxt->text = timeText(store.getInt(keys::Time));
     if (earningTxt) earningTxt->text = earningText(store.getInt(keys::Earning));
 }

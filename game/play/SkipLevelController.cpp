@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
-#include "engine/core/Scenes.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneRequests.h"
+#include "engine/store/Preferences.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
@@ -32,7 +32,7 @@ void SkipLevelController::skipLevelDialogNoButton() {
 
 void SkipLevelController::skipLevelDialogYesButton() {
     services(*this).time.timeScale = 1.0f;
-    PreferenceStore& store = prefs(*this);
+    Preferences& store = prefs(*this);
     const int unlocked = store.getInt(keys::UnlockedLevel);
     if (unlocked < AdsIDScript::totalLevel && unlocked == store.getInt(keys::Level))
         store.setInt(keys::UnlockedLevel, unlocked + 1);

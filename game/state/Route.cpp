@@ -1,14 +1,14 @@
 #include "game/state/Route.h"
 
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
 
-int Route::current(const PreferenceStore& store) { return store.getInt(keys::NextTarget); }
+int Route::current(const Preferences& store) { return store.getInt(keys::NextTarget); }
 
-void Route::reset(PreferenceStore& store) { store.setInt(keys::NextTarget, 0); }
+void Route::reset(Preferences& store) { store.setInt(keys::NextTarget, 0); }
 
-void Route::step(PreferenceStore& store) { store.setInt(keys::NextTarget, current(store) + 1); }
+void Route::step(Preferences& store) { store.setInt(keys::NextTarget, current(store) + 1); }
 
 }  // namespace furrow

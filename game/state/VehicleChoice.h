@@ -2,7 +2,7 @@
 
 namespace furrow {
 
-class PreferenceStore;
+class Preferences;
 
 // The vehicle a level scene drives, from the saved "Level" and "Vehicle": the harvester on the
 // harvester levels, else vehicle slot "Vehicle" - 1 ("Vehicle" 1 to 3; any other value is the
@@ -14,7 +14,7 @@ struct VehicleChoice {
     // 0 to kSlots - 1.
     int slot = 0;
 
-    static VehicleChoice of(const PreferenceStore& store);
+    static VehicleChoice of(const Preferences& store);
 };
 
 }  // namespace furrow

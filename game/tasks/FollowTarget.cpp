@@ -4,8 +4,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 #include "game/tasks/BayApproach.h"
@@ -23,7 +23,8 @@ void FollowTarget::describe(ComponentRegistry& registry) {
         .field("heightDamping", &FollowTarget::heightDamping)
         .field("rotationDamping", &FollowTarget::rotationDamping)
         .field("Targets", &FollowTarget::Targets)
-        .field("next", &FollowTarget::next);
+        .field("next", &FollowTarget::next)
+        .runtime("tempObj", &FollowTarget::tempObj);
 }
 
 GameObject* FollowTarget::Nexttarget(int n) {
@@ -35,7 +36,7 @@ GameObject* FollowTarget::Nexttarget(int n) {
 
 void FollowTarget::start() {
     Route::reset(prefs(*this));
-    plants_.find(services(*this).world);
+    plants_.find(services(*this).objects);
 }
 
 void FollowTarget::lateUpdate() {

@@ -1,13 +1,13 @@
 #include "game/tasks/PlantField.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 
 namespace furrow {
 
-void PlantField::find(const World& world) {
+void PlantField::find(const SceneObjects& objects) {
     ground_.clear();
     plants_.clear();
-    for (const GameObject* plant : world.findAllWithTag(kTag)) {
+    for (const GameObject* plant : objects.findAllWithTag(kTag)) {
         const glm::vec3 p = plant->transform().position();
         ground_.emplace_back(p.x, p.z);
         plants_.push_back(plant);

@@ -9,7 +9,7 @@
 
 namespace furrow {
 
-class World;
+class SceneObjects;
 
 // A level's plants, found once as it starts, for the scans made every frame. Plants never move
 // (they are hidden when harvested), so their ground positions are kept side by side: a scan reads
@@ -18,7 +18,7 @@ class PlantField {
 public:
     static constexpr const char* kTag = "plants";
 
-    void find(const World& world);
+    void find(const SceneObjects& objects);
 
     // The shown plant whose flat offset from `from` (y = 0) has the least cost, the first of
     // equals; a cost of infinity is never chosen. Null when there is none.

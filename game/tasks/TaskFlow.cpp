@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Animation.h"
 #include "game/driving/DriveEvents.h"
 #include "game/driving/DriveScript.h"
@@ -53,7 +53,7 @@ void swingGate(GameObject& gate, const char* leftClip, const char* rightClip) {
 }  // namespace
 
 void TaskFlow::start() {
-    loadingPoints_ = services(vehicle_).world.findAllWithTag(kLoadingPointTag);
+    loadingPoints_ = services(vehicle_).objects.findAllWithTag(kLoadingPointTag);
     if (LevelRules::startsFull(level())) vehicle_.count = 1.0f;
 }
 

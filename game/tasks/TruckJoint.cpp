@@ -3,11 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneObjects.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/store/PreferenceStore.h"
+#include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
@@ -16,7 +16,12 @@ namespace furrow {
 void TruckJoint::describe(ComponentRegistry& registry) {
     registry.add<TruckJoint>("TruckJoint")
         .field("trolleyWheels", &TruckJoint::trolleyWheels)
-        .field("jointPosition", &TruckJoint::jointPosition);
+        .field("jointPosition", &TruckJoint::jointPosition)
+        .runtime("isJoint", &TruckJoint::isJoint)
+        .runtime("isCameraSwitced", &TruckJoint::isCameraSwitced)
+        .runtime("jointObject", &TruckJoint::jointObject)
+        .runtime("mainCamera", &TruckJoint::mainCamera)
+        .runtime("gameController", &TruckJoint::gameController);
 }
 
 TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
@@ -28,8 +33,8 @@ TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
 }
 
 void TruckJoint::start() {
-    mainCamera = services(*this).world.findWithTag("MainCamera");
-    gameController = services(*this).world.findWithTag("GameController");
+    mainCamera = services(*this).objects.findWithTag("MainCamera");
+    gameController = services(*this).objects.findWithTag("GameController");
 }
 
 void TruckJoint::update() {

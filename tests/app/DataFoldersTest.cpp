@@ -31,5 +31,21 @@ TEST(DataFolders, TheFirstFolderThatHoldsScenesWins) {
     EXPECT_EQ(DataFolders::find({dir / "empty", dir / "nowhere"}), std::nullopt);
 }
 
+TEST(DataFolders, TheFontsAreTheDataFoldersOwnElseTheFirstSystemFolderThatHoldsDejaVuSans) {
+    TempDir dir;
+    writeFile(dir / "own" / "fonts" / "DejaVuSans.ttf", "");
+    fs::create_directories(dir / "bare" / "scenes");
+    fs::create_directories(dir / "emptyShare" / "fonts" / "truetype" / "dejavu");
+    writeFile(dir / "share" / "fonts" / "truetype" / "dejavu" / "DejaVuSans.ttf", "");
+    writeFile(dir / "later" / "fonts" / "truetype" / "dejavu" / "DejaVuSans.ttf", "");
+    const std::string dirs = (dir / "emptyShare").string() + ":" + (dir / "share").string() + ":" + (dir / "later").string();
+    EXPECT_EQ(DataFolders::fonts(dir / "own", dirs.c_str()), dir / "own" / "fonts");
+    EXPECT_EQ(DataFolders::fonts(dir / "bare", dirs.c_str()), dir / "share" / "fonts" / "truetype" / "dejavu")
+        << "a folder without the face is passed over";
+    EXPECT_EQ(DataFolders::fonts(std::nullopt, dirs.c_str()), dir / "share" / "fonts" / "truetype" / "dejavu");
+    EXPECT_EQ(DataFolders::fonts(dir / "bare", (dir / "emptyShare").string().c_str()), fs::path())
+        << "none found: the fonts' own default";
+}
+
 }  // namespace
 }  // namespace furrow::test

@@ -1,22 +1,23 @@
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
+#include "engine/render/TextureImage.h"
 #include "tests/client/ClientFixture.h"
 
 namespace furrow::test {
 
 Picture Picture::load(const std::filesystem::path& file) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
-    if (!data) throw std::runtime_error("cannot read the picture " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<TextureImage> image = TextureImage::decodePng(bytes);
+    if (!image) throw std::runtime_error("cannot read the picture " + file.string());
     Picture p;
-    p.width = w;
-    p.height = h;
-    p.rgb.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-    stbi_image_free(data);
+    p.width = image->width;
+    p.height = image->height;
+    p.rgb.reserve(image->rgba.size() / 4 * 3);
+    for (size_t i = 0; i < image->rgba.size(); i += 4) p.rgb.insert(p.rgb.end(), &image->rgba[i], &image->rgba[i + 3]);
     return p;
 }
 

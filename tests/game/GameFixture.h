@@ -46,11 +46,12 @@ protected:
 
     void scene(const std::string& name, const std::string& json) { writeFile(dir / (name + ".json"), json); }
     void load(const std::string& name) { engine->scenes().loadNow(name); }
-    void frames(int n) {
+    // `dt`: the frame time, 1/60 s unless a test runs at another frame rate.
+    void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
-            float dt = 0.0f;
-            driver->beginFrame(dt);
-            engine->frame(1.0f / 60.0f);
+            float ignored = 0.0f;
+            driver->beginFrame(ignored);
+            engine->frame(dt);
             driver->endFrame();
         }
     }

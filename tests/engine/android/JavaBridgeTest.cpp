@@ -3,6 +3,7 @@
 #include "engine/android/ImmersiveModePlugin.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/android/JavaError.h"
+#include "engine/android/JavaUiThread.h"
 #include "engine/android/PlayerClass.h"
 
 namespace furrow {
@@ -45,9 +46,10 @@ TEST(JavaBridgeTest, RunOnUiThreadRunsLaterInOrder) {
                 })});
     bridge.call(activity, "runOnUiThread", {JavaRunnable([&] { ran.push_back(2); })});
     EXPECT_TRUE(ran.empty()) << "nothing runs at the call";
-    bridge.runUiThread();
+    JavaUiThread uiThread(bridge);
+    uiThread.beginFrame();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    bridge.runUiThread();
+    uiThread.beginFrame();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "what a runnable posts waits for the next turn";
     EXPECT_THROW(bridge.call(activity, "runOnUiThread", {}), JavaError);
 }

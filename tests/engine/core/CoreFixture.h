@@ -63,6 +63,7 @@ protected:
             .field("targets", &Probe::targets)
             .field("onPoke", &Probe::onPoke)
             .field("peer", &Probe::peer)
+            .runtime("pokes", &Probe::pokes)
             .operation("poke", &Probe::poke)
             .operation("pokeBy", &Probe::pokeBy);
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());

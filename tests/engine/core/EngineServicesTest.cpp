@@ -14,7 +14,6 @@ struct Lamp {};
 using EngineServicesTest = CoreFixture;
 
 TEST_F(EngineServicesTest, EachEngineFindsTheServicesItWasGivenByTheirType) {
-    EXPECT_EQ(engine->find<Horn>(), nullptr);
     try {
         engine->get<Horn>();
         FAIL() << "a service that was never provided was found";
@@ -26,19 +25,19 @@ TEST_F(EngineServicesTest, EachEngineFindsTheServicesItWasGivenByTheirType) {
     Lamp lamp;
     engine->provide(first);
     engine->provide(lamp);
-    EXPECT_EQ(engine->find<Horn>(), &first);
+    EXPECT_EQ(&engine->get<Horn>(), &first);
     EXPECT_EQ(&engine->get<Lamp>(), &lamp);
     engine->provide(second);
-    EXPECT_EQ(engine->find<Horn>(), &second);
+    EXPECT_EQ(&engine->get<Horn>(), &second);
 
     // Another engine has none of them, and what it is given stays its own.
     Engine other(registry, Platform{}, dir.path());
-    EXPECT_EQ(other.find<Horn>(), nullptr);
-    EXPECT_EQ(other.find<Lamp>(), nullptr);
+    EXPECT_THROW(other.get<Horn>(), std::logic_error);
+    EXPECT_THROW(other.get<Lamp>(), std::logic_error);
     Horn its{3};
     other.provide(its);
-    EXPECT_EQ(other.find<Horn>()->loudness, 3);
-    EXPECT_EQ(engine->find<Horn>()->loudness, 2);
+    EXPECT_EQ(other.get<Horn>().loudness, 3);
+    EXPECT_EQ(engine->get<Horn>().loudness, 2);
 }
 
 }  // namespace

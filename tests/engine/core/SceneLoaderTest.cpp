@@ -122,6 +122,8 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFilePointerAndReason) {
         {R"({"objects": [{}, {"components": [{"type": "Prob"}]}]})", "error: /objects/1/components/0/type: unknown component \"Prob\""},
         {R"({"objects": [{"components": [{"type": "Probe", "nubmer": 3}]}]})",
          "error: /objects/0/components/0/nubmer: unknown field \"nubmer\" of Probe"},
+        {R"({"objects": [{"components": [{"type": "Probe", "pokes": 3}]}]})",
+         "error: /objects/0/components/0/pokes: the field \"pokes\" of Probe is set as the game runs, not by scenes"},
         {R"({"objects": [{"components": [{"type": "Probe", "target": "Farm/Nowhere"}]}]})",
          "error: /objects/0/components/0/target: no object at path \"Farm/Nowhere\""},
         {R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", "error: /objects/0/postion: unknown key \"postion\""},

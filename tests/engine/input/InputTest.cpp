@@ -15,7 +15,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine.time().unscaledDeltaTime = 1.0f / 60.0f;
-            input.beginFrame();
+            input.takeEvents();
         }
     }
     const Touch* finger(int id) const {

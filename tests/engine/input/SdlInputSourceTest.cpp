@@ -66,7 +66,7 @@ protected:
         e.csensor.data[2] = z;
         push(e);
     }
-    void frame() { input.beginFrame(); }
+    void frame() { input.takeEvents(); }
 
     TempDir dir;
     ComponentRegistry registry;
@@ -184,7 +184,7 @@ TEST_F(InputAxesTest, ADevicesAxisCombinesWithTheKeysWhicheverIsFurtherFromZero)
     input.pressKey("right");
     for (int i = 0; i < 30; ++i) {
         engine.time().unscaledDeltaTime = 1.0f / 60.0f;
-        input.beginFrame();
+        input.takeEvents();
     }
     EXPECT_FLOAT_EQ(input.getAxis("Horizontal"), 1.0f);
     input.setDeviceAxis("Vertical", 2.0f);  // a device reads at most full travel

@@ -55,7 +55,7 @@ protected:
             if (e.type == SDL_CONTROLLERDEVICEREMOVED) ++removed;
             source->handle(e);
         }
-        input.beginFrame();
+        input.takeEvents();
     }
     void button(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0);

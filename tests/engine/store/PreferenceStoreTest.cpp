@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include <regex>
 #include <thread>
 
+#include "engine/store/FloatBits.h"
 #include "tests/TestSupport.h"
 #include "tests/Unprivileged.h"
 
@@ -78,7 +78,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
             if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
         }
-        std::ranges::sort(found);
+        std::sort(found.begin(), found.end());
         return found;
     }
 
@@ -170,7 +170,7 @@ TEST_F(PreferenceStoreTest, FloatsKeepEveryBitAcrossReopen) {
     }
     auto store = open();
     for (size_t i = 0; i < floats.size(); ++i) {
-        EXPECT_EQ(std::bit_cast<uint32_t>(store->getFloat(key(i))), std::bit_cast<uint32_t>(floats[i])) << floats[i];
+        EXPECT_EQ(floatBits(store->getFloat(key(i))), floatBits(floats[i])) << floats[i];
     }
 }
 
@@ -411,7 +411,7 @@ TEST_F(PreferenceStoreTest, ASecondDamageInTheSameSecondKeepsTheFirstMovedFile) 
     const auto moved = damagedFiles();
     ASSERT_EQ(moved.size(), 2u) << "both damaged files are kept, even if moved in different seconds";
     std::vector<std::string> contents = {readBytes(moved[0]), readBytes(moved[1])};
-    std::ranges::sort(contents);
+    std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 

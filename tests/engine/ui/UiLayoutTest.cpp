@@ -108,6 +108,29 @@ TEST_F(UiLayoutTest, TheTopmostCatchingRectangleTakesThePointer) {
     EXPECT_EQ(nameAt(150, 150), "none") << "right and bottom edges are outside";
 }
 
+// A centred panel that fits its height to its rows: hung from its top, they set it; a row that
+// hides takes its height away, and rows stretched over the panel or hung from its foot do not count.
+TEST_F(UiLayoutTest, APanelThatFitsItsRowsIsAsTallAsTheRowsItShows) {
+    uiScene(R"({"name": "Panel", "components": [)" + rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400}) +
+            R"(, {"type": "UiFitHeight", "padding": 10}], "children": [
+                 {"name": "Top", "components": [)" + rect({0, 0}, {0, 0}, {20, 20}, {100, 40}) + R"(]},
+                 {"name": "Row", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0.5],
+                                                 "position": [0, 100], "size": [0, 40]}]},
+                 {"name": "Rows", "components": [)" + rect({0, 0}, {0, 0}, {20, 140}, {100, 60}) + R"(]},
+                 {"name": "Back", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 900]}]},
+                 {"name": "Foot", "components": [)" + rect({0, 1}, {0, 1}, {0, 300}, {10, 10}) + "]}]}");
+    const Rect& panel = rectOf("Panel").screenRect();
+    EXPECT_FLOAT_EQ(panel.height, 210.0f) << "down to the foot of Rows, and the padding";
+    EXPECT_FLOAT_EQ(panel.y, 240.0f - 105.0f) << "still centred";
+    EXPECT_FLOAT_EQ(rectOf("Panel/Top").screenRect().y, panel.y + 20.0f);
+    path("Panel/Rows").setActive(false);
+    frames(1);
+    EXPECT_FLOAT_EQ(rectOf("Panel").screenRect().height, 130.0f) << "down to the centred Row's foot";
+    component<UiRect>("Panel/Row").position.y = 60.0f;
+    frames(1);
+    EXPECT_FLOAT_EQ(rectOf("Panel").screenRect().height, 90.0f) << "a row moved in place";
+}
+
 // The layout stands from frame to frame while nothing it is built from changes. After each
 // change, the frame's layout must be the one a fresh build gives, and differ from the one before.
 class UiLayoutChangeTest : public test::UiFixture {

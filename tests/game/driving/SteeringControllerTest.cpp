@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/Euler.h"
 #include "engine/ui/UiSystem.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/SteeringController.h"
@@ -26,8 +27,8 @@ protected:
         const float r = glm::radians(degrees);
         return glm::vec2(95, 90) + 60.0f * glm::vec2(std::cos(r), std::sin(r));
     }
-    // Takes hold with the mouse at 100.5 degrees and drags it clockwise by 40 (the first move
-    // only catches up), a frame a move; the button stays down.
+    // Takes hold with the mouse at 100.5 degrees and drags it clockwise by 60, a frame a move; the
+    // button stays down.
     void dragMouseClockwise() {
         input().pressMouse(0, at(100.5f));
         frames(1);
@@ -99,42 +100,62 @@ TEST_F(SteeringControllerTest, ReleasedAtFullTurnTheWheelReturnsInTwentyFramesWi
     EXPECT_EQ(wheel().total, 0.0f);
 }
 
-TEST_F(SteeringControllerTest, DragsTrailByOneMoveAndAStepAcrossTheHorizontalIsDroppedOnBothSides) {
+// However fast the finger moves, the wheel turns by the angle it sweeps about the centre, taken
+// the short way round, across the horizontal through the centre as anywhere else: on the way the
+// wheel stays under the finger, and a drag that ends where it began leaves the wheel where it was.
+// The return is counted in frames of 1/60 s: at another frame rate it takes the same time.
+TEST_F(SteeringControllerTest, ReleasedTheWheelReturnsInTheSameTimeWhateverTheFrameRate) {
+    for (int fps : {24, 30, 60, 144}) {
+        wheel().total = 270.0f;
+        wheel().isMouseUp = true;
+        int n = 0;
+        while (wheel().total != 0.0f && n < 1000) {
+            frames(1, 1.0f / static_cast<float>(fps));
+            ++n;
+        }
+        EXPECT_NEAR(static_cast<float>(n) / static_cast<float>(fps), 20.0f / 60.0f, 1.5f / static_cast<float>(fps)) << fps << " fps";
+    }
+}
+
+TEST_F(SteeringControllerTest, TheWheelStaysUnderTheFingerHoweverFastItMovesAndADragBackToItsStartLeavesItWhereItWas) {
     struct Case {
-        float down;
-        std::vector<float> drags;
-        float total;  // after the drags
+        const char* what;
+        std::vector<float> path;  // degrees about the centre, the first where the finger lands
     } cases[] = {
-        // Angles sit half a degree off the whole ones, so truncation is plain to see.
-        // Clockwise on the right: the first drag only catches up, the one across 0 is dropped.
-        {10.5f, {-10.5f}, 0},
-        {10.5f, {-10.5f, -20.5f}, 0},
-        {10.5f, {-10.5f, -20.5f, -30.5f}, 10},
-        // Clockwise over the top, both angles at least 1: adds; counter-clockwise takes away.
-        {100.5f, {80.5f, 60.5f, 40.5f}, 40},
-        {40.5f, {60.5f, 80.5f}, -20},
-        // Across 180 on the left, either way.
-        {170.5f, {-170.5f, -160.5f}, 0},
-        {170.5f, {-170.5f, -160.5f, -150.5f}, -10},
-        {-170.5f, {170.5f, 160.5f, 150.5f}, 10},
-        // An angle truncated to 0 counts as neither side.
-        {0.4f, {20.5f, 40.5f}, 0},
+        {"right and back to the top in two quick moves", {90, -10, 90}},
+        {"past the horizontal on the right and back in big steps", {90, 10, -60, 10, 90}},
+        {"a flick over the left, where the angle runs from 180 to -180", {90, 175, -100, 175, 90}},
+        {"to and fro across the horizontal on the right", {5, -5, 5, -5, 5}},
+        {"to and fro across the horizontal on the left", {176, -176, 176, -176, 176}},
+        {"round the bottom and back", {-30, -150, -30}},
+        {"round the left to the right and back, anticlockwise then clockwise", {80, 170, -170, -90, -10, -90, -170, 170, 80}},
+        {"creeping a third of a degree a move, then one quick move back", {90, 90.3f, 90.6f, 90.9f, 91.2f, 91.5f, 91.8f, 92.1f, 90}},
     };
+    int finger = 10;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         wheel().total = 0.0f;
-        wheel().OnDown(at(c.down));
-        for (float d : c.drags) wheel().OnDrag(at(d));
-        EXPECT_NEAR(wheel().total, c.total, 1e-3f) << c.down << " then " << c.drags.size() << " drags";
+        input().touch(TouchPhase::Began, finger, at(c.path[0]));
+        frames(1);
+        float swept = 0.0f;  // the finger's turn about the centre, clockwise positive
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            swept -= deltaAngle(c.path[i - 1], c.path[i]);
+            input().touch(TouchPhase::Moved, finger, at(c.path[i]));
+            frames(1);
+            EXPECT_NEAR(wheel().total, swept, 1e-3f) << "under the finger after move " << i;
+        }
+        EXPECT_NEAR(wheel().total, 0.0f, 1e-3f) << "back where it started";
+        input().touch(TouchPhase::Ended, finger++, at(c.path.back()));
+        frames(1);
     }
 }
 
 TEST_F(SteeringControllerTest, TheTurnIsClampedAtTheNextDragAndAtTheDraw) {
     wheel().total = 265.0f;
     wheel().OnDown(at(100.5f));
-    wheel().OnDrag(at(80.5f));
-    wheel().OnDrag(at(60.5f));  // +20 from the earlier step
+    wheel().OnDrag(at(80.5f));  // one step may carry it past the limit
     EXPECT_NEAR(wheel().total, 285.0f, 1e-3f);
-    wheel().OnDrag(at(40.5f));  // clamped to 270 first, then +20
+    wheel().OnDrag(at(60.5f));  // clamped to 270 first, then +20
     EXPECT_NEAR(wheel().total, 290.0f, 1e-3f);
     input().touch(TouchPhase::Began, 3, at(40.5f));  // held: no return this frame
     frames(1);
@@ -169,22 +190,22 @@ TEST_F(SteeringControllerTest, ATouchTakesHoldOnlyInsideTheAreaAndOnlyTheHolding
         input().touch(TouchPhase::Moved, 1, at(d));
         frames(1);
     }
-    EXPECT_NEAR(wheel().total, 76.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 96.0f, 1e-3f);
     input().touch(TouchPhase::Ended, 2, {700, 100});  // not the wheel's touch
     frames(1);
     EXPECT_FALSE(wheel().isMouseUp);
-    EXPECT_NEAR(wheel().total, 76.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 96.0f, 1e-3f);
     input().touch(TouchPhase::Ended, 1, at(40.5f));
     frames(1);
-    EXPECT_NEAR(wheel().total, 62.0f, 1e-3f);  // released, and the first return step taken
+    EXPECT_NEAR(wheel().total, 82.0f, 1e-3f);  // released, and the first return step taken
 }
 
 TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
     dragMouseClockwise();
-    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
     input().releaseMouse(0, at(40.5f));
     frames(1);
-    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 46.0f, 1e-3f);
     // As a finger, it does not take hold by sliding onto the wheel: a returning wheel goes on.
     input().pressMouse(0, {600, 400});
     frames(1);
@@ -232,18 +253,18 @@ TEST_F(DesktopSteeringTest, WithoutAKeyTheMouseTurnsTheWheelAsOneFingerAndAKeyTa
     input().releaseMouse(0, {600, 400});
     frames(1);
     dragMouseClockwise();
-    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
-    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
+    EXPECT_NEAR(drive().steer, 6.0f, 1e-3f);
     EXPECT_GT(drawnTop().x, 95.0f) << "turned clockwise, to the right";
     input().pressKey("a");
     frames(20);
     EXPECT_NEAR(drive().steer, -25.0f, 1e-3f);
     input().releaseKey("a");
     frames(20);
-    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f) << "the key let go, the held wheel steers again";
+    EXPECT_NEAR(drive().steer, 6.0f, 1e-3f) << "the key let go, the held wheel steers again";
     input().releaseMouse(0, at(40.5f));
     frames(1);
-    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+    EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
 }
 
 TEST_F(DesktopSteeringTest, TheMouseHeldOnAPedalTakesHoldOfTheWheelAsItSlidesOntoItUntilLetGo) {
@@ -263,15 +284,15 @@ TEST_F(DesktopSteeringTest, TheMouseHeldOnAPedalTakesHoldOfTheWheelAsItSlidesOnt
         input().moveMouse(at(d));
         frames(1);
     }
-    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
     frames(10);
-    EXPECT_NEAR(drive().steer, 4.0f, 1e-3f) << "held, the wheel stays turned";
+    EXPECT_NEAR(drive().steer, 6.0f, 1e-3f) << "held, the wheel stays turned";
     input().moveMouse({600, 400});  // sliding off neither turns nor lets go
     frames(5);
-    EXPECT_NEAR(wheel().total, 40.0f, 1e-3f);
+    EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
     input().releaseMouse(0, {600, 400});
     frames(1);
-    EXPECT_NEAR(wheel().total, 26.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+    EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
 }
 
 }  // namespace

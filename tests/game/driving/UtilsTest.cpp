@@ -29,9 +29,9 @@ TEST(Utils, TheBackKeyCountsInTheFrameItGoesDownOnly) {
     Input input(engine);
     const Utils utils;
     input.pressKey("escape");
-    input.beginFrame();
+    input.takeEvents();
     EXPECT_TRUE(utils.isBackKeyPressed(input));
-    input.beginFrame();
+    input.takeEvents();
     EXPECT_FALSE(utils.isBackKeyPressed(input));
 }
 

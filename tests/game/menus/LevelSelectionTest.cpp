@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Euler.h"
@@ -47,7 +50,7 @@ TEST_F(LevelSelectionTest, AFirstRunOpensLevelOneOnlyAndChoosingItLoadsItsScene)
     EXPECT_EQ(store->getInt("Level"), 1);
 }
 
-TEST_F(LevelSelectionTest, FiveOpenLevelsAndALockedChoiceIsOnlyRemembered) {
+TEST_F(LevelSelectionTest, FiveOpenLevelsAndALockedChoiceIsRememberedButNotLoaded) {
     store->setInt("UnlockedLevel", 5);
     store->setInt("Level", 9);
     enter();
@@ -64,6 +67,27 @@ TEST_F(LevelSelectionTest, FiveOpenLevelsAndALockedChoiceIsOnlyRemembered) {
     enter();
     EXPECT_EQ(store->getInt("Level"), 1);
     EXPECT_EQ(store->getInt("UnlockedLevel"), 5);
+}
+
+TEST_F(LevelSelectionTest, ALockedChoiceShakesItsLockAndSaysWhichLevelOpensIt) {
+    store->setInt("UnlockedLevel", 5);
+    enter();
+    EXPECT_FALSE(path("Ui/Locked").activeSelf());
+    choose(6);
+    ASSERT_TRUE(path("Ui/Locked").activeSelf());
+    EXPECT_EQ(component<UiText>("Ui/Locked").text, "Level 6 is locked: finish level 5 to open it.");
+    float widest = 0.0f;
+    for (int i = 0; i < 30; ++i, frames(1)) widest = std::max(widest, std::fabs(component<UiRect>(button(6) + "/Lock").position.x));
+    EXPECT_GT(widest, 4.0f) << "the lock shakes";
+    EXPECT_EQ(component<UiRect>(button(6) + "/Lock").position.x, 0.0f) << "and comes to rest where it was";
+    choose(9);
+    EXPECT_EQ(component<UiText>("Ui/Locked").text, "Level 9 is locked: levels open in turn, finish level 5 next.");
+    seconds(2.0f);
+    EXPECT_TRUE(path("Ui/Locked").activeSelf());
+    seconds(0.6f);
+    EXPECT_FALSE(path("Ui/Locked").activeSelf()) << "the notice goes after a few seconds";
+    choose(5);
+    EXPECT_EQ(current(), "Level5");
 }
 
 TEST_F(LevelSelectionTest, MoreOpenLevelsThanButtonsOpensThemAll) {
@@ -216,6 +240,45 @@ TEST_F(PhoneLevelSelectionTest, TheHintSpeaksOfSwipesAndTaps) {
     load("Level Selection");
     frames(1);
     EXPECT_EQ(component<UiText>("Ui/Hint").text, "Swipe the row, then tap an open level.");
+}
+
+// A swipe across the row on a phone, by a finger or by the mouse played as one in a window,
+// brings the row along: the card it leaves on the marker is the one the swipe's length reaches.
+TEST_F(PhoneLevelSelectionTest, ASwipeByFingerOrByTheMouseAsAFingerMovesTheRowByItsLength) {
+    struct Case {
+        glm::ivec2 screen;
+        float from, to;  // pointer x
+        int level;       // on the marker afterwards
+    };
+    const Case cases[] = {{{800, 480}, 700, 100, 4}, {{1280, 720}, 1100, 200, 4}, {{1280, 720}, 200, 1100, 1}, {{800, 480}, 790, 10, 5}};
+    for (const bool mouse : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mouse ? "mouse" : "finger") + " at " + std::to_string(c.screen.x) + " from " + std::to_string(static_cast<int>(c.from)));
+            engine->screen().width = c.screen.x;
+            engine->screen().height = c.screen.y;
+            load("Level Selection");
+            frames(2);
+            const float y = 0.5f * static_cast<float>(c.screen.y);
+            auto at = [&](float x) { return glm::vec2(x, y); };
+            if (mouse) input().pressMouse(0, at(c.from));
+            else input().touch(TouchPhase::Began, 0, at(c.from));
+            frames(1);
+            for (int i = 1; i <= 8; ++i) {
+                const float x = c.from + (c.to - c.from) * static_cast<float>(i) / 8.0f;
+                if (mouse) input().moveMouse(at(x));
+                else input().touch(TouchPhase::Moved, 0, at(x));
+                frames(1);
+            }
+            if (mouse) input().releaseMouse(0, at(c.to));
+            else input().touch(TouchPhase::Ended, 0, at(c.to));
+            seconds(1.0f);
+            int centred = 0;
+            for (int level = 1; level <= kLevels; ++level)
+                if (component<Button>("Ui/Row/Content/Level" + std::to_string(level)).shortcut == "return") centred = level;
+            EXPECT_EQ(centred, c.level);
+            EXPECT_EQ(current(), "Level Selection") << "a swipe chooses no level";
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/NullScreenCapture.h"
 #include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputFrames.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/NullUiQueries.h"
@@ -39,7 +40,7 @@ class GameServicesTest : public ::testing::Test {
 protected:
     GameServicesTest() {
         registerCatalogue(registry);
-        engine->addSystem(input);
+        engine->addSystem(inputFrames);
         engine->addSystem(physics);
         engine->provide(table);
     }
@@ -56,6 +57,7 @@ protected:
     PreferenceStore store{dir / "prefs.sqlite", [](const std::string&) {}};
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
     Input input{*engine};
+    InputFrames inputFrames{input};
     PhysicsWorld physics{*engine};
     AudioSystem audio{*engine, std::make_unique<NullAudioBackend>()};
     LinkOpener links;

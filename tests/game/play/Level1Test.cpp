@@ -62,8 +62,8 @@ TEST_F(Level1Test, OnTheDesktopTheMouseTurnsTheWheelOnTheScreenAndAKeyTakesOver)
         input().moveMouse(at(d));
         frames(1);
     }
-    EXPECT_NEAR(wheel.total, 40.0f, 1e-3f);
-    EXPECT_NEAR(drive.steer, 40.0f / drive.divider, 1e-3f) << "clockwise on the screen steers right";
+    EXPECT_NEAR(wheel.total, 60.0f, 1e-3f);
+    EXPECT_NEAR(drive.steer, 60.0f / drive.divider, 1e-3f) << "clockwise on the screen steers right";
     input().pressKey("a");
     frames(20);
     EXPECT_NEAR(drive.steer, -drive.maxSteer, 1e-3f);

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
@@ -11,6 +13,7 @@
 #include "game/tasks/TruckJoint.h"
 #include "tests/BothPlatforms.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelTable.h"
 
 namespace furrow::test {
 namespace {
@@ -43,7 +46,8 @@ protected:
     void expectStep(LevelHint::Step step) {
         EXPECT_EQ(hint().current(), step);
         const auto& texts = GetParam() == PlatformKind::Desktop ? hint().steps : hint().touchSteps;
-        EXPECT_EQ(component<UiText>("Ui/Hud/Caption").text, texts.at(static_cast<size_t>(step)));
+        EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, texts.at(static_cast<size_t>(step)));
+        EXPECT_EQ(hint().words(step), texts.at(static_cast<size_t>(step)));
     }
 };
 
@@ -100,7 +104,7 @@ TEST_P(LevelHintTest, TheHintFollowsWhatThePlayerHasDone) {
     frames(2);
     const LevelHint& hint = component<LevelHint>("Ui/Hud/Hint");
     ASSERT_EQ(hint.steps.size(), 6u);
-    const UiText& caption = component<UiText>("Ui/Hud/Caption");
+    const UiText& caption = component<UiText>("Ui/Hud/Caption/Label");
     Autopilot autopilot(*engine, input());
     autopilot.setEnabled(true);
     std::vector<Step> seen;
@@ -112,7 +116,7 @@ TEST_P(LevelHintTest, TheHintFollowsWhatThePlayerHasDone) {
         const Step step = hint.current();
         // The label shows a step from the frame after it began.
         if (!seen.empty() && seen.back() == step) {
-            ASSERT_EQ(caption.text, hint.steps.at(static_cast<size_t>(step)));
+            ASSERT_EQ(caption.text, hint.words(step));
         }
         if (seen.empty() || seen.back() != step) seen.push_back(step);
         const DriveScript* drive = component<HudCameraScript>("HudCamera").driveScript;
@@ -137,6 +141,102 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelHintTest,
                                            HintCase{10, {Step::Hitch, Step::Drive, Step::Deliver}},
                                            HintCase{14, {Step::Hitch, Step::Drive, Step::Deliver}}),
                          [](const ::testing::TestParamInfo<HintCase>& info) { return "Level" + std::to_string(info.param.level); });
+
+// Whether `text` holds `word` standing on its own, not inside a longer word.
+bool namesWord(const std::string& text, const std::string& word) {
+    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && letter(text[at - 1]);
+        const bool after = at + word.size() < text.size() && letter(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+// The keys a player of the level may be told of: every key cap of its buttons and the driving keys.
+void keyCaps(const GameObject& o, std::vector<std::string>& keys) {
+    if (const Button* b = o.getComponent<Button>()) {
+        std::string caps = UiPainter::keysOf(*b);
+        for (size_t at; (at = caps.find(" \u00b7 ")) != std::string::npos; caps.erase(0, at + 4)) keys.push_back(caps.substr(0, at));
+        if (!caps.empty()) keys.push_back(caps);
+    }
+    for (const Transform* c : o.transform().children()) keyCaps(c->gameObject(), keys);
+}
+
+// Every level's hints on a phone, at every step and with the camera in every view, name the
+// touch controls (the pedals, the wheel, the START and camera buttons) and never a key.
+class PhoneHintTest : public GameFixture, public ::testing::WithParamInterface<LevelEntry> {
+protected:
+    PhoneHintTest() : GameFixture(true, PlatformKind::Phone) {}
+};
+
+TEST_P(PhoneHintTest, NameTheTouchControlsAndNoKeyAtEveryStep) {
+    const LevelEntry& level = GetParam();
+    store->setInt("Level", level.level);
+    store->setInt("Vehicle", 1);
+    load("Level" + std::to_string(level.level));
+    frames(2);
+    const LevelHint* found = path("Ui").getComponentInChildren<LevelHint>(true);
+    ASSERT_NE(found, nullptr);
+    const LevelHint& hint = *found;
+    ASSERT_EQ(hint.touchSteps.size(), hint.steps.size());
+    std::vector<std::string> keys = {"W", "A", "S", "D", "Space", "Escape", "Esc", "F11", "\u2191", "\u2193", "\u2190", "\u2192"};
+    for (const GameObject* root : engine->world().roots()) keyCaps(*root, keys);
+    ASSERT_TRUE(std::find(keys.begin(), keys.end(), "M") != keys.end()) << "the machine button's key is among them";
+    EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, hint.words(hint.current()));
+    HudCameraScript& hud = component<HudCameraScript>("HudCamera");
+    for (int view = 1; view <= HudCameraScript::kViews; ++view) {
+        hud.cameraPosition = view;
+        for (size_t s = 0; s < hint.steps.size(); ++s) {
+            const std::string words = hint.words(static_cast<Step>(s));
+            EXPECT_FALSE(words.empty()) << "step " << s;
+            for (const std::string& key : keys) EXPECT_FALSE(namesWord(words, key)) << "step " << s << " names " << key << ": " << words;
+        }
+    }
+    // What the touch controls are called where the player needs them.
+    const bool harvester = level.task == "harvest";
+    if (!harvester) {
+        EXPECT_NE(hint.words(Step::Hitch).find("red pedal"), std::string::npos) << hint.words(Step::Hitch);
+    }
+    if (level.task == "field" || harvester) {
+        EXPECT_NE(hint.words(Step::Start).find("tap START"), std::string::npos) << hint.words(Step::Start);
+        hud.cameraPosition = 2;
+        if (level.level != 1) {
+            EXPECT_NE(hint.words(Step::Work).find("tap the camera button"), std::string::npos) << hint.words(Step::Work);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PhoneHintTest, ::testing::ValuesIn(levelTable()),
+                         [](const ::testing::TestParamInfo<LevelEntry>& info) { return "Level" + std::to_string(info.param.level); });
+
+// The work hint says how many presses of the camera button bring the view from above, and, once
+// it is there, says no more of it.
+class ViewFromAboveHintTest : public GameFixture {
+protected:
+    ViewFromAboveHintTest() : GameFixture(true) {}
+};
+
+TEST_F(ViewFromAboveHintTest, TheWorkHintCountsThePressesToTheViewFromAbove) {
+    store->setInt("Level", 2);
+    store->setInt("Vehicle", 1);
+    load("Level2");
+    frames(2);
+    const LevelHint& hint = component<LevelHint>("Ui/Hud/Hint");
+    HudCameraScript& hud = component<HudCameraScript>("HudCamera");
+    const std::string work = "Sow the wheat lane by lane where the arrow points.";
+    // The level starts in the first view: five presses on.
+    EXPECT_EQ(hint.words(Step::Work), work + " View from above: press C 5 times.");
+    for (const char* presses : {"4 times", "3 times", "twice", "once"}) {
+        hud.switchCameraFunction();
+        EXPECT_EQ(hint.words(Step::Work), work + " View from above: press C " + presses + ".");
+    }
+    hud.switchCameraFunction();
+    EXPECT_EQ(hud.cameraPosition, 1);
+    EXPECT_EQ(hint.words(Step::Work), work);
+    hud.switchCameraFunction();
+    EXPECT_EQ(hint.words(Step::Work), work + " View from above: press C 5 times.");
+}
 
 }  // namespace
 }  // namespace furrow::test
