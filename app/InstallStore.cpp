@@ -14,7 +14,7 @@ constexpr float kStoreNoticeSeconds = 15.0f;
 PreferenceStore& installStore(ServiceSet& services, Engine& engine, const std::filesystem::path& file) {
     auto& store = services.make<PreferenceStore>(file, [&engine](const std::string& line) { engine.log().write(line); });
     engine.provide(store);
-    engine.addSystem(services.make<StoreFrames>(store));
+    engine.addSystem(services.make<StoreFrames>(store, engine.notices()));
     if (!store.notice().empty()) engine.notices().show(store.notice(), kStoreNoticeSeconds);
     return store;
 }

@@ -482,5 +482,62 @@ TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
     }
 }
 
+// The log is written after what a file holds, never over it, and never through a link at its
+// last step: a path that is a link to another file (a player's notes, or with privileges any
+// file at all) would otherwise empty it.
+TEST(HostileFiles, TheLogNeverFollowsALinkNorEmptiesAFile) {
+    const struct {
+        const char* name;
+        std::function<fs::path(const TempDir&)> make;  // the log's path
+        int status;
+        const char* err;
+    } cases[] = {
+        {"a link to a text file",
+         [](const TempDir& d) {
+             writeFile(d / "notes.txt", "my notes\n");
+             fs::create_symlink(d / "notes.txt", d / "log.txt");
+             return d / "log.txt";
+         },
+         2, "as the log: it is a symbolic link; give the file itself"},
+        {"a link to no file yet",
+         [](const TempDir& d) {
+             fs::create_symlink(d / "made-through-the-link.txt", d / "log.txt");
+             return d / "log.txt";
+         },
+         2, "as the log: it is a symbolic link; give the file itself"},
+        {"a log of an earlier run",
+         [](const TempDir& d) {
+             writeFile(d / "log.txt", "a line of an earlier run\n");
+             return d / "log.txt";
+         },
+         0, ""},
+        {"a log in a linked folder",
+         [](const TempDir& d) {
+             fs::create_directories(d / "real");
+             fs::create_directory_symlink(d / "real", d / "linked");
+             return d / "linked" / "log.txt";
+         },
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeFile(dir / "notes.txt", "my notes\n");
+        scene(dir, R"({"objects": []})");
+        writeFile(dir / "run.furrow", "frames 1\n");
+        const fs::path log = c.make(dir);
+        const std::string before = fs::is_regular_file(log) ? readFile(log) : "";
+        auto args = playHostile(dir);
+        args.insert(args.end(), {"--log", log.string()});
+        const Measured m = runBounded(dir, args);
+        EXPECT_EQ(m.status, c.status) << c.name << ": " << m.err;
+        EXPECT_NE(m.err.find(c.err), std::string::npos) << c.name << ": " << m.err;
+        EXPECT_EQ(readFile(dir / "notes.txt"), "my notes\n") << c.name;
+        EXPECT_FALSE(fs::exists(dir / "made-through-the-link.txt")) << c.name;
+        if (c.status == 0) {
+            EXPECT_EQ(readFile(log).substr(0, before.size()), before) << c.name << ": the log was emptied";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test
