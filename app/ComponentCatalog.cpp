@@ -35,6 +35,7 @@
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/DesktopSettings.h"
 #include "game/menus/MainMenu.h"
+#include "game/menus/OwnershipLabel.h"
 #include "game/menus/Multires.h"
 #include "game/menus/ScreenShotsScript.h"
 #include "game/menus/ScrollRectSnap.h"
@@ -73,7 +74,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
                       FuelOffer>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
-                      ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection>();
+                      ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection, OwnershipLabel>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();
 }
 

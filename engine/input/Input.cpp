@@ -62,6 +62,7 @@ bool Input::isKnownAxis(std::string_view name) {
 bool Input::getKey(std::string_view name) const { return held_.find(name) != held_.end(); }
 bool Input::getKeyDown(std::string_view name) const { return down_.find(name) != down_.end(); }
 bool Input::getKeyUp(std::string_view name) const { return up_.find(name) != up_.end(); }
+bool Input::getKeyDownOrRepeat(std::string_view name) const { return getKeyDown(name) || repeated_.find(name) != repeated_.end(); }
 bool Input::getPadButton(std::string_view name) const { return padHeld_.find(name) != padHeld_.end(); }
 bool Input::getPadButtonDown(std::string_view name) const { return padDown_.find(name) != padDown_.end(); }
 bool Input::getPadButtonUp(std::string_view name) const { return padUp_.find(name) != padUp_.end(); }
@@ -148,6 +149,13 @@ void Input::applyPad(const Event& e) {
 void Input::pressKey(std::string_view name) { queue({Event::Kind::KeyDown, "key:" + std::string(name)}); }
 void Input::releaseKey(std::string_view name) { queue({Event::Kind::KeyUp, "key:" + std::string(name)}); }
 
+void Input::repeatKey(std::string_view name) {
+    std::string channel = "key:" + std::string(name);
+    auto last = std::find_if(events_.rbegin(), events_.rend(), [&](const Event& e) { return e.channel == channel; });
+    if (last != events_.rend() && last->kind == Event::Kind::KeyRepeat) return;
+    queue({Event::Kind::KeyRepeat, std::move(channel)});
+}
+
 void Input::holdAxis(std::string_view name, std::optional<float> value) {
     if (value) {
         heldAxes_[std::string(name)] = *value;
@@ -224,6 +232,11 @@ void Input::apply(const Event& e) {
             if (held_.erase(key)) up_.insert(key);
             break;
         }
+        case Event::Kind::KeyRepeat: {
+            const std::string key = e.channel.substr(4);
+            if (held_.count(key)) repeated_.insert(key);
+            break;
+        }
         case Event::Kind::MouseDown:
             mousePosition_ = e.position;
             if (mouseHeld_.insert(e.id).second) mouseDown_.insert(e.id);
@@ -250,6 +263,7 @@ void Input::apply(const Event& e) {
 void Input::takeEvents() {
     down_.clear();
     up_.clear();
+    repeated_.clear();
     padDown_.clear();
     padUp_.clear();
     mouseDown_.clear();

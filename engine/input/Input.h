@@ -34,6 +34,9 @@ public:
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
+    // The key went down this frame, or the keyboard repeated it while held: one step for what
+    // moves along under a held key (a row of cards, a focus). A press of a button is no step.
+    bool getKeyDownOrRepeat(std::string_view name) const;
     // "Horizontal", "Vertical" (arrow keys and WASD, eased, or a game controller's stick and
     // triggers, whichever is further from 0), "Mouse X", "Mouse Y" (mouse motion).
     float getAxis(std::string_view name) const;
@@ -71,6 +74,8 @@ public:
     // Sources.
     void pressKey(std::string_view name);
     void releaseKey(std::string_view name);
+    // The keyboard's auto-repeat of a held key; one waiting to be taken already stands for it.
+    void repeatKey(std::string_view name);
     // Holds an axis at `value` until changed; std::nullopt gives it back to its keys.
     void holdAxis(std::string_view name, std::optional<float> value);
     void pressMouse(int button, glm::vec2 position);
@@ -98,7 +103,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, Touch, PadDown, PadUp } kind;
+        enum class Kind { KeyDown, KeyUp, KeyRepeat, MouseDown, MouseUp, Touch, PadDown, PadUp } kind;
         std::string channel;
         int id = 0;
         glm::vec2 position{0.0f};
@@ -118,7 +123,7 @@ private:
 
     Engine& engine_;
     std::deque<Event> events_;
-    std::set<std::string, std::less<>> held_, down_, up_;
+    std::set<std::string, std::less<>> held_, down_, up_, repeated_;
     std::set<std::string, std::less<>> padHeld_, padDown_, padUp_;
     float padStick_ = 0.0f, padLeftTrigger_ = 0.0f, padRightTrigger_ = 0.0f;
     InputDevice lastDevice_ = InputDevice::KeyboardMouse;

@@ -93,10 +93,11 @@ void SdlInputSource::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
             const std::string name = keyName(e.key.keysym.sym);
             if (name.empty()) break;
-            if (e.type == SDL_KEYDOWN) {
+            if (e.key.repeat) {
+                if (e.type == SDL_KEYDOWN) input_.repeatKey(name);
+            } else if (e.type == SDL_KEYDOWN) {
                 input_.pressKey(name);
             } else {
                 input_.releaseKey(name);

@@ -243,7 +243,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
 }
 
 void Renderer::collect() {
-    batcher_.beginFrame(registry_, materials_);
+    batcher_.refresh(registry_, materials_);
     instances_.begin();
     const Frustum camera(view_.viewProjection), sun(shadows_.viewProjection());
     auto& live = registry_.live();

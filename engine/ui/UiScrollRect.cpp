@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ButtonInput.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
@@ -21,6 +22,7 @@ void UiScrollRect::describe(ComponentRegistry& registry) {
         .field("snapStep", &UiScrollRect::snapStep)
         .field("previousKey", &UiScrollRect::previousKey)
         .field("nextKey", &UiScrollRect::nextKey)
+        .field("centreKey", &UiScrollRect::centreKey)
         .operation("previous", &UiScrollRect::previous)
         .operation("next", &UiScrollRect::next);
 }
@@ -71,11 +73,40 @@ void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInpu
         // Only a focus the player moved: a resting one goes where the row already is.
         followFocus(layout, buttons.focus().moved() ? buttons.focus().focused() : nullptr);
     }
-    if (pointer_ != kNoPointer) return;
-    if (settleTo_) {
-        settle(dt);
-    } else {
-        glide(layout, dt);
+    if (pointer_ == kNoPointer) {
+        if (settleTo_) {
+            settle(dt);
+        } else {
+            glide(layout, dt);
+        }
+    }
+    markCentre(layout);
+}
+
+void UiScrollRect::markCentre(const UiLayout& layout) {
+    if (centreKey.empty()) return;
+    const auto& nodes = layout.nodes();
+    const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
+    const float middle = view.x + 0.5f * view.width;
+    for (size_t c = 0; c < nodes.size(); ++c) {
+        if (nodes[c].rect != content) continue;
+        // How far the content has to go from where it was laid out this frame, in pixels.
+        const float ahead = ((settleTo_ ? *settleTo_ : content->position.x) - nodes[c].inputs.position.x) * layout.scale();
+        Button* nearest = nullptr;
+        float best = 0.0f;
+        for (size_t i = c + 1; i < nodes[c].subtreeEnd; i = nodes[i].subtreeEnd) {
+            Button* b = nodes[i].button;
+            if (!b) continue;
+            const Rect& r = nodes[i].rect->layoutRect();
+            const float off = std::fabs(r.x + 0.5f * r.width + ahead - middle);
+            if (!nearest || off < best) {
+                nearest = b;
+                best = off;
+            }
+            if (b->shortcut == centreKey) b->shortcut.clear();
+        }
+        if (nearest) nearest->shortcut = centreKey;
+        return;
     }
 }
 
@@ -85,8 +116,8 @@ void UiScrollRect::readKeys(const UiLayout& layout, const Input& input) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].rect != view) continue;
         if (!layout.inScope(i)) return;
-        if (!previousKey.empty() && input.getKeyDown(previousKey)) previous();
-        if (!nextKey.empty() && input.getKeyDown(nextKey)) next();
+        if (!previousKey.empty() && input.getKeyDownOrRepeat(previousKey)) previous();
+        if (!nextKey.empty() && input.getKeyDownOrRepeat(nextKey)) next();
         return;
     }
 }

@@ -22,7 +22,11 @@ class UiRect;
 // place). The content's edges never come inside the view, and a content narrower than the view
 // keeps to its left edge. A drag longer than kDragThreshold takes the press from the button it
 // began on, so a swipe over buttons clicks none of them. With stops, a wheel notch or the
-// previous and next keys move it one stop; keys, like pointers, do not reach it under a dialog.
+// previous and next keys (a press or the keyboard's repeat of a held one) move it one stop on
+// from the stop it is heading for, however fast they come; keys, like pointers, do not reach it
+// under a dialog. With a `centreKey`, the card (a button among the content's children) nearest
+// the middle of the view where the row is heading answers that key, so a press that follows a
+// step at once takes the card the step brings.
 // A game controller's focus moving onto a button in the content brings that button to the
 // middle of the view.
 class UiScrollRect : public Component {
@@ -43,6 +47,8 @@ public:
     // Keys that move it one stop back (the content to the right) and on.
     std::string previousKey;
     std::string nextKey;
+    // The key that presses the card the row brings to the middle ("return"); empty for none.
+    std::string centreKey;
 
     // The content's speed, reference units per second (positive: to the right).
     float velocity() const { return velocity_; }
@@ -68,6 +74,7 @@ private:
     void step(float stops);
     void readKeys(const UiLayout& layout, const Input& input);
     void followFocus(const UiLayout& layout, const Button* focused);
+    void markCentre(const UiLayout& layout);
     // The nearest stop to `x` within the bounds.
     float stopNear(float x) const;
     // The content's place is bounded to lowest..highest (reference units).

@@ -32,8 +32,24 @@ void FreeCashScript::describe(ComponentRegistry& registry) {
 
 bool FreeCashScript::isTimeStarted = false;
 
+namespace {
+
+constexpr const char* kRefresh = "calculateTime";
+
+}  // namespace
+
+// A cool-down under way on another screen or in an earlier run goes on here; with none, the
+// offer stands and nothing needs refreshing.
 void FreeCashScript::start() {
-    startRepeatingUnscaled("calculateTime", kRefreshSeconds, kRefreshSeconds, [this] { calculateTime(); });
+    isTimeStarted = readStart();
+    if (!isTimeStarted) return;
+    setActive(FreeCashButton, false);
+    // A clock set back since the start would hold the offer back for as long again: the wait
+    // starts over from now instead, so it is never longer than the cool-down.
+    const DateTime now = services(*this).clock.now();
+    if (now - DateTime::fromBinary(temp) < TimeSpan()) saveStart(now);
+    calculateTime();
+    if (isTimeStarted) refreshEverySecond();
 }
 
 void FreeCashScript::showDialogButton() { setActive(FreeCashDialog, true); }
@@ -50,15 +66,30 @@ void FreeCashScript::WatchNowButton() {
 void FreeCashScript::showAd() { Cash::add(prefs(*this), kReward); }
 
 void FreeCashScript::StartTimer() {
-    Preferences& store = prefs(*this);
     isTimeStarted = true;
     setActive(FreeCashButton, false);
-    store.setInt(keys::ButtonEnabled, 1);
+    prefs(*this).setInt(keys::ButtonEnabled, 1);
     oldTime = services(*this).clock.now();
-    store.setString(keys::Time, std::to_string(oldTime.toBinary()));
-    const std::string& saved = store.getString(keys::Time);
+    saveStart(oldTime);
+    refreshEverySecond();
+}
+
+// The start is kept under a key of its own: "Time" also carries a level's seconds left, and
+// each would overwrite the other.
+void FreeCashScript::saveStart(DateTime at) {
+    prefs(*this).setString(keys::FreeCashStart, std::to_string(at.toBinary()));
+    readStart();
+}
+
+bool FreeCashScript::readStart() {
+    const std::string& saved = prefs(*this).getString(keys::FreeCashStart);
     temp = 0;
-    std::from_chars(saved.data(), saved.data() + saved.size(), temp);
+    const auto [end, ec] = std::from_chars(saved.data(), saved.data() + saved.size(), temp);
+    return !saved.empty() && ec == std::errc() && end == saved.data() + saved.size();
+}
+
+void FreeCashScript::refreshEverySecond() {
+    startRepeatingUnscaled(kRefresh, kRefreshSeconds, kRefreshSeconds, [this] { calculateTime(); });
 }
 
 void FreeCashScript::calculateTime() {
@@ -72,7 +103,9 @@ void FreeCashScript::calculateTime() {
         setActive(FreeCashButton, true);
         if (RemainingTime) RemainingTime->text.clear();
         isTimeStarted = false;
-        store.setString(keys::Time, std::to_string(currentTime.toBinary()));
+        // Over: nothing is left to count down, here or on the next screen.
+        store.setString(keys::FreeCashStart, "");
+        stopSequence(kRefresh);
         return;
     }
     // Its hours, minutes and seconds: a fraction of a second is cut off.

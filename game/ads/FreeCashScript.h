@@ -12,8 +12,9 @@ class UiText;
 
 // The free-cash offer: its button opens a small dialog whose watch-now pays 100 cash at once,
 // with no ad, and starts a three-minute cool-down in which the button is replaced by a
-// countdown. A one-second refresh in unscaled time keeps the countdown and brings the button
-// back. The cool-down lives in memory only: a new scene starts without one.
+// countdown. While a cool-down runs, a one-second refresh in unscaled time keeps the countdown
+// and brings the button back at its end. The cool-down's start is saved ("FreeCashStart"), so
+// it goes on across screens and runs.
 class FreeCashScript : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -42,6 +43,11 @@ public:
 private:
     void showAd();
     void StartTimer();
+    // Saves the cool-down's start, and reads it back into `temp`.
+    void saveStart(DateTime at);
+    // The saved start into `temp`; false when no cool-down is saved.
+    bool readStart();
+    void refreshEverySecond();
 };
 
 }  // namespace furrow

@@ -1,5 +1,7 @@
 #include "game/driving/DriveScript.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/audio/AudioSource.h"
@@ -58,7 +60,20 @@ void DriveScript::describe(ComponentRegistry& registry) {
 
 namespace {
 
-constexpr float kBrakePerMass = 0.05f;
+// The brake's torque on each wheel, in N m per kg of the body: about 0.7 g on a tractor's
+// tyres, so it stops from top speed within a second.
+constexpr float kBrakePerMass = 1.0f;
+// With the throttle let go the engine holds the driven wheels back: a deceleration of about
+// 0.35 g on its own, which with the air takes a vehicle under a sixth of its speed within 1.5 s.
+// It grows as the throttle falls below a quarter, and fades below a walking pace, as an engine's
+// does, so it holds back neither a vehicle setting off nor one driven at part throttle, nor does
+// it hold a standing one.
+constexpr float kEngineBrakingMetresPerSecond2 = 3.5f;
+constexpr float kEngineBrakingBelowThrottle = 0.25f;
+constexpr float kEngineBrakingFromMetresPerSecond = 0.1f;
+constexpr float kEngineBrakingFullFromMetresPerSecond = 2.0f;
+// Slower than this a vehicle is standing, and a pedal against its way drives it that way.
+constexpr float kStandingMetresPerSecond = 0.3f;
 constexpr float kIgnitionSeconds = 1.0f;
 // rpm times seconds times 6 is degrees: 360 degrees a revolution, 60 seconds a minute.
 constexpr float kDegreesPerRpmSecond = 6.0f;
@@ -147,12 +162,33 @@ void DriveScript::steerWheels() {
         if (GameObject* pivot = getWheel(i)) pivot->transform().setLocalEulerAngles({0.0f, steer, 0.0f});
 }
 
+// A pedal or key against the way the vehicle rolls brakes it until it stands, then drives it
+// the other way; the brake overrides the motor on all four wheels.
 void DriveScript::applyTorques() {
-    const bool braking = brake > 0.0f;
+    const RigidBody* body = gameObject().getComponent<RigidBody>();
+    const float rolling = body ? glm::dot(body->velocity(), transform().forward()) : 0.0f;
+    const float share = enginePower != 0.0f ? std::clamp(power / enginePower, -1.0f, 1.0f) : 0.0f;
+    const bool against = share * rolling < 0.0f && std::fabs(rolling) > kStandingMetresPerSecond;
+    const float braking = brake > 0.0f ? brake : against && body ? body->mass * kBrakePerMass : 0.0f;
     for (int i : kBrakedWheels)
-        if (WheelCollider* w = GetCollider(i)) w->brakeTorque = braking ? brake : 0.0f;
+        if (WheelCollider* w = GetCollider(i)) w->brakeTorque = braking;
+    if (braking > 0.0f) {
+        for (int i : kDrivenWheels)
+            if (WheelCollider* w = GetCollider(i)) w->motorTorque = 0.0f;
+        return;
+    }
+    // The engine's hold shares the body's mass among the driven wheels, so every vehicle slows alike.
+    const float pace = std::clamp((std::fabs(rolling) - kEngineBrakingFromMetresPerSecond) /
+                                      (kEngineBrakingFullFromMetresPerSecond - kEngineBrakingFromMetresPerSecond),
+                                  0.0f, 1.0f);
+    const float letGo = std::clamp(1.0f - std::fabs(share) / kEngineBrakingBelowThrottle, 0.0f, 1.0f);
+    const float engineHold =
+        body ? body->mass * kEngineBrakingMetresPerSecond2 * pace * letGo / static_cast<float>(std::size(kDrivenWheels)) : 0.0f;
     for (int i : kDrivenWheels)
-        if (WheelCollider* w = GetCollider(i)) w->motorTorque = braking ? 0.0f : power;
+        if (WheelCollider* w = GetCollider(i)) {
+            w->motorTorque = power;
+            w->brakeTorque = engineHold * w->radius;
+        }
 }
 
 // All four meshes follow one driven wheel, so the visible wheels spin alike.

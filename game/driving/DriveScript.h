@@ -78,7 +78,8 @@ public:
     // The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
     static constexpr int kImplementChild = 13;
 
-    // Brake torque of a twentieth of the body's mass on all four wheels; the motor stops.
+    // Brake torque on all four wheels of a newton metre for each kilogram of the body, enough to
+    // stop from top speed within a second; the motor stops.
     void applyBreak();
     void releaseBreak();
     // The wheel collider on the object of entry n of `wheels`; null when there is none.

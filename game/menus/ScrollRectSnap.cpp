@@ -55,20 +55,6 @@ glm::vec2 ScrollRectSnap::stepScale(float d, glm::vec2 current, float dt) {
     return lerp({width, Height}, {-1.0f, -1.0f}, dt * kFarRate);
 }
 
-// Only one button takes the key: the first in the band.
-void ScrollRectSnap::update() {
-    if (!center) return;
-    const float centreX = worldX(*center);
-    bool taken = false;
-    for (Button* b : btn) {
-        const UiRect* rect = b ? b->gameObject().getComponent<UiRect>() : nullptr;
-        if (!rect) continue;
-        const bool centred = !taken && inCentreBand(centreX - worldX(*rect));
-        taken = taken || centred;
-        b->shortcut = centred ? kCentreKey : "";
-    }
-}
-
 void ScrollRectSnap::fixedUpdate() {
     if (!center) return;
     const float dt = services(*this).time.fixedDeltaTime;

@@ -13,8 +13,7 @@ class UiRect;
 // Makes the button in the middle of a scrolling row stand out: once per physics step each
 // button eases to a scale chosen by its horizontal distance from the `center` marker. A UI
 // element's world x is its laid-out centre in reference units / 100, so buttons laid out 100
-// reference units apart stand 1 apart. The button in the centre band also answers Return (and
-// shows it), so the card in the middle is the one the key chooses.
+// reference units apart stand 1 apart.
 class ScrollRectSnap : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -22,7 +21,6 @@ public:
     static constexpr float kReferenceUnitsPerWorldUnit = 100.0f;
     // The far buttons' fixed step towards (-1, -1), per second.
     static constexpr float kFarRate = 15.0f;
-    static constexpr const char* kCentreKey = "return";
 
     std::vector<Button*> btn;
     UiRect* center = nullptr;
@@ -34,7 +32,6 @@ public:
     float speed = 0.0f;
 
     void start() override;
-    void update() override;
     void fixedUpdate() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UiText.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AddControllerScript.h"
 #include "game/ads/AdsIDScript.h"
 #include "game/platform/GameServices.h"
@@ -118,6 +119,8 @@ void GameOverController::Restart() {
 void GameOverController::MainMenu() {
     if (!leave()) return;
     services(*this).scenes.load(scenes::MainMenu);
+    // The level hid the banner: the menus show it again, as on the other ways back to them.
+    if (AdManager* ads = AdManager::Instance(services(*this))) ads->ShowBanner();
 }
 
 void GameOverController::NextButton() {

@@ -15,7 +15,8 @@ class UiText;
 // rating dialog, brought into view by its "Dialog Down" clip and taken away by "Dialog Up",
 // with a rating and a social-page link. Its last level is AdsIDScript::totalLevel, after which next leads to
 // the level selection; next and restart load through
-// the placement's delayed load, so the scene carries an AddControllerScript.
+// the placement's delayed load, so the scene carries an AddControllerScript. Its Menu brings the
+// banner back, which the level hid.
 class GameOverController : public Component {
 public:
     static void describe(ComponentRegistry& registry);

@@ -12,7 +12,7 @@ inline constexpr const char* Vehicle3 = "Vehicle3";
 inline constexpr const char* Vehicle4 = "Vehicle4";
 inline constexpr const char* TotalEarning = "TotalEarning";  // int: cash, never below 0
 inline constexpr const char* Earning = "Earning";            // int: earnings of the level just ended
-inline constexpr const char* Time = "Time";                  // int: seconds left; string: free-cash start time
+inline constexpr const char* Time = "Time";                  // int: seconds left of the level just ended
 inline constexpr const char* GameOver = "GameOver";          // string: outcome of the level just ended
 inline constexpr const char* RateUs = "RateUs";              // int: 1 once a rating link was followed
 inline constexpr const char* Tilt = "Tilt";                  // int: 1 = tilt steering
@@ -29,6 +29,7 @@ inline constexpr const char* FreeCash = "freeCash";                    // int: 0
 inline constexpr const char* FreeCashAdds = "FreeCashAdds";            // int
 inline constexpr const char* SaveMe = "SaveMe";                        // int: 0/1 toggle
 inline constexpr const char* ButtonEnabled = "ButtonEnabled";          // int: 1 while a free-cash cool-down runs
+inline constexpr const char* FreeCashStart = "FreeCashStart";          // string: packed start of the running free-cash cool-down, else empty
 
 }  // namespace furrow::keys
 

@@ -343,7 +343,7 @@ TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
     frames(3);
     auto shown = [&] {
         float dt = 0.0f;
-        driver->beginFrame(dt);
+        driver->nextFrame(dt);
         engine->frame(1.0f / 60.0f);
         test::Picture window;
         window.width = engine->screen().width;
@@ -352,7 +352,7 @@ TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        driver->endFrame();
+        driver->present();
         for (int y = window.height - 1; y >= 0; --y)
             for (int x = 0; x < window.width; ++x) {
                 const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(window.width) + static_cast<size_t>(x)) * 4];

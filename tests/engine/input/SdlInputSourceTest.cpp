@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<SdlInputSource> source = std::make_unique<SdlInputSource>(input, glm::ivec2(800, 600));
 };
 
-TEST_F(SdlInputSourceTest, KeysArriveByTheGamesNamesOnceEachAndUnknownOnesAreDropped) {
+TEST_F(SdlInputSourceTest, KeysArriveByTheGamesNamesOnceEachWithTheirRepeatsAndUnknownOnesAreDropped) {
     struct Case {
         SDL_Keycode key;
         const char* name;
@@ -87,12 +87,22 @@ TEST_F(SdlInputSourceTest, KeysArriveByTheGamesNamesOnceEachAndUnknownOnesAreDro
     }
     EXPECT_EQ(SdlInputSource::keyName(SDLK_CAPSLOCK), "");
     key(SDL_KEYDOWN, SDLK_SPACE);
-    key(SDL_KEYDOWN, SDLK_SPACE, 1);  // a key's auto-repeat is no new press
+    key(SDL_KEYDOWN, SDLK_SPACE, 1);  // a key's auto-repeat is no new press, but a step
     frame();
     EXPECT_TRUE(input.getKeyDown("space"));
+    EXPECT_TRUE(input.getKeyDownOrRepeat("space"));
     frame();
     EXPECT_TRUE(input.getKey("space"));
     EXPECT_FALSE(input.getKeyDown("space"));
+    EXPECT_TRUE(input.getKeyDownOrRepeat("space"));
+    frame();
+    EXPECT_FALSE(input.getKeyDownOrRepeat("space"));
+    key(SDL_KEYDOWN, SDLK_SPACE, 1);
+    key(SDL_KEYDOWN, SDLK_SPACE, 1);  // repeats that pile up between frames are one step
+    frame();
+    EXPECT_TRUE(input.getKeyDownOrRepeat("space"));
+    frame();
+    EXPECT_FALSE(input.getKeyDownOrRepeat("space"));
     key(SDL_KEYUP, SDLK_SPACE);
     frame();
     EXPECT_TRUE(input.getKeyUp("space"));

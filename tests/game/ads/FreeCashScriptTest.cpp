@@ -34,6 +34,7 @@ protected:
 
 TEST_F(FreeCashScriptTest, WatchNowPaysAHundredAtOnceClosesTheDialogAndStartsTheCoolDown) {
     store->setInt("TotalEarning", 25);
+    store->setInt("Time", 37);
     offer().showDialogButton();
     EXPECT_TRUE(active("Dialog"));
     offer().WatchNowButton();
@@ -43,8 +44,9 @@ TEST_F(FreeCashScriptTest, WatchNowPaysAHundredAtOnceClosesTheDialogAndStartsThe
     EXPECT_EQ(store->getInt("ButtonEnabled"), 1);
     EXPECT_TRUE(FreeCashScript::isTimeStarted);
     EXPECT_FALSE(engine->get<AdScreen>().showing()) << "no ad";
-    EXPECT_EQ(std::to_string(offer().temp), store->getString("Time"));
+    EXPECT_EQ(std::to_string(offer().temp), store->getString("FreeCashStart"));
     EXPECT_EQ(DateTime::fromBinary(offer().temp), engine->clock().now()) << "the packed local start reads back";
+    EXPECT_EQ(store->getInt("Time"), 37) << "the seconds left of the last level are left alone";
 
     store->setInt("TotalEarning", std::numeric_limits<int>::max() - 50);
     offer().WatchNowButton();
@@ -65,17 +67,55 @@ TEST_F(FreeCashScriptTest, ExactlyThreeMinutesStillCountsAsRunning) {
     EXPECT_EQ(store->getInt("ButtonEnabled"), 1);
 }
 
-TEST_F(FreeCashScriptTest, PastThreeMinutesTheOfferComesBack) {
+TEST_F(FreeCashScriptTest, PastThreeMinutesTheOfferComesBackAndTheRefreshStops) {
     refreshAfter(180.1);
-    const std::string started = store->getString("Time");
     EXPECT_TRUE(active("Button"));
     EXPECT_EQ(label(), "");
     EXPECT_EQ(store->getInt("ButtonEnabled"), 0);
     EXPECT_FALSE(FreeCashScript::isTimeStarted);
-    EXPECT_EQ(DateTime::fromBinary(std::stoll(store->getString("Time"))), engine->clock().now()) << "the refresh's own time";
-    engine->clock().adjust(TimeSpan::fromSeconds(1));
-    offer().calculateTime();
-    EXPECT_NE(store->getString("Time"), started);
+    EXPECT_EQ(store->getString("FreeCashStart"), "") << "no cool-down left for the next screen";
+    engine->log().forgetSeen();
+    component<UiText>("Label").text = "untouched";
+    seconds(3.0f);
+    EXPECT_EQ(label(), "untouched") << "nothing is refreshed once the cool-down is over";
+}
+
+TEST_F(FreeCashScriptTest, ACoolDownGoesOnOnTheNextScreenAndEndsThere) {
+    offer().showDialogButton();
+    offer().WatchNowButton();
+    engine->clock().adjust(TimeSpan::fromSeconds(60));
+    load("Menu");
+    frames(1);
+    EXPECT_FALSE(active("Button")) << "the offer stays away on the next screen";
+    EXPECT_EQ(label(), "Remaing Time For Free cash 00:01:59");
+    EXPECT_TRUE(FreeCashScript::isTimeStarted);
+    engine->clock().adjust(TimeSpan::fromSeconds(120));
+    seconds(1.1f);
+    EXPECT_TRUE(active("Button"));
+    EXPECT_EQ(label(), "");
+    EXPECT_EQ(store->getString("FreeCashStart"), "");
+}
+
+TEST_F(FreeCashScriptTest, ASavedStartAheadOfTheClockWaitsNoLongerThanTheCoolDown) {
+    // The clock was set back a day since the start: counted from now, not from then.
+    store->setString("FreeCashStart", std::to_string((engine->clock().now() + TimeSpan::fromMinutes(24 * 60)).toBinary()));
+    load("Menu");
+    frames(1);
+    EXPECT_FALSE(active("Button"));
+    EXPECT_EQ(label(), "Remaing Time For Free cash 00:03:00");
+    EXPECT_EQ(DateTime::fromBinary(std::stoll(store->getString("FreeCashStart"))), engine->clock().now());
+}
+
+TEST_F(FreeCashScriptTest, WithNoCoolDownSavedTheOfferStandsAndNothingIsRefreshed) {
+    for (const char* saved : {"", "not a time", "12x"}) {
+        store->setString("FreeCashStart", saved);
+        load("Menu");
+        seconds(2.5f);
+        EXPECT_TRUE(active("Button")) << '"' << saved << '"';
+        EXPECT_EQ(label(), "before") << "no refresh touched the countdown";
+        EXPECT_FALSE(store->hasKey("ButtonEnabled"));
+        EXPECT_FALSE(FreeCashScript::isTimeStarted);
+    }
 }
 
 TEST_F(FreeCashScriptTest, AClockSetBackKeepsTheCoolDownRunningWithMoreThanThreeMinutesLeft) {

@@ -81,7 +81,7 @@ TEST_F(DriveScriptTest, ThePedalValueTimesTheEnginePowerDrivesTheRearWheelsAndTh
     drive().applyBreak();  // the pause, with a pedal held
     frames(2);
     EXPECT_EQ(drive().power, 3000.0f);
-    for (int n : {0, 1, 2, 3}) EXPECT_EQ(wheel(n).brakeTorque, 1000.0f * 0.05f) << n;
+    for (int n : {0, 1, 2, 3}) EXPECT_EQ(wheel(n).brakeTorque, 1000.0f) << n;  // a newton metre a kilogram
     EXPECT_EQ(wheel(2).motorTorque, 0.0f);
     drive().releaseBreak();
     frames(1);
@@ -116,7 +116,10 @@ TEST_F(DriveScriptTest, HalfAGOfTiltSteersTwelveAndAHalfDegreesWhenTiltSteeringI
 TEST_F(DriveScriptTest, AtSixtyRpmAndFiftyFramesASecondTheMeshesTurnSevenPointTwoDegreesAFrame) {
     start();
     seconds(1.0f);
-    // Rolling freely at one turn of the 0.4 radius wheels a second.
+    // Rolling freely at one turn of the 0.4 radius wheels a second: the pedal held, so the engine
+    // does not hold it back, with an engine too weak to speed it up.
+    drive().enginePower = 1.0f;
+    component<TouchRace>("HudCamera").onPointerDownRaceButton();
     component<RigidBody>("Car").setVelocity(path("Car").transform().forward() * (2.0f * 3.14159265f * 0.4f));
     for (int i = 0; i < 5; ++i) engine->frame(0.02f);
     ASSERT_NEAR(wheel(2).rpm(), 60.0f, 0.2f);
@@ -155,7 +158,7 @@ TEST_F(DesktopDriveScriptTest, SpaceBrakesAndWhileTheKeysDriveABrakeFromThePause
     input().holdAxis("Vertical", 1.0f);
     input().pressKey("space");
     frames(2);
-    EXPECT_EQ(drive().brake, 50.0f);
+    EXPECT_EQ(drive().brake, 1000.0f);
     EXPECT_EQ(wheel(2).motorTorque, 0.0f);
     input().releaseKey("space");
     frames(1);
@@ -173,7 +176,7 @@ TEST_F(DesktopDriveScriptTest, WithoutADrivingKeyThePedalsDriveAndABrakeFromTheP
     EXPECT_EQ(wheel(3).motorTorque, 3000.0f) << "no key is held: the pedal, clicked with the mouse, drives";
     drive().applyBreak();
     frames(3);
-    EXPECT_EQ(drive().brake, 50.0f);
+    EXPECT_EQ(drive().brake, 1000.0f);
     EXPECT_EQ(wheel(3).motorTorque, 0.0f);
     input().pressKey("space");  // a tap of the brake key lets go of its own brake only
     frames(1);

@@ -28,6 +28,17 @@ protected:
     float moved(const char* v) { return glm::distance(path(v).transform().position(), origin_[v]); }
     float speedKmh(const char* v) { return glm::length(component<RigidBody>(v).velocity()) * 3.6f; }
     float tilt(const char* v) { return glm::degrees(std::acos(std::min(1.0f, path(v).transform().up().y))); }
+    // The speed along the vehicle's own forward axis, metres a second.
+    float ahead(const char* v) { return glm::dot(component<RigidBody>(v).velocity(), path(v).transform().forward()); }
+    // How long, frame by frame, until the vehicle is standing (or rolling back); at most 5 s.
+    float secondsToStand(const char* v) {
+        int n = 0;
+        while (ahead(v) > 0.05f && n < 300) {
+            frames(1);
+            ++n;
+        }
+        return static_cast<float>(n) / 60.0f;
+    }
 
     std::map<std::string, glm::vec3> origin_;
 };
@@ -58,6 +69,35 @@ TEST_F(PhoneDrivingRangeTest, OnOtherLevelsThePedalsDriveTheChosenSlot) {
     for (const char* v : {"Farm/Tractor1", "Farm/Tractor3", "Farm/Harvester"}) EXPECT_LT(moved(v), 0.02f) << v;
 }
 
+// Each vehicle in turn, at top speed on the pedals: let go, the engine slows it to under a sixth
+// of its speed within 1.5 s; the red pedal, pressed while it rolls forward, stops it within a
+// second before it backs up.
+TEST_F(PhoneDrivingRangeTest, LetGoTheEngineSlowsEachVehicleAndTheRedPedalStopsItBeforeReversing) {
+    const struct {
+        int level, vehicle;
+        const char* path;
+    } vehicles[] = {{1, 1, "Farm/Tractor1"}, {1, 2, "Farm/Tractor2"}, {1, 3, "Farm/Tractor3"}, {12, 1, "Farm/Harvester"}};
+    for (const auto& v : vehicles) {
+        SCOPED_TRACE(v.path);
+        start(v.level, v.vehicle);
+        press("RaceButton", Button::Event::PointerDown);
+        seconds(12.0f);
+        press("RaceButton", Button::Event::PointerUp);
+        const float top = ahead(v.path);
+        ASSERT_GT(top, 4.0f);
+        seconds(1.5f);
+        EXPECT_LT(ahead(v.path), 0.15f * top) << "let go";
+        press("RaceButton", Button::Event::PointerDown);
+        seconds(12.0f);
+        press("RaceButton", Button::Event::PointerUp);
+        press("BrakeButton", Button::Event::PointerDown);
+        EXPECT_LT(secondsToStand(v.path), 1.0f) << "the red pedal";
+        seconds(3.0f);
+        EXPECT_LT(ahead(v.path), -1.0f) << "and then it backs up";
+        press("BrakeButton", Button::Event::PointerUp);
+    }
+}
+
 class DesktopDrivingRangeTest : public DrivingRangeTest {
 protected:
     DesktopDrivingRangeTest() : DrivingRangeTest(PlatformKind::Desktop) {}
@@ -80,6 +120,51 @@ TEST_F(DesktopDrivingRangeTest, TheTractorsReachClearlyDifferentSpeedsOnTheRoadW
     for (const char* v : kVehicles)
         for (int n : {0, 1, 2, 3}) EXPECT_EQ(component<DriveScript>(v).GetCollider(n)->rpm(), 0.0f) << v << " wheel " << n;
     EXPECT_EQ(store->getFloat("Rotatespeed"), 0.0f);
+}
+
+// The keys drive every vehicle of the range at once. From top speed, W let go: each is under a
+// sixth of its speed within 1.5 s, from half speed as well; Space, or S while rolling forward,
+// stops each within a second. Setting off, the engine holds nothing back.
+TEST_F(DesktopDrivingRangeTest, LetGoOfWEachVehicleSlowsToUnderASixthOfItsSpeedAndSpaceOrSStopsItWithinASecond) {
+    start(1, 1);
+    input().pressKey("w");
+    seconds(2.0f);
+    // From rest, 2 s of W: as fast as the vehicles went before the engine held them back when let go.
+    const float afterTwoSeconds[] = {14.28f, 17.84f, 21.41f, 12.86f};
+    for (size_t i = 0; i < std::size(kVehicles); ++i) EXPECT_NEAR(speedKmh(kVehicles[i]), afterTwoSeconds[i], 0.3f) << kVehicles[i];
+    seconds(10.0f);
+    for (float from : {1.0f, 0.5f}) {
+        SCOPED_TRACE(from == 1.0f ? "from top speed" : "from half speed");
+        std::map<std::string, float> speed;
+        if (from < 1.0f) {
+            // Down to half the fastest one's speed with the brake, then let go of both.
+            const float half = 0.5f * ahead(kVehicles[2]);
+            input().pressKey("space");
+            while (ahead(kVehicles[2]) > half) frames(1);
+            input().releaseKey("space");
+        }
+        for (const char* v : kVehicles) speed[v] = ahead(v);
+        input().releaseKey("w");
+        seconds(1.5f);
+        for (const char* v : kVehicles) EXPECT_LT(ahead(v), 0.15f * speed[v]) << v;
+        input().pressKey("w");
+        seconds(10.0f);
+    }
+    for (const char* key : {"space", "s"}) {
+        SCOPED_TRACE(key);
+        input().releaseKey("w");
+        input().pressKey(key);
+        std::map<std::string, float> stood;
+        for (int n = 0; n <= 60; ++n) {
+            for (const char* v : kVehicles)
+                if (!stood.count(v) && ahead(v) <= 0.05f) stood[v] = static_cast<float>(n) / 60.0f;
+            frames(1);
+        }
+        for (const char* v : kVehicles) EXPECT_TRUE(stood.count(v)) << v << " stood within a second";
+        input().releaseKey(key);
+        input().pressKey("w");
+        seconds(12.0f);
+    }
 }
 
 TEST_F(DesktopDrivingRangeTest, TheWeakestTractorClimbsTheRampToThePlateau) {

@@ -230,6 +230,52 @@ TEST_F(LevelSelectionTest, TheRowStopsOnEveryCardAndOnlyTheCardOnTheMarkerAnswer
         EXPECT_EQ(component<Button>(button(level)).shortcut, level == 1 ? "return" : "") << "level " << level;
 }
 
+// Presses of the row's keys one frame apart, or a held key's repeats, each move the row one card
+// on from the card it is heading for, and Return right after opens the card the presses bring,
+// even in the frame of the last press, before the row has moved at all.
+TEST_F(LevelSelectionTest, EveryQuickPressOrRepeatMovesTheRowOneCardAndReturnOpensWhereItIsHeading) {
+    struct Case {
+        const char* keys;  // r: a press of right, l: of left, R: a repeat of the key pressed last, held since
+        bool returnWithTheLast;
+        int level;
+    };
+    const Case cases[] = {{"rr", false, 3},    {"rrrrrll", false, 4}, {"rRRR", false, 5}, {"rRRlR", false, 2},
+                          {"rrr", true, 4},    {"l", false, 1},       {"rrrrrrrrrrrrrrrrrrrrrrrrr", false, 21}};
+    store->setInt("UnlockedLevel", kLevels);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        enter();
+        frames(1);
+        // Each press goes down in one frame and up in the next; a repeat comes in a frame of its own.
+        const std::string keys = c.keys;
+        const char* held = nullptr;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == 'R') {
+                input().repeatKey(held);
+                frames(1);
+                continue;
+            }
+            if (held) {
+                input().releaseKey(held);
+                frames(1);
+            }
+            held = keys[i] == 'l' ? "left" : "right";
+            input().pressKey(held);
+            if (i + 1 == keys.size() && c.returnWithTheLast) input().pressKey("return");
+            frames(1);
+        }
+        input().releaseKey(held);
+        if (!c.returnWithTheLast) {
+            frames(1);
+            input().pressKey("return");
+        }
+        frames(1);
+        input().releaseKey("return");
+        frames(2);
+        EXPECT_EQ(current(), "Level" + std::to_string(c.level));
+    }
+}
+
 // The hint under the row says how the row is used where the game runs.
 class PhoneLevelSelectionTest : public GameFixture {
 protected:
