@@ -6,10 +6,11 @@ namespace furrow {
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
-    // Prepares the next frame and gives its duration; false when the program should end.
-    virtual bool beginFrame(float& dt) = 0;
+    // Takes what happened since the last frame (a window's events) and gives the next frame's
+    // duration; false when the program should end.
+    virtual bool nextFrame(float& dt) = 0;
     // Shows what the frame drew.
-    virtual void endFrame() {}
+    virtual void present() {}
     // The process ends with this run: what the system takes down with it may be left to it.
     virtual void leaveToExit() {}
 };
@@ -18,7 +19,7 @@ public:
 class HeadlessDriver : public FrameDriver {
 public:
     explicit HeadlessDriver(int fps) : dt_(1.0f / static_cast<float>(fps)) {}
-    bool beginFrame(float& dt) override {
+    bool nextFrame(float& dt) override {
         dt = dt_;
         return true;
     }

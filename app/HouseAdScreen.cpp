@@ -93,7 +93,7 @@ void HouseAdScreen::skip() {
     if (ad_ && ad_->kind == Kind::Video && elapsed_ + kTolerance >= kVideoSkippableAfter) end(Ending::Skipped);
 }
 
-void HouseAdScreen::beginFrame() {
+void HouseAdScreen::takeInput() {
     if (!ad_ || ad_->kind != Kind::Video) return;
     elapsed_ += engine_.time().unscaledDeltaTime;
     if (elapsed_ + kTolerance >= kVideoSeconds) return end(Ending::Finished);

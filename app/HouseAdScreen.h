@@ -30,7 +30,7 @@ public:
     void close();
     void skip();
     // Runs the video's time, in unscaled time.
-    void beginFrame() override;
+    void takeInput() override;
 
 private:
     void build();

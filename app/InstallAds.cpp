@@ -1,3 +1,4 @@
+#include "app/FrameSystems.h"
 #include "app/HouseAdScreen.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
@@ -10,12 +11,12 @@
 
 namespace furrow {
 
-void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings) {
+void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings, FrameSystems& frame) {
     HouseAdScreen& screen = services.make<HouseAdScreen>(engine);
     engine.provide<AdScreen>(screen);
-    engine.addSystem(screen);
+    frame.adScreen = &screen;
     AdDelivery& delivery = services.make<AdDelivery>(engine.time());
-    engine.addSystem(delivery);
+    frame.adDelivery = &delivery;
     engine.provide<AdMobAds>(services.make<TestAdMob>(settings.admob, delivery, screen, engine.log()));
     engine.provide<AudienceNetwork>(services.make<TestAudienceNetwork>(settings.audience, delivery, screen, engine.log()));
     engine.provide<VideoAds>(services.make<TestVideoAds>(settings.video, delivery, screen, engine.log()));

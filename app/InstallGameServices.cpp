@@ -1,6 +1,8 @@
 #include "app/FrameDriver.h"
+#include "app/FrameSystems.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "app/StoreFrames.h"
 #include "engine/ads/AdMobAds.h"
 #include "engine/ads/AdScreen.h"
 #include "engine/ads/AudienceNetwork.h"
@@ -63,12 +65,15 @@ void requireServices(const Engine& engine) {
 
 std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
                                              const AdSettings& ads) {
-    installInput(services, engine, options);
-    installSimulation(services, engine, options);
-    std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options);
-    installAds(services, engine, ads);
+    FrameSystems frame;
+    frame.store = &services.make<StoreFrames>(engine.get<PreferenceStore>());
+    installInput(services, engine, options, frame);
+    installSimulation(services, engine, options, frame);
+    std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options, frame);
+    installAds(services, engine, ads, frame);
     installGameServices(services, engine);
     requireServices(engine);
+    engine.setFrameOrder(frame.order());
     return driver;
 }
 

@@ -1,3 +1,4 @@
+#include "app/FrameSystems.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "engine/core/Engine.h"
@@ -6,10 +7,10 @@
 
 namespace furrow {
 
-void installInput(ServiceSet& services, Engine& engine, const Options&) {
+void installInput(ServiceSet& services, Engine& engine, const Options&, FrameSystems& frame) {
     Input& input = services.make<Input>(engine);
     engine.provide(input);
-    engine.addSystem(services.make<InputFrames>(input));
+    frame.input = &services.make<InputFrames>(input);
 }
 
 }  // namespace furrow

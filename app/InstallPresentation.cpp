@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/FrameDriver.h"
+#include "app/FrameSystems.h"
 #include "app/GameIcon.h"
 #include "app/Installers.h"
 #include "app/Options.h"
@@ -41,23 +42,23 @@ const DateTime kHeadlessStart = DateTime::local(2026, 1, 1, 12, 0, 0);
 // The Java bridge stand-in with the player class and the immersive-mode plug-in; on a window,
 // immersive mode is borderless full screen, unless the window was given its size (a phone's
 // screen to play on): that window keeps it, as a phone's screen keeps its size when its bars hide.
-void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, bool sized) {
+void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, bool sized, FrameSystems& frame) {
     JavaBridge& bridge = services.make<JavaBridge>();
     PlayerClass::define(bridge);
     std::function<void(bool)> fullscreen;
     if (window && !sized) fullscreen = [window](bool on) { window->setFullscreen(on); };
     engine.provide(services.make<ImmersiveModePlugin>(bridge, std::move(fullscreen)));
     engine.provide(bridge);
-    engine.addSystem(services.make<JavaUiThread>(bridge));
+    frame.javaUiThread = &services.make<JavaUiThread>(bridge);
 }
 
-// The window and everything that draws in it; the renderer draws before the UI pass. Without a
+// The window and everything that draws in it. Without a
 // window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
 // runner ends the run before the first scene is built.
-Window& installWindow(ServiceSet& services, Engine& engine, const Options& options) {
+Window& installWindow(ServiceSet& services, Engine& engine, const Options& options, FrameSystems& frame) {
     DesktopLinkOpener& links = services.make<DesktopLinkOpener>(engine.notices());
     engine.provide<LinkOpener>(links);
-    engine.addSystem(links);
+    frame.links = &links;
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
@@ -86,7 +87,7 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);
     engine.provide<Overlay>(renderer);
-    engine.addSystem(renderer);
+    frame.renderer = &renderer;
     return *window;
 }
 
@@ -102,19 +103,20 @@ void installNoWindow(ServiceSet& services, Engine& engine) {
 
 }  // namespace
 
-std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options) {
+std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options,
+                                                 FrameSystems& frame) {
     UiSystem& ui = services.make<UiSystem>(engine);
     engine.provide(ui);
-    Window* window = options.headless ? nullptr : &installWindow(services, engine, options);
+    Window* window = options.headless ? nullptr : &installWindow(services, engine, options, frame);
     if (!window) installNoWindow(services, engine);
     std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
     const PreferenceStore& store = engine.get<PreferenceStore>();
     if (store.hasKey(keys::settings::SoundLevel)) audio.setSoundLevel(store.getFloat(keys::settings::SoundLevel));
     engine.provide(audio);
-    engine.addSystem(ui);
-    engine.addSystem(audio);
-    installJavaBridge(services, engine, window, options.size.has_value());
+    frame.ui = &ui;
+    frame.audio = &audio;
+    installJavaBridge(services, engine, window, options.size.has_value(), frame);
     if (!window) {
         engine.clock() = Clock(kHeadlessStart, engine.time());
         return std::make_unique<HeadlessDriver>(options.fps);

@@ -1,3 +1,4 @@
+#include "app/FrameSystems.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "engine/core/Engine.h"
@@ -5,10 +6,10 @@
 
 namespace furrow {
 
-void installSimulation(ServiceSet& services, Engine& engine, const Options&) {
+void installSimulation(ServiceSet& services, Engine& engine, const Options&, FrameSystems& frame) {
     PhysicsWorld& physics = services.make<PhysicsWorld>(engine);
     engine.provide(physics);
-    engine.addSystem(physics);
+    frame.physics = &physics;
 }
 
 }  // namespace furrow

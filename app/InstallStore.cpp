@@ -1,6 +1,5 @@
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
-#include "app/StoreFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -14,7 +13,6 @@ constexpr float kStoreNoticeSeconds = 15.0f;
 PreferenceStore& installStore(ServiceSet& services, Engine& engine, const std::filesystem::path& file) {
     auto& store = services.make<PreferenceStore>(file, [&engine](const std::string& line) { engine.log().write(line); });
     engine.provide(store);
-    engine.addSystem(services.make<StoreFrames>(store));
     if (!store.notice().empty()) engine.notices().show(store.notice(), kStoreNoticeSeconds);
     return store;
 }

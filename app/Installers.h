@@ -10,19 +10,22 @@ class Engine;
 class FrameDriver;
 class PreferenceStore;
 class ServiceSet;
+struct FrameSystems;
 struct Options;
 
-// The preference store at `file`, logging to the engine's log, its writes committed once a
-// frame. Installed first, so that the frame's writes are held from the frame's very start.
+// The preference store at `file`, logging to the engine's log. Installed first: the others
+// read the player's settings from it. installServices joins its writes to the frame.
 PreferenceStore& installStore(ServiceSet& services, Engine& engine, const std::filesystem::path& file);
-// Each installer makes a group of services, provides them to the engine and joins them to the
-// frame loop, in frame-loop order: input, then the simulation, then what the player sees and hears.
-void installInput(ServiceSet& services, Engine& engine, const Options& options);
-void installSimulation(ServiceSet& services, Engine& engine, const Options& options);
+// Each installer makes a group of services, provides them to the engine and notes those that
+// take part in the frame loop in `frame` (FrameSystems.cpp orders them): input, then the
+// simulation, then what the player sees and hears, then the ads.
+void installInput(ServiceSet& services, Engine& engine, const Options& options, FrameSystems& frame);
+void installSimulation(ServiceSet& services, Engine& engine, const Options& options, FrameSystems& frame);
 // Returns the driver that paces frames: a window, or the fixed headless step.
-std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options);
-// The local test-ad networks and the house-ad screen that shows their ads, after the UI.
-void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings);
+std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& engine, const Options& options,
+                                                 FrameSystems& frame);
+// The local test-ad networks and the house-ad screen that shows their ads.
+void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings, FrameSystems& frame);
 // The game's table of services, filled from those installed. Installed last.
 void installGameServices(ServiceSet& services, Engine& engine);
 // Every service that the engine's components and systems and the game take is there: after
@@ -30,8 +33,8 @@ void installGameServices(ServiceSet& services, Engine& engine);
 // Checked once, at the end of installServices, so that code takes its service and never asks
 // whether it is there. Throws std::logic_error naming the first one missing.
 void requireServices(const Engine& engine);
-// All of the above after the store, in order, with the test-ad networks as `ads` says;
-// returns the frame driver.
+// All of the above after the store, in order, with the test-ad networks as `ads` says, and
+// the frame's systems in their order; returns the frame driver.
 std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
                                              const AdSettings& ads = {});
 

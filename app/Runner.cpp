@@ -31,9 +31,9 @@ void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     for (;;) {
         if (hook && !hook->wantsFrame()) return;
         float dt = 0.0f;
-        if (!driver.beginFrame(dt)) break;
+        if (!driver.nextFrame(dt)) break;
         engine.frame(dt);
-        driver.endFrame();
+        driver.present();
         if (hook) hook->frameDone();
         if (engine.quitRequested()) break;
     }

@@ -39,7 +39,7 @@ void WindowDriver::resized() {
     engine_.screen().height = std::max(size.y, 1);
 }
 
-bool WindowDriver::beginFrame(float& dt) {
+bool WindowDriver::nextFrame(float& dt) {
     // Pointer positions map from the window onto the screen that layout code sees, which a
     // script may have set apart from the window's size.
     source_->setWindowSize(window_.size());
@@ -54,7 +54,7 @@ bool WindowDriver::beginFrame(float& dt) {
     return true;
 }
 
-void WindowDriver::endFrame() { window_.swap(); }
+void WindowDriver::present() { window_.swap(); }
 
 void WindowDriver::leaveToExit() { window_.leaveToExit(); }
 

@@ -25,8 +25,8 @@ public:
 
     WindowDriver(Engine& engine, Window& window, Input& input);
     ~WindowDriver() override;
-    bool beginFrame(float& dt) override;
-    void endFrame() override;
+    bool nextFrame(float& dt) override;
+    void present() override;
     void leaveToExit() override;
 
 private:

@@ -79,9 +79,9 @@ public:
     // One frame as the game loop runs it, shown on screen (the swap waits for the drawing).
     void frame() {
         float dt = 0.0f;
-        driver_->beginFrame(dt);
+        driver_->nextFrame(dt);
         engine_->frame(kStep);
-        driver_->endFrame();
+        driver_->present();
     }
     Engine& engine() { return *engine_; }
 

@@ -13,7 +13,7 @@ void AdDelivery::after(double seconds, const Token& owner, std::function<void()>
     pending_.push_back({time_.unscaledTime + seconds, round_, owner, std::move(callback)});
 }
 
-void AdDelivery::beginFrame() {
+void AdDelivery::takeInput() {
     ++round_;
     // Taken out first: a callback may ask for more, which wait for a later frame.
     std::vector<Pending> due;

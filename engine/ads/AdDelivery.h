@@ -22,7 +22,7 @@ public:
     explicit AdDelivery(const GameTime& time) : time_(time) {}
 
     void after(double seconds, const Token& owner, std::function<void()> callback);
-    void beginFrame() override;
+    void takeInput() override;
 
 private:
     struct Pending {

@@ -9,7 +9,7 @@ namespace furrow {
 class JavaUiThread final : public EngineSystem {
 public:
     explicit JavaUiThread(JavaBridge& bridge) : bridge_(bridge) {}
-    void beginFrame() override { bridge_.runUiThread(); }
+    void takeInput() override { bridge_.runUiThread(); }
 
 private:
     JavaBridge& bridge_;

@@ -22,7 +22,7 @@ Engine::Engine(const ComponentRegistry& registry, Platform platform, std::filesy
 Engine::~Engine() {
     // Objects go first, while the services their components use still stand.
     world_.reset();
-    for (EngineSystem* s : systems_) s->shutDown();
+    for (EngineSystem* s : order_.shutDown) s->shutDown();
     log_.flush();
 }
 
@@ -34,8 +34,8 @@ void Engine::frame(float dt) {
     sequences_.setNow(time_.time, time_.unscaledTime);
     notices_.advance(dt);
 
-    for (EngineSystem* s : systems_) s->openFrame();
-    for (EngineSystem* s : systems_) s->beginFrame();
+    for (EngineSystem* s : order_.openFrame) s->openFrame();
+    for (EngineSystem* s : order_.takeInput) s->takeInput();
     if (suspended_ && time_.deltaTime != 0.0f) {
         // Suspended by this frame's input: the frame's game time never passes.
         time_.time -= time_.deltaTime;
@@ -43,9 +43,9 @@ void Engine::frame(float dt) {
         sequences_.setNow(time_.time, time_.unscaledTime);
     }
     if (!suspended_) runWorld();
-    for (EngineSystem* s : systems_) s->render();
-    for (EngineSystem* s : systems_) s->gui();
-    for (EngineSystem* s : systems_) s->endFrame();
+    for (EngineSystem* s : order_.render) s->render();
+    for (EngineSystem* s : order_.gui) s->gui();
+    for (EngineSystem* s : order_.endFrame) s->endFrame();
     world_->flushDestroyed();
     const bool loading = scenes_.loadPending();
     scenes_.performPending();
@@ -53,7 +53,7 @@ void Engine::frame(float dt) {
     // level plays alike whatever was played before it in the run.
     if (loading) accumulator_ = 0.0;
     ++time_.frameCount;
-    for (EngineSystem* s : systems_) s->closeFrame();
+    for (EngineSystem* s : order_.closeFrame) s->closeFrame();
     log_.flush();
 }
 
@@ -82,7 +82,7 @@ void Engine::fixedSteps() {
     while (accumulator_ + 1e-9 >= step && steps < GameTime::kMaxStepsPerFrame) {
         time_.deltaTime = time_.fixedDeltaTime;
         world_->runFixedUpdates();
-        for (EngineSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
+        for (EngineSystem* s : order_.fixedStep) s->fixedStep(time_.fixedDeltaTime);
         accumulator_ -= step;
         ++steps;
     }

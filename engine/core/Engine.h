@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notices.h"
@@ -66,8 +66,8 @@ public:
         if (T* s = find<T>()) return *s;
         throw std::logic_error(std::string("engine service not provided: ") + typeid(T).name());
     }
-    // Joins the frame loop, in the order added.
-    void addSystem(EngineSystem& system) { systems_.push_back(&system); }
+    // Which systems each phase of the frame runs, in order.
+    void setFrameOrder(FrameOrder order) { order_ = std::move(order); }
 
     // One frame of `dt` unscaled seconds.
     void frame(float dt);
@@ -108,7 +108,7 @@ private:
         return slot;
     }
     std::vector<void*> services_;
-    std::vector<EngineSystem*> systems_;
+    FrameOrder order_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;
     Scenes scenes_;

@@ -8,7 +8,7 @@ namespace furrow {
 class InputFrames final : public EngineSystem {
 public:
     explicit InputFrames(Input& input) : input_(input) {}
-    void beginFrame() override { input_.takeEvents(); }
+    void takeInput() override { input_.takeEvents(); }
 
 private:
     Input& input_;

@@ -63,7 +63,7 @@ void MeshBatcher::rebuild(RenderRegistry& registry, int index) {
     }
 }
 
-void MeshBatcher::beginFrame(RenderRegistry& registry, const MaterialTable& materials) {
+void MeshBatcher::refresh(RenderRegistry& registry, const MaterialTable& materials) {
     auto& merged = registry.merged();
     const size_t checks = std::min(kChecksPerFrame, merged.size());
     for (size_t n = 0; n < checks && !merged.empty(); ++n) {

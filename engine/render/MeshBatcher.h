@@ -32,8 +32,9 @@ public:
         glm::vec3 low, high;
     };
 
-    // Rebuilds chunks that lost members and re-checks a slice of the baked objects.
-    void beginFrame(RenderRegistry& registry, const MaterialTable& materials);
+    // Before the frame's offers: rebuilds chunks that lost members, re-checks a slice of the
+    // baked objects and empties the streams.
+    void refresh(RenderRegistry& registry, const MaterialTable& materials);
     // Takes the run-time mesh of live()[index]: streams it, or bakes it and returns the chunk,
     // which the caller then merges the entry into (after its walk over the live list, so that
     // meshes are baked in the order they came, and ribbons weld). `weld`: the material repeats

@@ -42,7 +42,7 @@ void UiSystem::relayout() {
     laidOutRects_ = rectsVersion_;
 }
 
-void UiSystem::beginFrame() {
+void UiSystem::takeInput() {
     if (engine_.scenes().loadCount() != sceneLoads_) {
         sceneLoads_ = engine_.scenes().loadCount();
         buttons_.forget();

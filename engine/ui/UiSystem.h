@@ -25,7 +25,7 @@ public:
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
-    void beginFrame() override;
+    void takeInput() override;
     void gui() override;
     const Gui& immediate() const { return gui_; }
     const UiLayout& layout() const { return layout_; }

@@ -12,8 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "app/FrameSystems.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "app/StoreFrames.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/store/PreferenceStore.h"
@@ -48,6 +50,9 @@ public:
     ServiceSet services;
     Engine engine(registry, Platform{}, folder / "scenes");
     PreferenceStore& store = installStore(services, engine, folder / "prefs.sqlite");
+    FrameSystems frame;
+    frame.store = &services.make<StoreFrames>(store);
+    engine.setFrameOrder(frame.order());
     engine.scenes().loadNow("Writing");
     for (;;) {
         engine.frame(1.0f / 60.0f);

@@ -50,9 +50,9 @@ protected:
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
             float ignored = 0.0f;
-            driver->beginFrame(ignored);
+            driver->nextFrame(ignored);
             engine->frame(dt);
-            driver->endFrame();
+            driver->present();
         }
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }

@@ -47,9 +47,9 @@ TEST(JavaBridgeTest, RunOnUiThreadRunsLaterInOrder) {
     bridge.call(activity, "runOnUiThread", {JavaRunnable([&] { ran.push_back(2); })});
     EXPECT_TRUE(ran.empty()) << "nothing runs at the call";
     JavaUiThread uiThread(bridge);
-    uiThread.beginFrame();
+    uiThread.takeInput();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    uiThread.beginFrame();
+    uiThread.takeInput();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "what a runnable posts waits for the next turn";
     EXPECT_THROW(bridge.call(activity, "runOnUiThread", {}), JavaError);
 }

@@ -43,7 +43,7 @@ protected:
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
         audio = std::make_unique<AudioSystem>(*engine, std::move(backend));
         engine->provide(*audio);
-        engine->addSystem(*audio);
+        engine->setFrameOrder({.endFrame = {audio.get()}});
         source = &engine->world().createObject("Tractor").addComponent<AudioSource>();
     }
     void TearDown() override {

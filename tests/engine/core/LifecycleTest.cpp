@@ -163,6 +163,45 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     EXPECT_NEAR(engine->time().unscaledTime, 2.0, 1e-6);
 }
 
+// Notes each hook of the frame it is called in, in the same journal as the components.
+class PhaseProbe : public EngineSystem {
+public:
+    PhaseProbe(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
+    void openFrame() override { note("open"); }
+    void takeInput() override { note("input"); }
+    void fixedStep(float) override { note("step"); }
+    void render() override { note("render"); }
+    void gui() override { note("gui"); }
+    void endFrame() override { note("end"); }
+    void closeFrame() override { note("close"); }
+    void shutDown() override { note("shut down"); }
+
+private:
+    void note(const char* hook) { journal_.push_back(name_ + ":" + hook); }
+    std::string name_;
+    Journal& journal_;
+};
+
+TEST_F(LifecycleTest, EachPhaseRunsItsOwnSystemsInTheirOrderAroundTheWorldsCallbacks) {
+    PhaseProbe early("Early", journal), late("Late", journal);
+    engine->setFrameOrder({.openFrame = {&early},
+                           .takeInput = {&late, &early},
+                           .fixedStep = {&early},
+                           .render = {&late},
+                           .gui = {&early, &late},
+                           .endFrame = {&late},
+                           .closeFrame = {&early, &late},
+                           .shutDown = {&late}});
+    engine->scenes().loadNow("Other");
+    take();
+    frames(1, engine->time().fixedDeltaTime);
+    EXPECT_EQ(take(), (Journal{"Early:open", "Late:input", "Early:input", "D:start", "D:fixed", "Early:step", "D:update",
+                               "D:late", "Late:render", "Early:gui", "Late:gui", "Late:end", "Early:close", "Late:close"}))
+        << "a system takes no part in a phase it is not listed in";
+    engine.reset();
+    EXPECT_EQ(take(), (Journal{"D:disable", "D:destroy", "Late:shut down"})) << "the systems shut down once the objects are gone";
+}
+
 TEST_F(LifecycleTest, FindsActiveObjectsByNameAndTagAndAnyObjectByPath) {
     scene("Tags", R"({"objects": [
         {"name": "Cam", "tag": "CameraTarget", "active": false},

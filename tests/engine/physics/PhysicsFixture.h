@@ -44,7 +44,7 @@ protected:
         engine = std::make_unique<Engine>(registry, Platform{}, dir.path());
         physics = std::make_unique<PhysicsWorld>(*engine);
         engine->provide(*physics);
-        engine->addSystem(*physics);
+        engine->setFrameOrder({.fixedStep = {physics.get()}});
         TriggerLog::journal = &journal;
     }
     ~PhysicsFixture() override {

@@ -40,8 +40,7 @@ class GameServicesTest : public ::testing::Test {
 protected:
     GameServicesTest() {
         registerCatalogue(registry);
-        engine->addSystem(inputFrames);
-        engine->addSystem(physics);
+        engine->setFrameOrder({.takeInput = {&inputFrames}, .fixedStep = {&physics}});
         engine->provide(table);
     }
     ~GameServicesTest() override { engine.reset(); }
