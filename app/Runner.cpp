@@ -101,9 +101,10 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     try {
         std::unique_ptr<FrameHook> hook;
         if (script)
-            hook = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless);
+            hook = std::make_unique<ScriptRunner>(std::move(*script), *engine, *store, engine->get<Input>(), out, options.headless,
+                                                  options.autopilot);
         if (options.demo) {
-            hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out, options.rounds);
+            hook = std::make_unique<Demo>(*engine, *store, engine->get<Input>(), out, options.rounds, options.autopilot);
         } else {
             engine->scenes().loadNow(options.scene);
             // After the build: a scene refused for bad data leaves the store untouched.
