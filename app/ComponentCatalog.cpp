@@ -51,6 +51,7 @@
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
 #include "game/play/LevelHint.h"
+#include "game/tasks/ApproachMarkings.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/Rotate.h"
@@ -70,7 +71,7 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
-    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint>();
+    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint, ApproachMarkings>();
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
                       FuelOffer>();
     registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,

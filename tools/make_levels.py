@@ -153,6 +153,10 @@ BAY_MOUTH = 9.5
 # The silo and the market stand this far along the farm on level 1.
 SILO_Z = 92
 PAD_Z, PAD_LENGTH = 94, 8
+# The market's end point stands on the pad this far along the farm.
+END_POINT_Z = 93
+# The marked approach into the bay and onto the pad reaches this far out from the stop.
+APPROACH_LENGTH = 30
 # The implements' prefabs by the object name the game knows them by.
 PREFABS = {"Cultivator": "Cultivator", "seeddril": "SeedDrill", "Sprayer": "Sprayer", "water_tanker": "WaterTanker", "Trolley": "Trolley"}
 
@@ -312,9 +316,17 @@ def market(x, dz):
         part("Pad", "plane", [0, 0.006, PAD_Z], [7, 1, PAD_LENGTH], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
         part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
         part("Sign", "box", [-4.2, 3.2, 90], [2.4, 1.1, 0.12], "#2f8f46"),
-        {"name": "EndPoint", "position": [0, 1.5, 93],
+        {"name": "EndPoint", "position": [0, 1.5, END_POINT_Z],
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [5, 3, 2]}]},
     ]}
+
+
+def approach(stop, mouth, half_width):
+    """The marked approach into the bay or onto the pad (ApproachMarkings paints it as the level
+    starts, along the stop's line): dashed lines and arrows from 30 m out to the mouth."""
+    return {"name": "Approach", "components": [{"type": "ApproachMarkings", "stop": stop, "length": APPROACH_LENGTH, "mouth": mouth,
+                                                "halfWidth": half_width, "lines": {"color": "#f4f1e8", "unlit": True},
+                                                "arrows": {"color": "#fbfaf5", "unlit": True}}]}
 
 
 def hay_bales(rng):
@@ -370,7 +382,7 @@ def trestle():
         part("LegR", "box", [0.28, (EYE_Y - 0.15) / 2, 0], [0.08, EYE_Y - 0.15, 0.25], wood)]}
 
 
-# What the hints say at each step of LevelHint (hitch, drive, start, work, restart, deliver), a short
+# What the hints say at each step of LevelHint (hitch, drive, start, work, restart, deliver, back up), a short
 # line each, on the banner at the foot of the screen: with the keyboard and mouse, the keys and
 # the controls they press; on a phone, the touch controls alone (the red and green pedals, the
 # wheel, the START button, the camera button), never a key.
@@ -421,8 +433,11 @@ def level_steps(n, task, caption, platform):
         tow = f"Coupled! Tow the trolley to {where}: follow the arrow."
         deliver = ("Hold still on the bay while the trolley fills." if task == "load" else
                    "Hold still on the pad while the wheat is sold.")
+        spot = "bay" if task == "load" else "pad"
+        back = f"You rolled past the {spot}: back up onto it, " + (
+            "holding S (or the red pedal)." if platform == DESKTOP else "holding the red pedal.")
         # No machine to start: the towing steps stand in for the field's.
-        return [hitch, tow, tow, tow, tow, deliver]
+        return [hitch, tow, tow, tow, tow, deliver, back]
     name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
     drive = "drive the combine through the arches to the wheat" if task == "harvest" else "follow the arrow to the wheat"
     again = "; rows count again" if LEVELS[n]["plantsStay"] else ""
@@ -651,6 +666,10 @@ def level(n):
         objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects((route.end_x, route.end_dz))})
     if task == "sell":
         objects.append(market(route.end_x, route.end_dz))
+        # Onto the pad, within the end point's width.
+        objects.append(approach("Market/EndPoint", END_POINT_Z - (PAD_Z - PAD_LENGTH / 2), 2.5))
+    if task == "load":
+        objects.append(approach("Farm/Silo/Bay/LoadingPoint", BAY_MOUTH, BAY_HALF_WIDTH))
     objects += [
         farm(n, task, implement, targets, rng, route),
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5, -12], "components": [

@@ -11,6 +11,8 @@
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/Route.h"
+#include "game/tasks/BayApproach.h"
+#include "game/tasks/FollowTarget.h"
 #include "game/tasks/TruckJoint.h"
 
 namespace furrow {
@@ -46,7 +48,16 @@ LevelHint::Step LevelHint::towing() const {
     const Preferences& store = prefs(*this);
     const float count = hud_->driveScript->count;
     const bool started = LevelRules::startsFull(store.getInt(keys::Level)) ? count < 1.0f : count > 0.0f;
-    return started || Route::current(store) > fieldRoute ? Step::Deliver : Step::Drive;
+    if (started || Route::current(store) > fieldRoute) return Step::Deliver;
+    const Transform* stop = Route::current(store) == fieldRoute ? routeEnd() : nullptr;
+    const Transform& vehicle = hud_->driveScript->transform();
+    return stop && BayApproach::rolledPast(vehicle.position(), vehicle.forward(), *stop) ? Step::BackUp : Step::Drive;
+}
+
+const Transform* LevelHint::routeEnd() const {
+    const FollowTarget* pointer = hud_->driveScript->gameObject().getComponentInChildren<FollowTarget>(true);
+    if (!pointer || fieldRoute < 0 || fieldRoute >= static_cast<int>(pointer->Targets.size())) return nullptr;
+    return pointer->Targets[static_cast<size_t>(fieldRoute)];
 }
 
 std::string LevelHint::times(int presses) {

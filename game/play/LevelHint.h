@@ -8,6 +8,7 @@ namespace furrow {
 
 class GameObject;
 class HudCameraScript;
+class Transform;
 
 // The level's hint: a label that says what to do next, from what the player has already done.
 // `steps` holds a text for each Step in its order for the keyboard and mouse, `touchSteps` the
@@ -20,11 +21,13 @@ class HudCameraScript;
 // Drive: on the way to the field, or towing the trolley to the bay or the market.
 // Start, Work, Restart: at the field with the machine not yet on, on, and off again after work.
 // Deliver: the trolley is at the bay or the market, being loaded or emptied.
+// BackUp: towing, the vehicle has rolled on past the bay or the pad in line with it, and backs
+// straight up onto it (BayApproach).
 class LevelHint : public Component {
 public:
     static void describe(ComponentRegistry& registry);
 
-    enum class Step { Hitch, Drive, Start, Work, Restart, Deliver };
+    enum class Step { Hitch, Drive, Start, Work, Restart, Deliver, BackUp };
 
     GameObject* label = nullptr;
     std::vector<std::string> steps;
@@ -48,6 +51,9 @@ private:
     Step towing() const;
     // `text` with its "{view}" in place.
     std::string withView(std::string text, const std::string& view) const;
+
+    // The stop at the end of the route: the bay's loading point or the market's end point.
+    const Transform* routeEnd() const;
 
     HudCameraScript* hud_ = nullptr;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 namespace furrow {
@@ -10,7 +12,8 @@ class Transform;
 // that is already coming in along the line is led straight in (FieldLane); one beside the bay or
 // across it, close enough that the line lies inside its turning circle (with a trailer behind),
 // is first led back out to a point on the line beyond the bay's mouth, from where it can turn in
-// square.
+// square. One that has rolled on past the stop, still in line with the bay, is led back onto it,
+// reversing, rather than round again.
 struct BayApproach {
     // How far short of the stop, on the line, the vehicle is led first: the bay's length and a
     // towing tractor's turning circle beyond its mouth.
@@ -21,10 +24,31 @@ struct BayApproach {
     static constexpr float kInLineSpread = 0.5f;
     // The cosine of the widest angle to the line at which a vehicle still counts as coming in.
     static constexpr float kComingIn = 0.5f;
+    // A vehicle counts as rolled past from beyond the stop's own reach along the line (the loading
+    // point reaches a little past it) out to this far, heading on along the line, and no further
+    // aside than a bay's half-width and a tractor's width: near enough to back onto it with a
+    // little steering, where turning round would take it into the silo.
+    static constexpr float kPastFrom = 1.0f;
+    static constexpr float kPastReach = 20.0f;
+    static constexpr float kPastAside = 5.0f;
+
+    // The line into a bay: through the stop along its parent's forward axis, level.
+    struct Line {
+        glm::vec3 stop;
+        glm::vec3 axis;
+        // How far along the line `at` lies from the stop (negative short of it), and how far aside.
+        float along(const glm::vec3& at) const;
+        float aside(const glm::vec3& at) const;
+    };
+    // None when the stop has no parent to give the line's direction.
+    static std::optional<Line> lineOf(const Transform& stop);
 
     // Where a vehicle at `from`, heading along `heading`, steers for to come in to `stop`; the stop
     // itself when it has no parent to give the line's direction.
     static glm::vec3 aim(const glm::vec3& from, const glm::vec3& heading, const Transform& stop);
+    // Whether a vehicle at `from`, heading along `heading`, has rolled past `stop` in line with it,
+    // so that backing up brings it onto the stop.
+    static bool rolledPast(const glm::vec3& from, const glm::vec3& heading, const Transform& stop);
 };
 
 }  // namespace furrow

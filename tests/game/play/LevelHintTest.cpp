@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -10,6 +12,7 @@
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/play/LevelHint.h"
+#include "game/tasks/FollowTarget.h"
 #include "game/tasks/TruckJoint.h"
 #include "tests/BothPlatforms.h"
 #include "tests/game/GameFixture.h"
@@ -103,7 +106,9 @@ TEST_P(LevelHintTest, TheHintFollowsWhatThePlayerHasDone) {
     load(scene);
     frames(2);
     const LevelHint& hint = component<LevelHint>("Ui/Hud/Hint");
-    ASSERT_EQ(hint.steps.size(), 6u);
+    // A step for each of LevelHint's, but backing up onto the bay or the pad, which only towing meets.
+    const bool tows = std::find(c.steps.begin(), c.steps.end(), Step::Deliver) != c.steps.end();
+    ASSERT_EQ(hint.steps.size(), tows ? 7u : 6u);
     const UiText& caption = component<UiText>("Ui/Hud/Caption/Label");
     Autopilot autopilot(*engine, input());
     autopilot.setEnabled(true);
@@ -236,6 +241,63 @@ TEST_F(ViewFromAboveHintTest, TheWorkHintCountsThePressesToTheViewFromAbove) {
     EXPECT_EQ(hint.words(Step::Work), work);
     hud.switchCameraFunction();
     EXPECT_EQ(hint.words(Step::Work), work + " View from above: press C 5 times.");
+}
+
+// Level 10 through its real scene: a rig that has rolled on past the silo's bay, in line with it,
+// is told to back up onto it and the pointer points back at it; backing straight up brings the
+// tractor onto the loading point, which holds it, and the hint goes on to the loading.
+class RolledPastHintTest : public GameFixture {
+protected:
+    RolledPastHintTest() : GameFixture(true) {}
+};
+
+TEST_F(RolledPastHintTest, ARigPastTheBayIsToldToBackUpOntoItAndBackingUpLoadsIt) {
+    store->setInt("Level", 10);
+    store->setInt("Vehicle", 1);
+    load("Level10");
+    frames(2);
+    const LevelHint& hint = component<LevelHint>("Ui/Hud/Hint");
+    const HudCameraScript& hud = component<HudCameraScript>("HudCamera");
+    Autopilot autopilot(*engine, input());
+    autopilot.setEnabled(true);
+    for (int i = 0; i < 60 * 60 && store->getInt("NextTarget") < hint.fieldRoute; ++i) {
+        autopilot.drive();
+        frames(1);
+    }
+    ASSERT_EQ(store->getInt("NextTarget"), hint.fieldRoute);
+    autopilot.setEnabled(false);
+    input().pressKey("space");
+    seconds(3.0f);
+    input().releaseKey("space");
+    EXPECT_EQ(hint.current(), Step::Drive);
+    // The bay laid out 8 m behind the stopped rig, facing its way and `aside` to its right: the
+    // rig has rolled past it.
+    const Transform& tractor = hud.Vehicle->transform();
+    Transform& bay = path("Farm/Silo/Bay").transform();
+    glm::vec3 ahead = tractor.forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    const auto rollPast = [&](float aside) {
+        const glm::vec3 right(ahead.z, 0.0f, -ahead.x);
+        bay.setPosition(glm::vec3(tractor.position().x, 0.0f, tractor.position().z) - ahead * 8.0f + right * aside);
+        bay.setRotation(glm::quatLookAt(-ahead, glm::vec3(0, 1, 0)));
+        frames(2);
+    };
+    // Beside the line, the pointer points at the stop itself, not out along the line to the mouth.
+    rollPast(3.0f);
+    EXPECT_EQ(hint.current(), Step::BackUp);
+    EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, "You rolled past the bay: back up onto it, holding S (or the red pedal).");
+    const Transform& pointer = hud.Vehicle->getComponentInChildren<FollowTarget>()->transform();
+    glm::vec3 pointing = pointer.forward(), back = path("Farm/Silo/Bay/LoadingPoint").transform().position() - pointer.position();
+    pointing.y = back.y = 0.0f;
+    EXPECT_GT(glm::dot(glm::normalize(pointing), glm::normalize(back)), 0.995f) << "the pointer points back at the stop";
+    rollPast(0.0f);
+    input().holdAxis("Vertical", -0.6f);
+    for (int i = 0; i < 60 * 15 && store->getInt("NextTarget") == hint.fieldRoute; ++i) frames(1);
+    input().holdAxis("Vertical", std::nullopt);
+    EXPECT_EQ(store->getInt("NextTarget"), hint.fieldRoute + 1) << "backed onto the loading point";
+    frames(60);
+    EXPECT_EQ(hint.current(), Step::Deliver);
 }
 
 }  // namespace

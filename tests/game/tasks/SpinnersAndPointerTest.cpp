@@ -111,8 +111,9 @@ TEST_F(GameFixture, ThePointerLeadsOntoTheBayOfALoadingPoint) {
 
 // Close beside the bay, across it, the line lies inside the turning circle of a tractor and its
 // trolley: the pointer leads out to the bay's mouth first, and only from there in along the line.
-// A vehicle already coming in along the line is led straight in.
-TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstAndInLineStraightIn) {
+// A vehicle already coming in along the line is led straight in; one that rolled on past the stop
+// in line with the bay, straight back onto it.
+TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstInLineStraightInAndRolledPastStraightBack) {
     struct Case {
         const char* what;
         glm::vec3 at;
@@ -123,6 +124,11 @@ TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstAndInLineStraig
         {"beside the bay, heading past it", {-6, 0, 16}, 0, {0, 0, 20 - BayApproach::kRunIn}},
         {"on the line in the approach", {0.5f, 0, 8}, 0, {0, 0, 8 + FieldLane::kLookAhead}},
         {"out past the mouth, turned away", {1, 0, 2}, 180, {0, 0, 2 + FieldLane::kLookAhead}},
+        {"rolled past, in line", {1, 0, 26}, 0, {0, 0, 20}},
+        {"rolled past, beside the bay and askew", {-4, 0, 30}, 20, {0, 0, 20}},
+        {"rolled far past", {0, 0, 20 + BayApproach::kPastReach + 1}, 0, {0, 0, 20 - BayApproach::kRunIn}},
+        {"past and well aside", {7, 0, 26}, 0, {0, 0, 20 - BayApproach::kRunIn}},
+        {"past, turned back to the bay", {0, 0, 26}, 180, {0, 0, 20 - BayApproach::kRunIn}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
