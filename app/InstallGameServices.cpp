@@ -66,7 +66,7 @@ void requireServices(const Engine& engine) {
 std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engine, const Options& options,
                                              const AdSettings& ads) {
     FrameSystems frame;
-    frame.store = &services.make<StoreFrames>(engine.get<PreferenceStore>());
+    frame.store = &services.make<StoreFrames>(engine.get<PreferenceStore>(), engine.notices());
     installInput(services, engine, options, frame);
     installSimulation(services, engine, options, frame);
     std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options, frame);

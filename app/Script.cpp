@@ -1,7 +1,8 @@
 #include "app/Script.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/GivenFile.h"
 
 namespace furrow {
 
@@ -55,13 +56,13 @@ Script Script::parse(const std::string& text) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw std::runtime_error("cannot read the script " + file.string() + ": it is a folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the script " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    // Far longer than any script written by hand or by a recorder.
+    constexpr std::size_t kMaxFileBytes = 4 * GivenFile::kMiB;
+    try {
+        return parse(GivenFile::read(file, kMaxFileBytes));
+    } catch (const GivenFile::Refused& e) {
+        throw std::runtime_error("cannot read the script " + file.string() + ": " + e.what());
+    }
 }
 
 }  // namespace furrow

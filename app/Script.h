@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PrintableText.h"
+
 namespace furrow {
 
 // A script line that cannot run, or an expectation that failed: the message starts with
@@ -11,7 +13,7 @@ namespace furrow {
 class ScriptFailure : public std::runtime_error {
 public:
     ScriptFailure(int line, const std::string& message, int status)
-        : std::runtime_error("script:" + std::to_string(line) + ": " + message), status_(status) {}
+        : std::runtime_error("script:" + std::to_string(line) + ": " + printableText(message)), status_(status) {}
     int status() const { return status_; }
 
 private:

@@ -62,7 +62,7 @@ ScriptStep scene(const Words& w, const ScriptReading&) {
     };
 }
 
-// `expect control|no-control|log|no-log TEXT`
+// `expect control|no-control|log|no-log|notice|no-notice TEXT`
 void oneText(const Words& w) {
     if (w.size() != 3) refuse("expected: expect " + w[1] + " TEXT");
 }
@@ -93,6 +93,30 @@ ScriptStep noLog(const Words& w, const ScriptReading&) {
     oneText(w);
     return [line = w[2]](ScriptContext& s) {
         if (s.engine.log().seen(line)) s.fail("expected no log line \"" + line + "\", got it", 1);
+    };
+}
+
+// Whether a notice the player sees now holds TEXT.
+const Notices::Notice* noticeHolding(const Engine& engine, const std::string& text) {
+    for (const auto& n : engine.notices().shown())
+        if (n.text.find(text) != std::string::npos) return &n;
+    return nullptr;
+}
+
+ScriptStep notice(const Words& w, const ScriptReading&) {
+    oneText(w);
+    return [want = w[2]](ScriptContext& s) {
+        if (noticeHolding(s.engine, want)) return;
+        std::string shown;
+        for (const auto& n : s.engine.notices().shown()) shown += (shown.empty() ? "\"" : ", \"") + n.text + "\"";
+        s.fail("expected a notice holding \"" + want + "\", got " + (shown.empty() ? std::string("none") : shown), 1);
+    };
+}
+
+ScriptStep noNotice(const Words& w, const ScriptReading&) {
+    oneText(w);
+    return [want = w[2]](ScriptContext& s) {
+        if (const auto* n = noticeHolding(s.engine, want)) s.fail("expected no notice holding \"" + want + "\", got \"" + n->text + "\"", 1);
     };
 }
 
@@ -149,7 +173,7 @@ using Reader = ScriptStep (*)(const Words&, const ScriptReading&);
 const std::map<std::string, Reader, std::less<>> kExpectations = {
     {"int", storedInt}, {"float", storedFloat}, {"string", storedString}, {"scene", scene},     {"control", control},
     {"no-control", noControl}, {"text", text},  {"timescale", timescale}, {"log", log},         {"no-log", noLog},
-    {"ad", ad},         {"value", value},
+    {"notice", notice}, {"no-notice", noNotice}, {"ad", ad}, {"value", value},
 };
 
 }  // namespace
@@ -157,7 +181,7 @@ const std::map<std::string, Reader, std::less<>> kExpectations = {
 ScriptStep readExpectation(const ScriptWords& words, const ScriptReading& reading) {
     const auto kind = words.size() > 1 ? kExpectations.find(words[1]) : kExpectations.end();
     if (kind == kExpectations.end())
-        refuse("expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|ad|value ...");
+        refuse("expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ...");
     return kind->second(words, reading);
 }
 

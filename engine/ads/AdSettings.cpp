@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/GivenFile.h"
 #include "engine/core/JsonDocument.h"
 #include "engine/core/SceneError.h"
 
 namespace furrow {
 
 namespace {
+
+// A settings file is a few lines; far more is not one.
+constexpr std::size_t kMaxFileBytes = GivenFile::kMiB;
 
 void onlyMembers(const FieldReader& r, std::initializer_list<const char*> allowed) {
     r.expect(r.isObject(), "an object");
@@ -76,11 +78,13 @@ AdSettings AdSettings::parse(const std::string& text, const std::string& file) {
 }
 
 AdSettings AdSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string(), "", "cannot read the file (missing or unreadable)");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    std::string text;
+    try {
+        text = GivenFile::read(file, kMaxFileBytes);
+    } catch (const GivenFile::Refused& e) {
+        throw SceneError::aboutFile(file.string(), e.what());
+    }
+    return parse(text, file.string());
 }
 
 }  // namespace furrow

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 
     // The same text again shows once, for the full time.
     void show(std::string text, float seconds = kSeconds);
+    // Shown until withdrawn (a state that lasts, as progress that cannot be saved).
+    void hold(std::string text);
+    void withdraw(const std::string& text);
     // Counts down in unscaled time; a notice whose time is up goes.
     void advance(float dt);
     const std::vector<Notice>& shown() const { return shown_; }

@@ -2,9 +2,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/PrintableText.h"
+
 namespace furrow {
 
-// Bad scene data: the file, the JSON pointer inside it and the reason, as one line.
+// Bad scene data: the file, the JSON pointer inside it and the reason, as one printable line.
 class SceneError : public std::runtime_error {
 public:
     SceneError(const std::string& file, const std::string& pointer, const std::string& reason)
@@ -19,7 +21,7 @@ public:
 
 private:
     SceneError(const std::string& where, const std::string& file, const std::string& pointer, const std::string& reason)
-        : std::runtime_error("error: " + where), file_(file), pointer_(pointer), reason_(reason) {}
+        : std::runtime_error("error: " + printableText(where)), file_(file), pointer_(pointer), reason_(reason) {}
 
     std::string file_;
     std::string pointer_;

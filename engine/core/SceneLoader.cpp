@@ -1,15 +1,14 @@
 #include "engine/core/SceneLoader.h"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Euler.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GivenFile.h"
 #include "engine/core/JsonDocument.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/World.h"
@@ -47,7 +46,7 @@ float noise(std::uint64_t seed, std::uint64_t n, std::uint64_t channel) {
 
 // Bounds that no real scene comes near, so that a hostile or broken file is refused in bounded
 // time and memory instead of exhausting the stack or the heap.
-constexpr std::uintmax_t kMaxFileBytes = 16 << 20;
+constexpr std::size_t kMaxFileBytes = 16 * GivenFile::kMiB;
 constexpr int kMaxObjectDepth = 64;
 constexpr long long kMaxObjects = 100000;
 
@@ -74,18 +73,12 @@ std::string SceneLoader::shownPath(const std::filesystem::path& file) const {
 const json& SceneLoader::document(const std::filesystem::path& file, const std::string& shown, bool cache) {
     auto it = documents_.find(file.string());
     if (it != documents_.end() && cache) return it->second.json;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        throw SceneError::aboutFile(shown, std::filesystem::exists(file, ec) ? "cannot read the file" : "no such file");
+    std::string read;
+    try {
+        read = GivenFile::read(file, kMaxFileBytes);
+    } catch (const GivenFile::Refused& e) {
+        throw SceneError::aboutFile(shown, e.what());
     }
-    std::error_code ec;
-    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes)
-        throw SceneError::aboutFile(shown, "too large (" + std::to_string(size) + " bytes; a scene file holds at most " +
-                                               std::to_string(kMaxFileBytes) + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string read = std::move(text).str();
     if (it != documents_.end() && it->second.text == read) return it->second.json;
     if (it != documents_.end()) documents_.erase(it);
     json parsed = parseJsonDocument(read, shown);
@@ -164,7 +157,9 @@ const SceneLoader::Prefab& SceneLoader::prefab(const std::string& name, const Fi
     if (auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
     const std::filesystem::path file = scenesDir_ / "prefabs" / (name + ".json");
     const std::string shown = shownPath(file);
-    if (!std::filesystem::is_regular_file(file)) nameReader.fail("no prefab \"" + name + "\" (" + shown + ")");
+    std::error_code ec;
+    // A file of another kind is there, and refused by name when read.
+    if (!std::filesystem::exists(file, ec)) nameReader.fail("no prefab \"" + name + "\" (" + shown + ")");
     const json& doc = document(file, shown, true);
     return prefabs_.emplace(name, Prefab{std::make_shared<const std::string>(shown), &doc}).first->second;
 }

@@ -79,6 +79,12 @@ float Input::getAxis(std::string_view name) const {
     return 0.0f;
 }
 
+float Input::deviceAxis(std::string_view name) const {
+    if (auto it = heldAxes_.find(name); it != heldAxes_.end()) return it->second;
+    auto it = deviceAxes_.find(name);
+    return it == deviceAxes_.end() ? 0.0f : it->second;
+}
+
 bool Input::axisInUse(std::string_view name) const { return getAxis(name) != 0.0f || anyKeyOf(name); }
 
 std::vector<Touch> Input::touchesAndMouse() const {

@@ -40,6 +40,11 @@ public:
     // "Horizontal", "Vertical" (arrow keys and WASD, eased, or a game controller's stick and
     // triggers, whichever is further from 0), "Mouse X", "Mouse Y" (mouse motion).
     float getAxis(std::string_view name) const;
+    // The way the keys of "Horizontal" or "Vertical" point, not eased: -1, +1, or 0 with none or
+    // both ways held.
+    float keyAxis(std::string_view name) const { return keyTarget(name); }
+    // "Horizontal" or "Vertical" without its keys: a script's hold, else a controller's part.
+    float deviceAxis(std::string_view name) const;
     // Whether the player works "Horizontal" or "Vertical": one of its keys is held, or the axis
     // is off 0 (easing back after a key, a controller's stick, a script's hold).
     bool axisInUse(std::string_view name) const;

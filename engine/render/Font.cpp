@@ -6,6 +6,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/core/GivenFile.h"
 #include "engine/render/GlyphAtlas.h"
 
 namespace furrow {
@@ -14,20 +15,26 @@ namespace {
 
 constexpr int kPadding = 6;
 constexpr unsigned char kOnEdge = 128;
+// The largest faces (whole CJK sets) are some 20 MiB.
+constexpr std::size_t kMaxFaceBytes = 64 * GivenFile::kMiB;
 
 }  // namespace
 
 struct Font::Face {
-    std::vector<unsigned char> data;
+    std::string data;
+    const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(data.data()); }
     stbtt_fontinfo info{};
 };
 
 Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::filesystem::path& cacheFolder)
     : face_(std::make_unique<Face>()), atlas_(atlas) {
-    if (!GlyphCache::readAll(file, face_->data))
-        throw std::runtime_error("cannot read the font " + file.string() + " (is fonts-dejavu-core installed?)");
-    const int offset = stbtt_GetFontOffsetForIndex(face_->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&face_->info, face_->data.data(), offset))
+    try {
+        face_->data = GivenFile::read(file, kMaxFaceBytes);
+    } catch (const GivenFile::Refused& e) {
+        throw std::runtime_error("cannot read the font " + file.string() + ": " + e.what() + " (is fonts-dejavu-core installed?)");
+    }
+    const int offset = stbtt_GetFontOffsetForIndex(face_->bytes(), 0);
+    if (offset < 0 || !stbtt_InitFont(&face_->info, face_->bytes(), offset))
         throw std::runtime_error("not a TrueType font: " + file.string());
     scale_ = stbtt_ScaleForPixelHeight(&face_->info, kBaseSize);
     int ascent = 0, descent = 0, gap = 0;
@@ -38,7 +45,7 @@ Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::file
     // The key covers the face's bytes and every setting that shapes a glyph's field.
     const float settings[] = {kBaseSize, kDistancePerPixel, static_cast<float>(kPadding), static_cast<float>(kOnEdge)};
     const auto seed = GlyphCache::checksum(reinterpret_cast<const std::uint8_t*>(settings), sizeof settings);
-    const std::uint64_t key = GlyphCache::checksum(face_->data.data(), face_->data.size(), seed);
+    const std::uint64_t key = GlyphCache::checksum(face_->bytes(), face_->data.size(), seed);
     cache_ = std::make_unique<GlyphCache>(cacheFolder.empty() ? cacheFolder : cacheFolder / (file.stem().string() + ".glyphs"), key);
 }
 

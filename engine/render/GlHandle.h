@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace furrow {
 

@@ -7,6 +7,15 @@ namespace furrow {
 
 namespace {
 
+// Shaders are written once, in the GLSL that OpenGL 3.3 and OpenGL ES 3.0 share; the version line
+// comes with the context, and ES has a fragment shader say how precise its floats and shadow
+// samplers are.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+#else
+constexpr const char* kPreamble = "#version 330 core\n";
+#endif
+
 std::string infoLog(GLuint id, bool program) {
     GLint length = 0;
     program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
@@ -17,8 +26,8 @@ std::string infoLog(GLuint id, bool program) {
 
 GLuint compile(const std::string& name, GLenum kind, const std::string& text) {
     const GLuint id = glCreateShader(kind);
-    const char* source = text.c_str();
-    glShaderSource(id, 1, &source, nullptr);
+    const char* sources[] = {kPreamble, text.c_str()};
+    glShaderSource(id, 2, sources, nullptr);
     glCompileShader(id);
     GLint ok = 0;
     glGetShaderiv(id, GL_COMPILE_STATUS, &ok);

@@ -2,14 +2,15 @@
 #include <string>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <glm/glm.hpp>
 
 #include "engine/render/ShaderError.h"
 
 namespace furrow {
 
-// A linked GLSL program with its uniforms looked up by name once. It is compiled when first
+// A linked GLSL program with its uniforms looked up by name once. Its sources start below the
+// version line, which it puts in for the context it is compiled for. It is compiled when first
 // used, not when made: a software rasteriser spends milliseconds on each, and a frame that never
 // draws with it (the sun out of view, no shadows yet) should not pay for it.
 class GlProgram {

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
+
+#include "engine/core/GivenFile.h"
 
 namespace furrow {
 
@@ -19,6 +19,8 @@ constexpr char kMagic[8] = {'F', 'R', 'W', 'G', 'L', 'Y', 'P', 'H'};
 constexpr std::uint32_t kVersion = 2;
 // A glyph is drawn at a fixed size; anything larger is not a glyph of ours.
 constexpr int kMaxSide = 512;
+// Every glyph of a face at that size is far less; a larger file is not a cache of ours.
+constexpr std::size_t kMaxFileBytes = 64 * GivenFile::kMiB;
 
 // magic, version, count, key, payload size, payload checksum
 constexpr std::size_t kHeaderSize = 8 + 4 + 4 + 8 + 8 + 8;
@@ -93,18 +95,6 @@ std::uint64_t GlyphCache::checksum(const std::uint8_t* bytes, std::size_t size, 
     return h;
 }
 
-bool GlyphCache::readAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
 GlyphCache::GlyphCache(std::filesystem::path file, std::uint64_t key) : file_(std::move(file)), key_(key) {
     if (!file_.empty()) load();
 }
@@ -121,18 +111,23 @@ void GlyphCache::add(char32_t codepoint, Bitmap bitmap) {
 
 // All or nothing: one fault anywhere and the cache starts empty.
 void GlyphCache::load() {
-    std::vector<std::uint8_t> file;
-    readAll(file_, file);
-    if (file.size() < kHeaderSize || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return;
-    Reader header(file.data() + sizeof kMagic, kHeaderSize - sizeof kMagic);
+    std::string bytes;
+    try {
+        bytes = GivenFile::read(file_, kMaxFileBytes);
+    } catch (const GivenFile::Refused&) {
+        return;
+    }
+    const auto* file = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (bytes.size() < kHeaderSize || std::memcmp(file, kMagic, sizeof kMagic) != 0) return;
+    Reader header(file + sizeof kMagic, kHeaderSize - sizeof kMagic);
     std::uint64_t version = 0, count = 0, key = 0, size = 0, sum = 0;
     header.take(version, 4);
     header.take(count, 4);
     header.take(key, 8);
     header.take(size, 8);
     header.take(sum, 8);
-    if (version != kVersion || key != key_ || size != file.size() - kHeaderSize) return;
-    const std::uint8_t* payload = file.data() + kHeaderSize;
+    if (version != kVersion || key != key_ || size != bytes.size() - kHeaderSize) return;
+    const std::uint8_t* payload = file + kHeaderSize;
     if (checksum(payload, size) != sum) return;
     std::unordered_map<char32_t, Bitmap> found;
     Reader in(payload, size);
@@ -178,6 +173,9 @@ bool GlyphCache::save() {
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     const bool written = writeAll(fd, bytes);
+    // An empty folder in the cache's place holds nothing of anyone's: it gives way (remove
+    // takes none that is not empty). A file of any other kind is renamed over.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file_, ec))) std::filesystem::remove(file_, ec);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), file_.c_str()) != 0) {
         ::unlink(temp.c_str());

@@ -2,8 +2,6 @@
 
 namespace furrow {
 
-OffscreenTarget::OffscreenTarget(Colour colour) : format_(colour) {}
-
 bool OffscreenTarget::resize(glm::ivec2 size) {
     if (size == size_ && framebuffer_) return complete_;
     GLuint fb = 0, rb = 0;
@@ -14,8 +12,7 @@ bool OffscreenTarget::resize(glm::ivec2 size) {
     colour_ = GlTexture(genTexture());
     size_ = size;
     glBindTexture(GL_TEXTURE_2D, colour_.get());
-    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Colour::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, size.x, size.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

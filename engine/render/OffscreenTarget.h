@@ -5,14 +5,10 @@
 
 namespace furrow {
 
-// A picture to draw into instead of the window: a colour texture and a depth buffer. The
-// scene's picture holds sRGB (the framebuffer encodes linear light as it writes); a plain one
-// takes what is written as it is.
+// A picture to draw into instead of the window: a colour texture, which stores what is written
+// as it is (the shaders write sRGB), and a depth buffer.
 class OffscreenTarget {
 public:
-    enum class Colour { Srgb, Plain };
-
-    explicit OffscreenTarget(Colour colour);
     // Gives the picture this size, keeping it when it already has it; false when the driver
     // cannot make it.
     bool resize(glm::ivec2 size);
@@ -22,7 +18,6 @@ public:
     GLuint texture() const { return colour_.get(); }
 
 private:
-    Colour format_;
     glm::ivec2 size_{0};
     bool complete_ = false;
     GlFramebuffer framebuffer_;

@@ -36,13 +36,6 @@ bool visible(const Frustum& f, const MeshBatcher::Range& r) {
     return f.intersectsSphere(0.5f * (r.low + r.high), 0.5f * glm::length(r.high - r.low));
 }
 
-// Whether the window's framebuffer encodes linear light for the screen when asked to.
-bool windowEncodes() {
-    GLint encoding = GL_LINEAR;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
-    return encoding == GL_SRGB;
-}
-
 float largestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -61,8 +54,6 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
       shadows_(kShadowMapSize),
-      skipDecode_(epoxy_has_gl_extension("GL_EXT_texture_sRGB_decode")),
-      windowEncodes_(windowEncodes()),
       fonts_(fonts),
       painter_(textures_, &fonts.atlas()) {}
 
@@ -94,10 +85,10 @@ void Renderer::render() {
     prepare();
     const glm::ivec2 window = window_.drawableSize();
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(window) * scale_.scale() + 0.5f), glm::ivec2(1));
-    stats_.straight = straightAllowed_ && size == window && windowEncodes_;
+    stats_.straight = straightAllowed_ && size == window;
     if (stats_.straight) {
-        // At full scale the scene goes straight into a window that encodes for the screen: no
-        // picture to fill and stretch over it.
+        // At full scale the scene goes straight into the window: no picture to fill and stretch
+        // over it.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, window.x, window.y);
         drawScene();
@@ -118,6 +109,7 @@ void Renderer::render() {
 }
 
 void Renderer::openFrame() {
+    fence_.frameOpens();
     stats_ = {};
     drawPendingShadows();
     readyPresent();
@@ -128,7 +120,7 @@ void Renderer::readyPresent() {
     // does is compiled and run once (on one pixel, drawn over by this frame) as the next frame
     // opens, not the first time the render scale drops, in the middle of a level.
     if (!lastFrameStraight_ || present_.compiled() || (scale_.fixed() && scale_.scale() == RenderScale::kHighest)) return;
-    OffscreenTarget dot(OffscreenTarget::Colour::Srgb);
+    OffscreenTarget dot;
     dot.resize({1, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     present(dot, {1, 1});
@@ -209,7 +201,8 @@ void Renderer::setView(const Environment& env, float aspect) {
     shownCamera_ = camera;
     view_.camera = camera != nullptr;
     view_.sky = camera ? camera->drawSky : false;
-    view_.background = camera ? linearRgba(camera->backgroundColor) : glm::vec4(0.08f, 0.1f, 0.12f, 1.0f);
+    view_.background = camera ? glm::vec4(camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1.0f)
+                              : glm::vec4(0.313f, 0.349f, 0.381f, 1.0f);
     view_.sunColor = linearRgb(env.sunColor) * env.sunIntensity;
     view_.ambientSky = linearRgb(env.ambientSky) * env.ambientIntensity;
     view_.ambientGround = linearRgb(env.ambientGround) * env.ambientIntensity;
@@ -340,7 +333,6 @@ void Renderer::drawFrame(OffscreenTarget& picture, glm::ivec2 size) {
 }
 
 void Renderer::drawScene() {
-    glEnable(GL_FRAMEBUFFER_SRGB);
     glDepthMask(GL_TRUE);
     glClearColor(view_.background.r, view_.background.g, view_.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -368,7 +360,6 @@ void Renderer::drawScene() {
         glBindVertexArray(0);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 void Renderer::present(const OffscreenTarget& picture, glm::ivec2 size) {
@@ -377,10 +368,8 @@ void Renderer::present(const OffscreenTarget& picture, glm::ivec2 size) {
     glDisable(GL_BLEND);
     present_.use();
     present_.set("uPicture", 0);
-    present_.set("uEncode", skipDecode_ ? 0 : 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture.texture());
-    if (skipDecode_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SRGB_DECODE_EXT, GL_SKIP_DECODE_EXT);
     glBindVertexArray(emptyVao_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -493,13 +482,10 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale) {
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     // The shadows the next frame will show, as a frame drawn after this one would.
     drawPendingShadows();
-    OffscreenTarget scene(OffscreenTarget::Colour::Srgb), shot(OffscreenTarget::Colour::Plain);
-    if (!scene.resize({width, height}) || !shot.resize({width, height}))
+    OffscreenTarget shot;
+    if (!shot.resize({width, height}))
         return "cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height);
-    drawFrame(scene, {width, height});
-    shot.bind();
-    present(scene, {width, height});
-    ++stats_.drawCalls;
+    drawFrame(shot, {width, height});
     painter_.paint(overlay_, units);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -12,6 +12,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/ScreenCapture.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/FrameFence.h"
 #include "engine/render/GlHandle.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuGeometry.h"
@@ -40,9 +41,10 @@ class Window;
 // Draws the scene through the active camera into an off-screen picture at the render scale's
 // share of the window: the sky dome, shadow-mapped sunlight with hemisphere ambient and
 // distance fog, library meshes instanced by mesh and material (nearest first, so hidden pixels
-// are not shaded), run-time meshes batched in world space. The picture is stretched onto the
-// window (at full scale the scene is drawn into the window itself, where it encodes for the
-// screen), and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
+// are not shaded), run-time meshes batched in world space. Light is worked out linear and
+// written encoded for the screen (sRGB) by the shaders themselves, so any framebuffer serves. The
+// picture is stretched onto the window (at full scale the scene is drawn into the window itself),
+// and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
 // again only when the sun, its square or a shadow caster moved, a frame behind the picture: once
 // the picture is shown, as the next frame opens. A caster that has moved is from then on drawn
 // over a copy of what stands still. Programs are compiled when first drawn with. It also
@@ -99,6 +101,7 @@ private:
     struct View {
         bool camera = false;
         bool sky = true;
+        // As seen on the screen (sRGB), as the frame is cleared to it.
         glm::vec4 background{0.0f};
         glm::mat4 viewProjection{1.0f};
         glm::vec3 eye{0.0f};
@@ -152,6 +155,7 @@ private:
     Engine& engine_;
     Window& window_;
     RenderRegistry& registry_;
+    FrameFence fence_;
     TextureCache textures_;
     MaterialTable materials_;
     GlProgram scene_;
@@ -171,13 +175,7 @@ private:
     // Meshes of casters that have moved: the still map leaves them out.
     std::unordered_set<const GpuGeometry*> movers_;
     std::uint64_t registryChanges_ = ~std::uint64_t{0};
-    OffscreenTarget picture_{OffscreenTarget::Colour::Srgb};
-    // The driver gives the picture's sRGB bytes to the present pass as they are; without that
-    // the pass encodes the decoded light itself.
-    bool skipDecode_ = false;
-    // The window's framebuffer encodes linear light for the screen, so the scene can be drawn
-    // into it straight at full scale.
-    bool windowEncodes_ = false;
+    OffscreenTarget picture_;
     bool lastFrameStraight_ = false;
     bool straightAllowed_ = true;
     RenderScale scale_;

@@ -4,6 +4,30 @@ namespace furrow::shaders {
 
 namespace {
 
+// Light to what the screen shows: every pass that writes colour writes sRGB, so the window and
+// the pictures drawn apart are plain framebuffers that store what they are given. Light past
+// white is white, as a framebuffer that encoded would clamp it.
+const char* const encodeFunction = R"(
+vec3 encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+)";
+
+// The sky's light in a direction: the sky dome's vertices and the sun's disc both take it.
+const char* const skyFunction = R"(
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+vec3 skyLight(vec3 dir) {
+    vec3 sky = mix(uHorizon, uTop, sqrt(clamp(dir.y, 0.0, 1.0)));
+    sky = mix(sky, uGround, 1.0 - smoothstep(-0.15, 0.0, dir.y));
+    return sky + uSunColor * (pow(max(dot(dir, uSunDirection), 0.0), 16.0) * 0.2);
+}
+)";
+
 const char* const sceneVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
@@ -49,7 +73,7 @@ void main() {
 // Faces are lit flat: the normal is the surface's own, from how the position changes across
 // the screen (in the flat variant, from the model, once a vertex), turned towards the eye so
 // that either side of a two-sided face is lit as seen.
-// The colour is linear light: the framebuffer encodes it for the screen.
+// The light is worked out linear, and written encoded.
 const char* const sceneFragmentBody = R"(
 in vec3 vWorld;
 in vec2 vUV;
@@ -107,59 +131,54 @@ void main() {
     }
 #endif
     colour = mix(uFogColor, colour, exp2(-dot(toEye, toEye) * uFogFactor));
-    fragColor = vec4(colour, base.a);
+    fragColor = vec4(encode(colour), base.a);
 }
 )";
 
-std::string variant(SceneVariant v, const char* body) {
+std::string variant(SceneVariant v, const std::string& body) {
     const char* define = v == SceneVariant::Cutout ? "#define CUTOUT\n" : v == SceneVariant::Flat ? "#define FLAT\n" : "";
-    return std::string("#version 330 core\n") + define + body;
+    return define + body;
 }
 
 }  // namespace
 
 std::string sceneVertex(SceneVariant v) { return variant(v, sceneVertexBody); }
-std::string sceneFragment(SceneVariant v) { return variant(v, sceneFragmentBody); }
+std::string sceneFragment(SceneVariant v) { return variant(v, encodeFunction + std::string(sceneFragmentBody)); }
 
-const char* const depthVertex = R"(#version 330 core
+const std::string depthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const depthFragment = R"(#version 330 core
+const std::string depthFragment = R"(
 void main() {}
 )";
 
 // The sky dome: its colour is worked out per vertex; the dome sits on the far plane, drawn
 // after solid geometry, so it fills only what nothing covers.
-const char* const skyVertex = R"(#version 330 core
+const std::string skyVertex = std::string(skyFunction) + R"(
 layout(location = 0) in vec3 aDirection;
 uniform mat4 uViewProjection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
 out vec3 vColor;
 void main() {
     vec3 dir = normalize(aDirection);
-    vec3 sky = mix(uHorizon, uTop, sqrt(clamp(dir.y, 0.0, 1.0)));
-    sky = mix(sky, uGround, smoothstep(0.0, -0.15, dir.y));
-    vColor = sky + uSunColor * (pow(max(dot(dir, uSunDirection), 0.0), 16.0) * 0.2);
+    vColor = skyLight(dir);
     gl_Position = (uViewProjection * vec4(dir, 0.0)).xyww;
 }
 )";
 
-const char* const skyFragment = R"(#version 330 core
+const std::string skyFragment = std::string(encodeFunction) + R"(
 in vec3 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() { fragColor = vec4(encode(vColor), 1.0); }
 )";
 
-// The sun's disc: a small quad about the sun's direction, added onto the sky.
-const char* const sunVertex = R"(#version 330 core
+// The sun's disc: a small quad about the sun's direction, added onto the sky. What it adds is
+// the step in encoded colour from the sky alone to the sky with the sun, so the sum is the sky
+// and the sun added as light.
+const std::string sunVertex = R"(
 uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform float uSize;
@@ -173,20 +192,19 @@ void main() {
 }
 )";
 
-const char* const sunFragment = R"(#version 330 core
+const std::string sunFragment = std::string(encodeFunction) + skyFunction + R"(
 in vec3 vDirection;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    float sun = max(dot(normalize(vDirection), uSunDirection), 0.0);
-    fragColor = vec4(uSunColor * pow(sun, 1200.0) * 4.0, 1.0);
+    vec3 dir = normalize(vDirection);
+    vec3 sky = skyLight(dir);
+    vec3 sun = uSunColor * pow(max(dot(dir, uSunDirection), 0.0), 1200.0) * 4.0;
+    fragColor = vec4(encode(sky + sun) - encode(sky), 1.0);
 }
 )";
 
-// The scene picture onto the screen, scaled to fill it. `uEncode`: the picture's texture gives
-// linear light, which is encoded here for the screen (where the driver cannot skip decoding).
-const char* const presentVertex = R"(#version 330 core
+// The scene's picture onto the screen, scaled to fill it.
+const std::string presentVertex = R"(
 out vec2 vUV;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
@@ -195,19 +213,14 @@ void main() {
 }
 )";
 
-const char* const presentFragment = R"(#version 330 core
+const std::string presentFragment = R"(
 in vec2 vUV;
 uniform sampler2D uPicture;
-uniform bool uEncode;
 out vec4 fragColor;
-void main() {
-    vec3 c = texture(uPicture, vUV).rgb;
-    if (uEncode) c = mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(texture(uPicture, vUV).rgb, 1.0); }
 )";
 
-const char* const paintVertex = R"(#version 330 core
+const std::string paintVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
@@ -232,7 +245,7 @@ void main() {
 
 // vShape: half width, half height, corner radius, kind (0 picture, 1 glyph, 2 plain colour).
 // Pictures come from sRGB textures and are encoded back, so the UI blends as the eye sees it.
-const char* const paintFragment = R"(#version 330 core
+const std::string paintFragment = std::string(encodeFunction) + R"(
 in vec2 vUV;
 in vec4 vColor;
 in vec2 vLocal;
@@ -240,9 +253,6 @@ in vec4 vShape;
 in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-vec3 encode(vec3 c) {
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
-}
 void main() {
     if (vShape.w > 0.5 && vShape.w < 1.5) {
         float d = texture(uTexture, vUV).r;

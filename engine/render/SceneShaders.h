@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The GLSL sources of the renderer's passes.
+// The GLSL sources of the renderer's passes, below their version line (GlProgram puts it in).
 namespace furrow::shaders {
 
 // Cutout: pixels less than half opaque are discarded (solid surfaces with see-through
@@ -11,15 +11,15 @@ namespace furrow::shaders {
 enum class SceneVariant { Solid, Cutout, Flat };
 std::string sceneVertex(SceneVariant variant);
 std::string sceneFragment(SceneVariant variant);
-extern const char* const depthVertex;
-extern const char* const depthFragment;
-extern const char* const skyVertex;
-extern const char* const skyFragment;
-extern const char* const sunVertex;
-extern const char* const sunFragment;
-extern const char* const presentVertex;
-extern const char* const presentFragment;
-extern const char* const paintVertex;
-extern const char* const paintFragment;
+extern const std::string depthVertex;
+extern const std::string depthFragment;
+extern const std::string skyVertex;
+extern const std::string skyFragment;
+extern const std::string sunVertex;
+extern const std::string sunFragment;
+extern const std::string presentVertex;
+extern const std::string presentFragment;
+extern const std::string paintVertex;
+extern const std::string paintFragment;
 
 }  // namespace furrow::shaders

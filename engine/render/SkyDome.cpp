@@ -37,6 +37,17 @@ bool sunInView(const glm::mat4& viewProjection, const glm::vec3& toSun) {
     return std::none_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 4; });
 }
 
+// Both programs work out the sky's light from the look.
+void use(GlProgram& program, const glm::mat4& viewProjection, const SkyDome::Look& look) {
+    program.use();
+    program.set("uViewProjection", viewProjection);
+    program.set("uTop", look.top);
+    program.set("uHorizon", look.horizon);
+    program.set("uGround", look.ground);
+    program.set("uSunDirection", look.toSun);
+    program.set("uSunColor", look.sunColor);
+}
+
 }  // namespace
 
 SkyDome::SkyDome()
@@ -75,13 +86,7 @@ SkyDome::SkyDome()
 int SkyDome::draw(const glm::mat4& viewProjection, const Look& look) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    dome_.use();
-    dome_.set("uViewProjection", viewProjection);
-    dome_.set("uTop", look.top);
-    dome_.set("uHorizon", look.horizon);
-    dome_.set("uGround", look.ground);
-    dome_.set("uSunDirection", look.toSun);
-    dome_.set("uSunColor", look.sunColor);
+    use(dome_, viewProjection, look);
     glBindVertexArray(vao_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
     if (!sunInView(viewProjection, look.toSun)) {
@@ -90,10 +95,7 @@ int SkyDome::draw(const glm::mat4& viewProjection, const Look& look) {
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    sun_.use();
-    sun_.set("uViewProjection", viewProjection);
-    sun_.set("uSunDirection", look.toSun);
-    sun_.set("uSunColor", look.sunColor);
+    use(sun_, viewProjection, look);
     sun_.set("uSize", kSunSize);
     glBindVertexArray(emptyVao_.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

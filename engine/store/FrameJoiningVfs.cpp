@@ -5,21 +5,26 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/store/WalOwnership.h"
+
 namespace furrow {
 
 namespace {
 
 constexpr int kFrameHeader = 24;
+constexpr int kLogHeader = 32;
 constexpr const char* kName = "furrow-frame-joining";
 
 sqlite3_vfs* realVfs = nullptr;
 
-// A log file: the real file lives in the bytes after this struct. A frame's header is held
-// until its page comes, at the very next offset, and both go out in one write; anything else
-// first writes out what is held.
+// A store or its log: the real file lives in the bytes after this struct. In a log, a frame's
+// header is held until its page comes, at the very next offset, and both go out in one write;
+// anything else first writes out what is held.
 struct JoinedFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool log;
+    const char* name;  // SQLite's, valid until the file is closed
     sqlite3_int64 heldAt;
     int held;
     unsigned char header[kFrameHeader];
@@ -53,6 +58,12 @@ int writeJoined(JoinedFile* j, const void* page, int amount) {
 
 int fileWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     JoinedFile* j = joinedFile(f);
+    if (!j->log) return offset == 0 ? WalOwnership::writeFirstPage(j->real, data, amount) : j->real->pMethods->xWrite(j->real, data, amount, offset);
+    if (offset == 0 && amount == kLogHeader) {
+        // The log starts afresh: the store knows it as its own before it is there.
+        if (const int rc = WalOwnership::stamp(sqlite3_database_file_object(j->name), static_cast<const unsigned char*>(data)); rc != SQLITE_OK)
+            return rc;
+    }
     if (j->held != 0 && offset == j->heldAt + kFrameHeader) return writeJoined(j, data, amount);
     if (const int rc = release(f); rc != SQLITE_OK) return rc;
     if (amount != kFrameHeader) return j->real->pMethods->xWrite(j->real, data, amount, offset);
@@ -130,12 +141,14 @@ const sqlite3_io_methods kMethods = {
     fileUnfetch,
 };
 
-// Any file but a log is the real layer's own, opened in place.
+// Any file but a store or its log is the real layer's own, opened in place.
 int fileOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-    if ((flags & SQLITE_OPEN_WAL) == 0) return realVfs->xOpen(realVfs, name, f, flags, outFlags);
+    if ((flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_DB)) == 0) return realVfs->xOpen(realVfs, name, f, flags, outFlags);
     JoinedFile* j = joinedFile(f);
     std::memset(j, 0, sizeof *j);
     j->real = reinterpret_cast<sqlite3_file*>(j + 1);
+    j->log = (flags & SQLITE_OPEN_WAL) != 0;
+    j->name = name;
     const int rc = realVfs->xOpen(realVfs, name, j->real, flags, outFlags);
     if (j->real->pMethods) j->base.pMethods = &kMethods;
     return rc;

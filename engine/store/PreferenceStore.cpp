@@ -7,47 +7,35 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <vector>
 
+#include "engine/core/GivenFile.h"
+#include "engine/core/PrintableText.h"
 #include "engine/store/FloatBits.h"
 #include "engine/store/JsonText.h"
 #include "engine/store/SqliteError.h"
 #include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreFiles.h"
+#include "engine/store/StoreSchema.h"
+#include "engine/store/WalOwnership.h"
 
 namespace furrow {
 
 namespace {
 
-// Marks a file as ours ("FRRW"), so another program's SQLite database is never taken for a store.
-constexpr int32_t kApplicationId = 0x46525257;
-constexpr int32_t kSchemaVersion = 1;
-
-// Type codes are the Value alternatives counted from 1. A float is kept as its 32-bit pattern
-// in an integer, because SQLite's REAL would turn NaN into NULL.
-std::string createSchemaSql() {
-    return "BEGIN IMMEDIATE;"
-           "CREATE TABLE prefs("
-           "  key TEXT PRIMARY KEY NOT NULL,"
-           "  type INTEGER NOT NULL,"  // 1 int, 2 float (bit pattern), 3 string
-           "  value ANY NOT NULL"
-           ") STRICT, WITHOUT ROWID;"
-           "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-           "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
-           "COMMIT;";
-}
+// More keys than any store of the game will hold: a file with more is not one of ours.
+constexpr int64_t kMostRows = 100000;
+// Bad keys named in a log line; the rest are counted.
+constexpr size_t kNamedBadRows = 5;
 
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
-
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.string() + suffix);
+    return StoreFiles::withSuffix(file, suffix);
 }
 
 int64_t queryInt(SqliteDatabase& db, std::string_view sql) {
@@ -73,52 +61,10 @@ bool fitsInt32(SqliteStatement& row, int column) {
     return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
-std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool anyExists(const std::filesystem::path& file) {
-    if (std::filesystem::exists(file)) return true;
-    return std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](const char* s) { return std::filesystem::exists(withSuffix(file, s)); });
-}
-
-// "<file>.damaged-<stamp>", with "-2", "-3", ... only if an earlier damage in the same second
-// already took that name.
-std::filesystem::path freeDamagedName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + timeStamp();
-    std::filesystem::path target(base);
-    for (int n = 2; anyExists(target); ++n) target = base + "-" + std::to_string(n);
-    return target;
-}
-
-void moveWithCompanions(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::rename(from, to);
-    for (const char* suffix : kCompanions) {
-        const auto companion = withSuffix(from, suffix);
-        if (std::filesystem::exists(companion)) std::filesystem::rename(companion, withSuffix(to, suffix));
-    }
-}
-
-// Keys in log lines are cut short: a damaged file may hold a key of any length.
-std::string shownKey(const std::string& key) {
+// Keys in log lines are cut short and made printable: a damaged file may hold any bytes.
+std::string shownKey(std::string_view key) {
     constexpr size_t kShown = 64;
-    return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
-}
-
-// The whole file, or nothing when it cannot be read.
-std::string readFile(const std::filesystem::path& file) {
-    std::string bytes;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return bytes;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
-    std::fclose(f);
-    return bytes;
+    return printableText(key.size() <= kShown ? key : key.substr(0, kShown)) + (key.size() <= kShown ? "" : "...");
 }
 
 bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::variant<int32_t, float, std::string>& b) {
@@ -128,10 +74,23 @@ bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::va
     return a == b;
 }
 
+// What the player is told of a failed save.
+std::string savingProblemFor(const SqliteError& e, const std::filesystem::path& file) {
+    if (e.code() == SQLITE_FULL)
+        return "Progress is not being saved: the disk is full (save file " + file.string() + "). It is saved as soon as there is room.";
+    return "Progress is not being saved: the save file " + file.string() + " cannot be written (" + e.what() +
+           "). It is saved as soon as it can be.";
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Logger log) : file_(std::move(file)), log_(std::move(log)) {
-    if (auto why = openForWriting()) keepInMemory(*why);
+    // Reading a named pipe or a device in its place could wait or run for ever.
+    if (auto kind = StoreFiles::inTheWay(file_)) {
+        keepInMemory(*kind, false);
+    } else if (auto why = openForWriting()) {
+        keepInMemory(*why, true);
+    }
 }
 
 PreferenceStore::~PreferenceStore() { close(); }
@@ -139,6 +98,7 @@ PreferenceStore::~PreferenceStore() { close(); }
 void PreferenceStore::close() {
     if (db_ && !pending_.empty()) {
         try {
+            if (failing_) makeRoom();
             writePending();
         } catch (const SqliteError& e) {
             say("prefs store " + file_.string() + " closed with " + std::to_string(pending_.size()) +
@@ -159,15 +119,81 @@ std::optional<std::string> PreferenceStore::openForWriting() {
     if (auto why = lock_.take(file_)) return why;
     try {
         createPrivateFile();
-        auto damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
-        if (!damage) return std::nullopt;
+        return openAndRecover();
+    } catch (const SqliteError& e) {
+        return std::string(e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+        return e.code().message();
+    }
+}
+
+// Opens the file as a store, setting aside what in it or beside it is not one. Returns why the
+// store cannot be written.
+std::optional<std::string> PreferenceStore::openAndRecover() {
+    setForeignLogAside();
+    auto damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
+    if (damage && onlyTheLogIsDamaged()) {
+        const auto target = StoreFiles::moveLogAside(file_);
+        say("prefs store " + file_.string() + " does not fit the log beside it (" + *damage + "); moved the log aside to " +
+            target.string() + "; the store opens as it was at its last save");
+        tell("Your save file did not fit the log of changes beside it; it opens as it was last saved. The log was kept as " +
+             target.string() + ".");
+        damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
+    }
+    if (damage) {
         if (auto why = recoverFrom(*damage)) return why;
         createPrivateFile();
         if (auto again = openAndLoad(SqliteDatabase::Mode::ReadWrite)) return "still unreadable after moving it aside: " + *again;
-        return std::nullopt;
-    } catch (const SqliteError& e) {
-        return std::string(e.what());
     }
+    if (!badRows_.empty()) dropBadRows();
+    return std::nullopt;
+}
+
+// SQLite would replay another store's log into this one.
+void PreferenceStore::setForeignLogAside() {
+    if (WalOwnership::check(file_) != WalOwnership::Verdict::Foreign) return;
+    const auto target = StoreFiles::moveLogAside(file_);
+    say("prefs store " + file_.string() + ": the log beside it is not its own; moved it aside to " + target.string() +
+        "; the store opens as it was at its last save");
+    tell("A log of changes beside your save file belonged to another one; it was kept as " + target.string() + ".");
+}
+
+// A store copied back from a backup meets the log its last run left: the pages of that log do
+// not fit it. Whether the file alone, as it was, is a whole store.
+bool PreferenceStore::onlyTheLogIsDamaged() {
+    if (!std::filesystem::exists(withSuffix(file_, "-wal"))) return false;
+    const bool whole = !openAndLoad(SqliteDatabase::Mode::Snapshot).has_value();
+    values_.clear();
+    badRows_.clear();
+    return whole;
+}
+
+// The file is kept as it was, so that nothing is lost for good; the store goes on without the
+// bad rows, which it says.
+void PreferenceStore::dropBadRows() {
+    std::filesystem::path copy;
+    try {
+        copy = StoreFiles::copyAside(file_);
+    } catch (const std::filesystem::filesystem_error& e) {
+        keepInMemory("some of it cannot be read, and it cannot be copied aside (" + e.code().message() + ")", true);
+        return;
+    }
+    std::string named;
+    for (size_t i = 0; i < badRows_.size() && i < kNamedBadRows; ++i)
+        named += (i ? ", " : "") + ("\"" + shownKey(badRows_[i].key) + "\" (" + badRows_[i].why + ")");
+    if (badRows_.size() > kNamedBadRows) named += " and " + std::to_string(badRows_.size() - kNamedBadRows) + " more";
+    SqliteStatement remove(*db_, "DELETE FROM prefs WHERE key = ?1");
+    run(*begin_);
+    for (const BadRow& row : badRows_) {
+        remove.bind(1, row.key);
+        run(remove);
+    }
+    run(*commit_);
+    const std::string keys = badRows_.size() == 1 ? "1 key" : std::to_string(badRows_.size()) + " keys";
+    say("prefs store " + file_.string() + ": dropped " + keys + " that could not be read: " + named +
+        "; the file as it was is kept as " + copy.string());
+    tell("Some saved values could not be read and were reset. The old file was kept as " + copy.string() + ".");
+    badRows_.clear();
 }
 
 // Missing folders are made private to the user; folders that exist are left as they are.
@@ -208,6 +234,7 @@ void PreferenceStore::createPrivateFile() const {
 // Trouble with the disk or the folder is thrown as SqliteError.
 std::optional<std::string> PreferenceStore::openAndLoad(SqliteDatabase::Mode mode) {
     const bool writable = mode == SqliteDatabase::Mode::ReadWrite;  // the other modes only read
+    if (auto damage = StoreFiles::tooLarge(file_)) return damage;
     try {
         db_ = std::make_unique<SqliteDatabase>(file_, mode);
         db_->setCheckpointOnClose(false);
@@ -234,7 +261,8 @@ std::optional<std::string> PreferenceStore::openAndLoad(SqliteDatabase::Mode mod
     return std::nullopt;
 }
 
-// Only reads until the file is known to be a store, so a foreign file is moved aside as found.
+// Only reads until the file is known to be a store, so a foreign file is moved aside as found;
+// and reads no row before its schema is known to be exactly the store's.
 std::optional<std::string> PreferenceStore::checkAndLoad(bool writable) {
     const int64_t applicationId = queryInt(*db_, "PRAGMA application_id");
     const int64_t version = queryInt(*db_, "PRAGMA user_version");
@@ -242,58 +270,63 @@ std::optional<std::string> PreferenceStore::checkAndLoad(bool writable) {
         if (writable) startFresh();
         return std::nullopt;
     }
-    if (applicationId != kApplicationId) return "not a preference store: another program's SQLite database";
-    if (version != kSchemaVersion) return "unknown store version " + std::to_string(version);
+    if (applicationId != StoreSchema::kApplicationId) return "not a preference store: another program's SQLite database";
+    if (version != StoreSchema::kVersion) return "unknown store version " + std::to_string(version);
+    if (auto mismatch = StoreSchema::mismatch(*db_)) return mismatch;
     if (auto check = queryText(*db_, "PRAGMA quick_check"); check != "ok") {
         return "integrity check failed: " + firstProblem(check);
     }
     if (auto damage = loadRows()) return damage;
-    if (writable) useWal();
+    if (writable) {
+        useWal();
+        WalOwnership::adopt(*db_);
+    }
     return std::nullopt;
 }
 
 std::optional<std::string> PreferenceStore::loadRows() {
-    std::optional<SqliteStatement> rows;
-    try {
-        rows.emplace(*db_, "SELECT key, type, value FROM prefs");
-    } catch (const SqliteError& e) {
-        return std::string("wrong schema: ") + e.what();
-    }
-    while (rows->step()) {
-        if (auto damage = loadRow(*rows)) return damage;
+    SqliteStatement rows(*db_, "SELECT key, type, value FROM prefs");
+    int64_t count = 0;
+    while (rows.step()) {
+        if (++count > kMostRows) return "more than " + std::to_string(kMostRows) + " keys; a store of the game holds a few dozen";
+        loadRow(rows);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> PreferenceStore::loadRow(SqliteStatement& row) {
-    if (row.columnType(0) != SQLITE_TEXT) return "a key is not text";
+// A row that holds no value of its type is left out, and remembered.
+void PreferenceStore::loadRow(SqliteStatement& row) {
     std::string key(row.columnText(0));
     const int64_t type = row.columnType(1) == SQLITE_INTEGER ? row.columnInt(1) : 0;
     switch (type) {
         case 1:
             if (!fitsInt32(row, 2)) break;
             values_.emplace(std::move(key), static_cast<int32_t>(row.columnInt(2)));
-            return std::nullopt;
+            return;
         case 2:
             if (!fitsInt32(row, 2)) break;
             values_.emplace(std::move(key), floatOfBits(static_cast<uint32_t>(row.columnInt(2))));
-            return std::nullopt;
+            return;
         case 3:
             if (row.columnType(2) != SQLITE_TEXT) break;
             values_.emplace(std::move(key), std::string(row.columnText(2)));
-            return std::nullopt;
+            return;
         default:
-            return "key \"" + shownKey(key) + "\" has unknown type code " + std::to_string(type);
+            badRows_.push_back({std::move(key), "unknown type code " + std::to_string(type)});
+            return;
     }
-    return "key \"" + shownKey(key) + "\" holds a value that does not fit its type code " + std::to_string(type);
+    badRows_.push_back({std::move(key), "a value that does not fit its type code " + std::to_string(type)});
 }
 
 // Rows are a few bytes, and every commit writes whole pages to the log: small pages make a
-// write about a third faster than SQLite's default 4 KiB. Only possible before the first table.
+// write about a third faster than SQLite's default 4 KiB. Only possible before the first table,
+// as is keeping the bytes by which the store knows its own log.
 void PreferenceStore::startFresh() {
     db_->exec("PRAGMA page_size = 1024");
+    WalOwnership::reserve(*db_);
     useWal();
-    db_->exec(createSchemaSql().c_str());
+    StoreSchema::create(*db_);
+    WalOwnership::adopt(*db_);
 }
 
 // WAL with synchronous=NORMAL: a commit is in the log file once it returns, so a crash of the
@@ -308,6 +341,7 @@ void PreferenceStore::closeDatabase() {
     dropStatements();
     db_.reset();
     values_.clear();
+    badRows_.clear();
 }
 
 void PreferenceStore::dropStatements() {
@@ -320,8 +354,7 @@ void PreferenceStore::dropStatements() {
 std::optional<std::string> PreferenceStore::recoverFrom(const std::string& damage) {
     std::filesystem::path target;
     try {
-        target = freeDamagedName(file_);
-        moveWithCompanions(file_, target);
+        target = StoreFiles::moveAside(file_);
     } catch (const std::filesystem::filesystem_error& e) {
         return "it is damaged (" + damage + ") and cannot be moved aside (" + e.code().message() + ")";
     }
@@ -331,14 +364,16 @@ std::optional<std::string> PreferenceStore::recoverFrom(const std::string& damag
     return std::nullopt;
 }
 
-// The game goes on with what can be read of the file, without ever writing it.
-void PreferenceStore::keepInMemory(const std::string& why) {
+// The game goes on with what can be read of the file (when it may be read at all), without
+// ever writing it.
+void PreferenceStore::keepInMemory(const std::string& why, bool readable) {
     closeDatabase();
     lock_.release();
     // Without a log file the file alone holds everything, and a snapshot makes no -wal or -shm.
     using Mode = SqliteDatabase::Mode;
     const bool logged = std::filesystem::exists(withSuffix(file_, "-wal"));
     for (const Mode mode : logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
+        if (!readable) break;
         try {
             loadWithoutLocks(mode);
             break;
@@ -346,6 +381,7 @@ void PreferenceStore::keepInMemory(const std::string& why) {
             values_.clear();
         }
     }
+    badRows_.clear();
     say("prefs store " + file_.string() + " cannot be written (" + why + "); progress will not be saved in this run");
     tell("Progress will not be saved: the save file " + file_.string() + " cannot be written (" + why + ").");
 }
@@ -369,9 +405,7 @@ void PreferenceStore::loadWithoutLocks(SqliteDatabase::Mode mode) {
 // The file's bytes and the head of its log (which counts the log's restarts).
 std::string PreferenceStore::committedState() const {
     constexpr size_t kLogHeader = 32;
-    std::string wal = readFile(withSuffix(file_, "-wal"));
-    wal.resize(std::min(wal.size(), kLogHeader));
-    return readFile(file_) + '\0' + wal;
+    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(withSuffix(file_, "-wal"), kLogHeader);
 }
 
 void PreferenceStore::tell(const std::string& notice) {
@@ -425,15 +459,23 @@ void PreferenceStore::set(std::string_view key, Value value) {
 void PreferenceStore::commit() {
     holding_ = false;
     if (!db_ || pending_.empty()) return;
+    if (failing_ && !pace_.due(SavePace::Clock::now())) return;
+    save();
+}
+
+void PreferenceStore::save() {
     const size_t count = pending_.size();
     try {
+        if (failing_) makeRoom();
         writePending();
     } catch (const SqliteError& e) {
         if (!failing_) {
             say("prefs store " + file_.string() + " could not save " + pendingKeys() + " (" + e.what() +
-                "); the values are kept for this run and saving is retried with the next commit");
+                "); the values are kept for this run and saving is tried again until it succeeds");
         }
         failing_ = true;
+        savingProblem_ = savingProblemFor(e, file_);
+        pace_.failed(SavePace::Clock::now());
         return;
     }
     if (failing_) {
@@ -441,7 +483,12 @@ void PreferenceStore::commit() {
             " values that were kept in memory");
     }
     failing_ = false;
+    savingProblem_.clear();
+    pace_.succeeded();
 }
+
+// The log holds the room its commits took, until it is folded into the file and cut short.
+void PreferenceStore::makeRoom() { db_->execIgnoringErrors("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void PreferenceStore::writeRow(const std::string& key, const Value& value) {
     upsert_->bind(1, key);

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/store/Preferences.h"
+#include "engine/store/SavePace.h"
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/StoreLock.h"
 
@@ -25,11 +27,17 @@ public:
     using Logger = std::function<void(const std::string&)>;
 
     // Opens or creates the store file (creating its folders, private to the user). A file that
-    // is not a valid store is moved aside to "<file>.damaged-YYYYMMDD-HHMMSS" (its -wal/-shm
-    // too), reported through `log`, and the store starts empty; nothing is ever silently erased.
+    // is not a valid store (not an SQLite file of ours, a schema other than the store's own, a
+    // damaged page) is moved aside to "<file>.damaged-YYYYMMDD-HHMMSS" (its -wal/-shm too),
+    // reported through `log`, and the store starts empty; nothing is ever silently erased. A
+    // store whose rows read but for a few keeps the good ones: a copy of the file as it was is
+    // kept under such a name, and the bad keys are named and dropped. A log (-wal) left beside
+    // the file that is not its own (another store's; the store's own from before a backup was
+    // copied over it) is moved aside under such a name, and the file opens as it is.
     // A store that cannot be written (a read-only folder or file, another game using it, a
     // damaged file that cannot be moved aside) keeps the values it can read for this run, in
-    // memory only; it says why through `log`, and notice() tells the player.
+    // memory only; it says why through `log`, and notice() tells the player. One that is not a
+    // file at all (a named pipe, a device) is not read either.
     PreferenceStore(std::filesystem::path file, Logger log);
     ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
@@ -41,8 +49,9 @@ public:
     bool hasKey(std::string_view key) const override;
 
     // A write of the value the key already holds writes nothing. A write that cannot be saved
-    // keeps its value for this run, is logged once, and is saved with the next commit that
-    // reaches the disk.
+    // (a full disk) keeps its value for this run; the store says so once, and savingProblem()
+    // says why until it can save again. Later commits try again at a gentle pace, first making
+    // room by folding the log into the file and cutting it short, and save every value kept.
     void setInt(std::string_view key, int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
@@ -63,6 +72,8 @@ public:
     const std::string& notice() const { return notice_; }
     // False when the store keeps its values in memory only.
     bool saving() const { return db_ != nullptr; }
+    // While the values written cannot be saved: what the player is told; else empty.
+    const std::string& savingProblem() const { return savingProblem_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -74,20 +85,29 @@ private:
     };
     using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
+    struct BadRow {
+        std::string key;
+        std::string why;
+    };
+
     std::optional<std::string> openForWriting();
+    std::optional<std::string> openAndRecover();
+    void setForeignLogAside();
+    bool onlyTheLogIsDamaged();
+    void dropBadRows();
     std::optional<std::string> createFolder() const;
     std::optional<std::string> writable() const;
     void createPrivateFile() const;
     std::optional<std::string> openAndLoad(SqliteDatabase::Mode mode);
     std::optional<std::string> checkAndLoad(bool writable);
     std::optional<std::string> loadRows();
-    std::optional<std::string> loadRow(SqliteStatement& row);
+    void loadRow(SqliteStatement& row);
     void startFresh();
     void useWal();
     void closeDatabase();
     void dropStatements();
     std::optional<std::string> recoverFrom(const std::string& damage);
-    void keepInMemory(const std::string& why);
+    void keepInMemory(const std::string& why, bool readable);
     void loadWithoutLocks(SqliteDatabase::Mode mode);
     std::string committedState() const;
     void tell(const std::string& notice);
@@ -97,6 +117,8 @@ private:
     void set(std::string_view key, Value value);
     void writeRow(const std::string& key, const Value& value);
     static void run(SqliteStatement& statement);
+    void save();
+    void makeRoom();
     void writePending();
     std::string pendingKeys() const;
     void say(const std::string& line) const;
@@ -113,8 +135,12 @@ private:
     std::unique_ptr<SqliteStatement> commit_;
     // Keys whose latest value has not reached the disk yet.
     std::set<std::string> pending_;
+    // Rows of the file that read as no value, left out of values_.
+    std::vector<BadRow> badRows_;
     bool holding_ = false;
     bool failing_ = false;
+    SavePace pace_;
+    std::string savingProblem_;
 };
 
 }  // namespace furrow

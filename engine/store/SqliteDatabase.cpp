@@ -27,6 +27,27 @@ std::string snapshotUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
+// A save file may come from anyone (players share them): SQLite is told to trust nothing in it.
+// No view or trigger runs, no function in its schema is trusted, no write may damage the file
+// itself, and no string, row or statement may grow past what a store of preferences needs.
+int defend(sqlite3* db) {
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
+                             SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
+        if (const int rc = sqlite3_db_config(db, option, 0, nullptr); rc != SQLITE_OK) return rc;
+    }
+    if (const int rc = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK) return rc;
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, SqliteDatabase::kMostBytes);
+    sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
+    sqlite3_limit(db, SQLITE_LIMIT_COLUMN, 64);
+    sqlite3_limit(db, SQLITE_LIMIT_EXPR_DEPTH, 64);
+    sqlite3_limit(db, SQLITE_LIMIT_COMPOUND_SELECT, 4);
+    sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, 8);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 1);  // the one VACUUM makes
+    sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 64);
+    sqlite3_limit(db, SQLITE_LIMIT_TRIGGER_DEPTH, 1);
+    return sqlite3_exec(db, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
@@ -40,6 +61,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
             break;
     }
     // Without locks there is no shared index of the log: SQLite builds its own in memory.
+    if (rc == SQLITE_OK) rc = defend(db_);
     if (rc == SQLITE_OK && mode == Mode::ReadOnly) rc = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

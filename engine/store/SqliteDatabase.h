@@ -5,9 +5,12 @@ struct sqlite3;
 
 namespace furrow {
 
-// One open SQLite connection. Every failure is thrown as SqliteError.
+// One open SQLite connection, opened defensively: it runs no view or trigger and trusts no
+// schema, and its strings and rows are limited. Every failure is thrown as SqliteError.
 class SqliteDatabase {
 public:
+    // The longest string or row a connection reads or writes.
+    static constexpr int kMostBytes = 8 << 20;
     // ReadWrite creates the file if missing. ReadOnly reads the file and its log without taking
     // a lock (the game that writes the store holds its locks for the whole run) and never
     // changes them. Snapshot reads the file alone, as it is, ignoring its log.

@@ -7,8 +7,9 @@ namespace furrow {
 
 // One game at a time per store: an exclusive lock on "<store>.lock" beside the store, held for
 // as long as the store is open. A second game would keep its own copy of the values in memory
-// and write over the first's, so it gets no lock and does not save. The lock file is never
-// removed: removing it would let two games lock two different files of the same name.
+// and write over the first's, so it gets no lock and does not save. The game that holds the
+// lock removes the file as it lets go, so none is left behind; a game that locked a file just
+// removed sees it is no longer the one of that name, and takes the lock anew.
 class StoreLock {
 public:
     StoreLock() = default;
@@ -21,6 +22,9 @@ public:
     void release();
 
 private:
+    std::optional<std::string> tryOnce(bool& again);
+
+    std::string file_;
     int fd_ = -1;
 };
 

@@ -143,7 +143,7 @@ void DriveScript::update() {
 
 // Late, so that the wheel and the pedals have had their frame; the torques act from the next
 // physics step either way.
-void DriveScript::lateUpdate() { drive(DriverInputs::gather(*this, Platform == furrow::Platform::kDesktopHostId)); }
+void DriveScript::lateUpdate() { drive(DriverInputs::gather(*this, keySteering_, Platform == furrow::Platform::kDesktopHostId)); }
 
 void DriveScript::drive(const DriverInputs& in) {
     if (in.steer) steer = *in.steer;

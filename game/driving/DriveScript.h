@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/driving/KeySteering.h"
 #include "game/tasks/TaskFlow.h"
 
 namespace furrow {
@@ -106,6 +107,7 @@ private:
     void switchWork(bool on);
 
     TaskFlow tasks_{*this};
+    KeySteering keySteering_;
 };
 
 }  // namespace furrow

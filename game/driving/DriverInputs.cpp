@@ -1,9 +1,13 @@
 #include "game/driving/DriverInputs.h"
 
+#include <cmath>
+
+#include "engine/core/GameTime.h"
 #include "engine/input/Input.h"
 #include "engine/store/Preferences.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/DriverSeat.h"
+#include "game/driving/KeySteering.h"
 #include "game/driving/SteeringController.h"
 #include "game/driving/TouchRace.h"
 #include "game/platform/GameServices.h"
@@ -19,14 +23,16 @@ constexpr const char* kBrakeKey = "space";
 
 }  // namespace
 
-DriverInputs DriverInputs::gather(const DriveScript& vehicle, bool keyboard) {
+DriverInputs DriverInputs::gather(const DriveScript& vehicle, KeySteering& keySteering, bool keyboard) {
     DriverInputs in;
     const Input& input = services(vehicle).input;
-    const bool steering = keyboard && input.axisInUse(kSteerAxis);
+    const float keys = keySteering.advance(keyboard ? input.keyAxis(kSteerAxis) : 0.0f, services(vehicle).time.deltaTime);
+    const float device = keyboard ? input.deviceAxis(kSteerAxis) : 0.0f;
+    const bool steering = keySteering.engaged() || device != 0.0f;
     const bool throttling = keyboard && input.axisInUse(kThrottleAxis);
     const SteeringController* wheel = DriverSeat::of(vehicle).wheel;
     if (steering) {
-        in.steer = input.getAxis(kSteerAxis) * vehicle.maxSteer;
+        in.steer = (std::fabs(device) > std::fabs(keys) ? device : keys) * vehicle.maxSteer;
     } else if (prefs(vehicle).getInt(keys::Tilt) == 1) {
         in.steer = input.acceleration().x * vehicle.maxSteer;
     } else if (wheel && wheel->feeds(vehicle)) {

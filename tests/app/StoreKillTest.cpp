@@ -51,7 +51,7 @@ public:
     Engine engine(registry, Platform{}, folder / "scenes");
     PreferenceStore& store = installStore(services, engine, folder / "prefs.sqlite");
     FrameSystems frame;
-    frame.store = &services.make<StoreFrames>(store);
+    frame.store = &services.make<StoreFrames>(store, engine.notices());
     engine.setFrameOrder(frame.order());
     engine.scenes().loadNow("Writing");
     for (;;) {

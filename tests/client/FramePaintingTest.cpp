@@ -388,15 +388,15 @@ TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
 
 // A program that does not build says which it is and why, when it is first used.
 TEST_F(FramePaintingTest, AProgramThatDoesNotBuildIsNamedWhenFirstUsed) {
-    const std::string vertex = "#version 330 core\nout vec2 vUV;\nvoid main() { vUV = vec2(0.0); gl_Position = vec4(0.0); }\n";
-    const std::string fragment = "#version 330 core\nin vec2 vUV;\nout vec4 c;\nvoid main() { c = vec4(vUV, 0.0, 1.0); }\n";
+    const std::string vertex = "out vec2 vUV;\nvoid main() { vUV = vec2(0.0); gl_Position = vec4(0.0); }\n";
+    const std::string fragment = "in vec2 vUV;\nout vec4 c;\nvoid main() { c = vec4(vUV, 0.0, 1.0); }\n";
     struct Case {
         std::string vertex, fragment, error;
     };
     const Case cases[] = {
-        {"#version 330 core\nvoid main() { gl_Position = nothing; }\n", fragment, "shader broken (vertex) does not compile: "},
-        {vertex, "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0) * }\n", "shader broken (fragment) does not compile: "},
-        {vertex, "#version 330 core\nout vec4 c;\nvec4 shade();\nvoid main() { c = shade(); }\n", "shader broken does not link: "},
+        {"void main() { gl_Position = nothing; }\n", fragment, "shader broken (vertex) does not compile: "},
+        {vertex, "out vec4 c;\nvoid main() { c = vec4(1.0) * }\n", "shader broken (fragment) does not compile: "},
+        {vertex, "out vec4 c;\nvec4 shade();\nvoid main() { c = shade(); }\n", "shader broken does not link: "},
     };
     for (const Case& c : cases) {
         GlProgram program("broken", c.vertex, c.fragment);

@@ -1,6 +1,7 @@
 #include "engine/render/GlyphCache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -56,8 +57,8 @@ TEST_F(GlyphCacheTest, SavedGlyphsComeBackAsTheyWereInTheNextRun) {
 }
 
 // The checksum sees a change to any one byte, in the whole words and in the tail after them,
-// and where the bytes stand; reading a file gives all of its bytes.
-TEST_F(GlyphCacheTest, TheChecksumSeesEveryByteAndAFileIsReadWhole) {
+// and where the bytes stand.
+TEST_F(GlyphCacheTest, TheChecksumSeesEveryByte) {
     for (const std::size_t size : {1u, 7u, 8u, 9u, 23u, 64u}) {
         std::vector<std::uint8_t> bytes(size);
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 1);
@@ -74,30 +75,34 @@ TEST_F(GlyphCacheTest, TheChecksumSeesEveryByteAndAFileIsReadWhole) {
             EXPECT_NE(GlyphCache::checksum(bytes.data(), size), sum) << "first and last swapped, " << size;
         }
     }
-    std::vector<std::uint8_t> read = {1, 2, 3};
-    ASSERT_TRUE(GlyphCache::readAll(file_, read));
-    EXPECT_EQ(std::string(read.begin(), read.end()), whole_);
-    EXPECT_FALSE(GlyphCache::readAll(dir_ / "none", read));
 }
 
-// Whatever is wrong with the file, the cache starts empty, and the next save writes it whole.
+// Whatever is wrong with the file, the cache starts empty, and the next save writes it whole:
+// over a file of another kind too (an empty folder, a named pipe, which would hang a read), and
+// over a file of any size (one that claims 1.5 GB is not read at all).
 TEST_F(GlyphCacheTest, ADamagedOrForeignFileIsIgnoredAndWrittenAnew) {
+    const auto bytes = [](std::function<std::string(std::string)> damage) {
+        return [damage](const fs::path& file, const std::string& whole) { writeBytes(file, damage(whole)); };
+    };
     const struct {
         const char* what;
-        std::function<std::string(std::string)> damage;
+        std::function<void(const fs::path&, const std::string&)> make;
         std::uint64_t key;
     } cases[] = {
-        {"another font's", [](std::string s) { return s; }, kKey + 1},
-        {"cut short", [](std::string s) { return s.substr(0, s.size() - 3); }, kKey},
-        {"one pixel changed", [](std::string s) { s[s.size() - 1] ^= 1; return s; }, kKey},
-        {"a longer file", [](std::string s) { return s + "x"; }, kKey},
-        {"another version", [](std::string s) { s[8] = 9; return s; }, kKey},
-        {"not a cache", [](std::string) { return std::string("GIF89a and more bytes than a header holds"); }, kKey},
-        {"empty", [](std::string) { return std::string(); }, kKey},
+        {"another font's", bytes([](std::string s) { return s; }), kKey + 1},
+        {"cut short", bytes([](std::string s) { return s.substr(0, s.size() - 3); }), kKey},
+        {"one pixel changed", bytes([](std::string s) { s[s.size() - 1] ^= 1; return s; }), kKey},
+        {"a longer file", bytes([](std::string s) { return s + "x"; }), kKey},
+        {"another version", bytes([](std::string s) { s[8] = 9; return s; }), kKey},
+        {"not a cache", bytes([](std::string) { return std::string("GIF89a and more bytes than a header holds"); }), kKey},
+        {"empty", bytes([](std::string) { return std::string(); }), kKey},
+        {"an empty folder", [](const fs::path& f, const std::string&) { fs::remove(f); fs::create_directory(f); }, kKey},
+        {"a named pipe", [](const fs::path& f, const std::string&) { fs::remove(f); ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, kKey},
+        {"1.5 GB", [](const fs::path& f, const std::string& whole) { writeBytes(f, whole); fs::resize_file(f, 1536ull << 20); }, kKey},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(file_, c.damage(whole_));
+        c.make(file_, whole_);
         GlyphCache cache(file_, c.key);
         EXPECT_EQ(cache.find(U'A'), nullptr);
         cache.add(U'Z', bitmap(2, 2, 1));

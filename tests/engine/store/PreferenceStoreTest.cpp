@@ -15,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "engine/store/FloatBits.h"
 #include "tests/TestSupport.h"
@@ -349,18 +350,35 @@ INSTANTIATE_TEST_SUITE_P(
                        rawSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
                    },
                    "another program's SQLite database"},
-        DamageCase{"UnknownTypeCode",
+        DamageCase{"AViewInPlaceOfTheTable",
+                   [](const fs::path& f) {
+                       fs::create_directories(f.parent_path());
+                       rawSql(f, "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                                 "SELECT n + 1 FROM r) SELECT 'k' || n, 1, n FROM r;"
+                                 "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+                   },
+                   "not the store's schema: it holds a view \"prefs\""},
+        DamageCase{"ATriggerOnSaving",
                    [](const fs::path& f) {
                        makeStore(f, 3);
-                       rawSql(f, "UPDATE prefs SET type = 9 WHERE key = 'key1'");
+                       rawSql(f, "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
+                                 "INSERT INTO spill SELECT randomblob(1000000) FROM prefs; END;");
                    },
-                   "key \"key1\" has unknown type code 9"},
-        DamageCase{"ValueOfAnotherType",
+                   "not the store's schema: it holds a table \"spill\", a trigger \"grow\" beside its table"},
+        DamageCase{"ATableOfAnotherShape",
+                   [](const fs::path& f) {
+                       fs::create_directories(f.parent_path());
+                       rawSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT NULL, "
+                                 "CHECK (length(value) < 5)) STRICT, WITHOUT ROWID;"
+                                 "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+                   },
+                   "not the store's schema: it holds a table \"prefs\" of another shape"},
+        DamageCase{"AnIndexBeside",
                    [](const fs::path& f) {
                        makeStore(f, 3);
-                       rawSql(f, "UPDATE prefs SET type = 1 WHERE key = 'key2'");
+                       rawSql(f, "CREATE INDEX byValue ON prefs(value)");
                    },
-                   "key \"key2\" holds a value that does not fit its type code 1"},
+                   "not the store's schema: it holds a index \"byValue\" beside its table"},
         DamageCase{"NewerVersion",
                    [](const fs::path& f) {
                        makeStore(f, 1);
@@ -471,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_directories(d / "prefs.sqlite");
                            return d / "prefs.sqlite";
                        },
-                       "unable to open", "{}"},
+                       "it is a folder, not a regular file", "{}"},
         UnwritableCase{"ReadOnlyFolder",
                        [](const fs::path& d) {
                            fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
@@ -586,13 +604,14 @@ private:
     rlimit saved_{};
 };
 
-TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetried) {
+TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetriedAtAGentlePace) {
     auto store = open();
     store->setInt("Level", 1);
     const fs::path wal = file_.string() + "-wal";
     {
         FileSizeLimit full(fs::file_size(wal));
         store->setInt("Level", 2);
+        EXPECT_THAT(store->savingProblem(), HasSubstr("Progress is not being saved: the save file " + file_.string()));
         store->setInt("TotalEarning", 300);
         store->setString("GameOver", "Crash");
         EXPECT_EQ(store->getInt("Level"), 2);
@@ -602,9 +621,14 @@ TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetried) {
         EXPECT_THAT(log_[0], HasSubstr("prefs store " + file_.string() + " could not save \"Level\" ("));
     }
     EXPECT_EQ(onDisk()->getInt("Level"), 1) << "the failed writes did reach the disk after all";
+    store->setInt("Vehicle", 1);
+    EXPECT_EQ(log_.size(), 1u) << "tried again at once, not after a while";
+    EXPECT_EQ(onDisk()->getInt("Vehicle"), 0);
+    std::this_thread::sleep_for(SavePace::kFirstWait);
     store->setInt("Vehicle", 2);
     ASSERT_EQ(log_.size(), 2u);
     EXPECT_EQ(log_[1], "prefs store " + file_.string() + " can save again; saved 4 values that were kept in memory");
+    EXPECT_EQ(store->savingProblem(), "");
 
     auto reopened = onDisk();
     EXPECT_EQ(reopened->getInt("Level"), 2);
@@ -613,11 +637,33 @@ TEST_F(PreferenceStoreTest, AWriteThatCannotBeSavedIsKeptLoggedOnceAndRetried) {
     EXPECT_EQ(reopened->getInt("Vehicle"), 2);
 }
 
+// The log keeps the room its commits took: with no more room on the disk, the store folds it
+// into the file and cuts it short, and saves in the room that gave.
+TEST_F(PreferenceStoreTest, AStoreOutOfRoomMakesRoomByFoldingItsLogAndSavesEveryValue) {
+    auto store = open();
+    for (int i = 0; i < 200; ++i) store->setString("Filler" + std::to_string(i % 20), std::string(300, 'a' + i % 26));
+    const fs::path wal = file_.string() + "-wal";
+    FileSizeLimit full(fs::file_size(wal));
+    store->holdWrites();
+    for (int i = 0; i < 30; ++i) store->setInt("Key" + std::to_string(i), i);
+    store->commit();
+    ASSERT_NE(store->savingProblem(), "") << "the log had room to spare";
+    std::this_thread::sleep_for(SavePace::kFirstWait);
+    store->setInt("Level", 7);
+    EXPECT_EQ(store->savingProblem(), "");
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_THAT(log_[1], HasSubstr("can save again; saved 31 values"));
+    EXPECT_LT(fs::file_size(wal), 32u * 1024) << "the log was not cut short";
+    auto reopened = onDisk();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(reopened->getInt("Key" + std::to_string(i)), i);
+    EXPECT_EQ(reopened->getInt("Level"), 7);
+}
+
 TEST_F(PreferenceStoreTest, ValuesStillUnsavedAtCloseAreLogged) {
     auto store = open();
     store->setInt("Level", 1);
     {
-        FileSizeLimit full(fs::file_size(file_.string() + "-wal"));
+        FileSizeLimit full(100);  // not even the log's first page, nor the file's second
         store->setInt("Level", 2);
         store->setInt("TotalEarning", 300);
         store.reset();
@@ -625,6 +671,45 @@ TEST_F(PreferenceStoreTest, ValuesStillUnsavedAtCloseAreLogged) {
     ASSERT_EQ(log_.size(), 2u);
     EXPECT_THAT(log_[1], HasSubstr("prefs store " + file_.string() + " closed with 2 unsaved values ("));
     EXPECT_EQ(open()->getInt("Level"), 1);
+}
+
+// One bad row costs only itself: every key that reads stays, the bad ones are named and
+// dropped, and the file as it was is kept aside, bad rows and all.
+TEST_F(PreferenceStoreTest, ARowThatCannotBeReadCostsOnlyItsOwnKey) {
+    {
+        auto store = open();
+        store->setInt("Level", 3);
+        store->setInt("TotalEarning", 250);
+        store->setString("GameOver", "Crash");
+    }
+    rawSql(file_, "INSERT INTO prefs VALUES('Vehicle', 1, 'three'), ('UnlockedLevel', 1, 99999999999), "
+                  "('Tilt', 3, x'0102'), ('Odd', 9, 1), ('Rotatespeed', 2, 1.5)");
+    auto store = open();
+    EXPECT_EQ(store->toJson(), R"({"GameOver":"Crash","Level":3,"TotalEarning":250})");
+    const auto copies = damagedFiles();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0], "prefs store " + file_.string() +
+                           ": dropped 5 keys that could not be read: \"Odd\" (unknown type code 9), \"Rotatespeed\" (a value that "
+                           "does not fit its type code 2), \"Tilt\" (a value that does not fit its type code 3), \"UnlockedLevel\" "
+                           "(a value that does not fit its type code 1), \"Vehicle\" (a value that does not fit its type code 1); "
+                           "the file as it was is kept as " + copies[0].string());
+    EXPECT_THAT(store->notice(), HasSubstr("Some saved values could not be read and were reset. The old file was kept as " + copies[0].string()));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(copies[0].c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 8) << "the copy keeps the good rows and the bad";
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+
+    store->setInt("Vehicle", 2);
+    store.reset();
+    log_.clear();
+    EXPECT_EQ(open()->toJson(), R"({"GameOver":"Crash","Level":3,"TotalEarning":250,"Vehicle":2})");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(damagedFiles().size(), 1u);
 }
 
 }  // namespace

@@ -227,24 +227,52 @@ protected:
     }
 };
 
-TEST_F(DesktopSteeringTest, AKeyRampsTheSteerToFullInAThirdOfASecondAndBackWhenLetGoAndTheWheelShowsIt) {
+TEST_F(DesktopSteeringTest, AHeldKeyBuildsTheSteerSteadilyToFullLockInSixTenthsOfASecondAndLetGoItStraightensInThreeTenths) {
     input().pressKey("a");
-    frames(5);
-    EXPECT_NEAR(drive().steer, -25.0f * 5.0f / 20.0f, 1e-3f);
+    frames(18);
+    EXPECT_NEAR(drive().steer, -25.0f / 2.0f, 1e-3f) << "half way at 0.3 s";
     EXPECT_LT(drawnTop().x, 95.0f) << "left is anticlockwise: the top of the wheel goes left";
     EXPECT_NEAR(wheel().shownTurn(), drive().steer * 10.0f, 1e-3f);
-    frames(15);
-    EXPECT_NEAR(drive().steer, -25.0f, 1e-3f);
+    frames(18);
+    EXPECT_NEAR(drive().steer, -25.0f, 1e-3f) << "full lock at 0.6 s";
     frames(30);
     EXPECT_NEAR(drive().steer, -25.0f, 1e-3f) << "held, it stays at full";
     input().releaseKey("a");
-    frames(10);
-    EXPECT_GT(drive().steer, -25.0f);
-    EXPECT_LT(drive().steer, 0.0f);
-    frames(10);
-    EXPECT_EQ(drive().steer, 0.0f) << "a third of a second after the key, the wheels are straight";
+    frames(9);
+    EXPECT_NEAR(drive().steer, -25.0f / 2.0f, 1e-3f);
+    frames(9);
+    EXPECT_EQ(drive().steer, 0.0f) << "three tenths of a second after the key, the wheels are straight";
     EXPECT_NEAR(drawnTop().x, 95.0f, 1e-3f);
     EXPECT_EQ(wheel().total, 0.0f);
+}
+
+// A tap builds the steer for a fifth of a second however short it is, so every tap gives the same
+// small turn; the other key first takes the steer back through the centre as fast as letting go.
+TEST_F(DesktopSteeringTest, EveryTapGivesTheSameSmallSteerAndTheOtherKeyTakesItBackThroughTheCentre) {
+    for (int held : {1, 3, 12}) {
+        SCOPED_TRACE(std::to_string(held) + " frames down");
+        input().pressKey("d");
+        frames(held);
+        input().releaseKey("d");
+        float peak = 0.0f;
+        int steering = held;
+        for (; steering < 120 && drive().steer != 0.0f; ++steering) {
+            peak = std::max(peak, drive().steer);
+            frames(1);
+        }
+        EXPECT_NEAR(peak, 25.0f / 3.0f, 1e-3f) << "a fifth of the way to full lock in 0.6 s";
+        EXPECT_EQ(steering, 12 + 6) << "0.2 s of build, 0.1 s back";
+    }
+    input().pressKey("d");
+    frames(36);
+    input().releaseKey("d");
+    input().pressKey("a");
+    frames(9);
+    EXPECT_NEAR(drive().steer, 25.0f / 2.0f, 1e-3f) << "back through the centre at the rate of letting go";
+    frames(9 + 18);
+    EXPECT_NEAR(drive().steer, -25.0f / 2.0f, 1e-3f) << "then building the other way";
+    input().releaseKey("a");
+    frames(30);
 }
 
 TEST_F(DesktopSteeringTest, WithoutAKeyTheMouseTurnsTheWheelAsOneFingerAndAKeyTakesOverWhileUsed) {
@@ -257,10 +285,10 @@ TEST_F(DesktopSteeringTest, WithoutAKeyTheMouseTurnsTheWheelAsOneFingerAndAKeyTa
     EXPECT_NEAR(drive().steer, 6.0f, 1e-3f);
     EXPECT_GT(drawnTop().x, 95.0f) << "turned clockwise, to the right";
     input().pressKey("a");
-    frames(20);
+    frames(36);
     EXPECT_NEAR(drive().steer, -25.0f, 1e-3f);
     input().releaseKey("a");
-    frames(20);
+    frames(18);
     EXPECT_NEAR(drive().steer, 6.0f, 1e-3f) << "the key let go, the held wheel steers again";
     input().releaseMouse(0, at(40.5f));
     frames(1);

@@ -65,7 +65,7 @@ TEST_F(Level1Test, OnTheDesktopTheMouseTurnsTheWheelOnTheScreenAndAKeyTakesOver)
     EXPECT_NEAR(wheel.total, 60.0f, 1e-3f);
     EXPECT_NEAR(drive.steer, 60.0f / drive.divider, 1e-3f) << "clockwise on the screen steers right";
     input().pressKey("a");
-    frames(20);
+    frames(36);
     EXPECT_NEAR(drive.steer, -drive.maxSteer, 1e-3f);
     EXPECT_NEAR(wheel.shownTurn(), -drive.maxSteer * drive.divider, 1e-3f);
     input().releaseKey("a");

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SavePace.h"
+#include "tests/SmallDisk.h"
+#include "tests/TestSupport.h"
+#include "tests/app/RunningGame.h"
+
+namespace furrow::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each value is a few pages: more than the store's own log gives back when it is cut short,
+// so while the disk is full the store cannot make room enough itself.
+std::string valueOf(int i) { return std::to_string(i) + std::string(3000, 'v'); }
+
+// Writes `count` keys named `prefix`0, 1, ... one a frame, as a game's components write theirs.
+std::string writes(const std::string& prefix, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += "set string " + prefix + std::to_string(i) + " " + valueOf(i) + "\nframes 1\n";
+    return s;
+}
+
+// What the store on the disk lacks of the keys `prefix`0 ... written by writes().
+std::string missing(const PreferenceStore& store, const std::string& prefix, int count) {
+    std::string found;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = prefix + std::to_string(i);
+        if (store.getString(key) != valueOf(i)) found += key + " ";
+    }
+    return found;
+}
+
+// The store's file system fills up while the game writes, and room comes back while it still
+// runs: the values written meanwhile are kept, the player is told that progress is not being
+// saved (the notice goes when saving resumes), and once there is room every value reaches the
+// disk, those written while it was full too. The log, on the same file system, is never cut
+// mid-line and loses nothing: its lines wait in memory until they can be written.
+TEST(FullDisk, TheStoreKeepsEveryValueWhileTheDiskIsFullAndSavesThemAllWhenRoomComesBack) {
+    TempDir dir;
+    const fs::path disk = dir / "disk";
+    const SmallDiskResult result = onSmallDisk(disk, 4 << 20, [&] {
+        std::string problems;
+        writeFile(disk / "run.furrow",
+                  writes("Before", 5) + RunningGame::pad("full") + writes("Full", 40) + RunningGame::pad("kept-full") + "frames 1\n" +
+                      "expect notice \"Progress is not being saved: the disk is full (save file " + (disk / "prefs.sqlite").string() +
+                      ")\"\n" + RunningGame::pad("room") + writes("After", 40) +
+                      "expect no-notice \"Progress is not being saved\"\nframes 5\n");
+        RunningGame game({"--headless", "--prefs", (disk / "prefs.sqlite").string(), "--log", (disk / "log.txt").string(), "--scenes",
+                          (sourceDir() / "tests" / "scenes").string(), "--scene", "Empty", "--script", (disk / "run.furrow").string()},
+                         dir / "err.txt");
+        if (!game.arrived()) return std::string("the game never came to the first meeting point");
+        fillUp(disk / "filler");
+        if (!game.waitFor("full")) return std::string("the game never got past the full disk");
+        // The store may have cut its log short meanwhile: that room is taken too.
+        if (!game.arrived()) return std::string("the game never came to the full disk's end");
+        fillUp(disk / "filler2");
+        if (!game.waitFor("kept-full")) return std::string("the game never got past the full disk's end");
+        if (!game.arrived()) return std::string("the game never came to the second meeting point");
+        fs::remove(disk / "filler");
+        fs::remove(disk / "filler2");
+        // Longer than the store waits between tries, however many it made meanwhile.
+        std::this_thread::sleep_for(SavePace::kLongestWait + std::chrono::milliseconds(500));
+        if (!game.waitFor("room")) return std::string("the game never got past the room coming back");
+        if (const int status = game.wait(); status != 0) problems += "exit status " + std::to_string(status) + "; ";
+        for (const char* left : {"prefs.sqlite-wal", "prefs.sqlite.lock"})
+            if (fs::exists(disk / left)) problems += std::string(left) + " left; ";
+        const PreferenceStore store(disk / "prefs.sqlite", nullptr);
+        const std::string lost = missing(store, "Before", 5) + missing(store, "Full", 40) + missing(store, "After", 40);
+        if (!lost.empty()) problems += "not saved: " + lost + "; ";
+        const std::string log = readFile(disk / "log.txt");
+        // The first values may still fit the last page the log had.
+        if (log.find(" could not save \"Full") == std::string::npos || log.find(" (database or disk is full); the values are kept") == std::string::npos ||
+            log.find(" can save again; saved ") == std::string::npos)
+            problems += "log: " + log + "; ";
+        if (!log.empty() && log.back() != '\n') problems += "the log ends mid-line; ";
+        if (log.find("lost") != std::string::npos) problems += "the log lost lines; ";
+        return problems;
+    });
+    if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
+    EXPECT_EQ(result.problems, "");
+    const std::string err = readFile(dir / "err.txt");
+    EXPECT_NE(err.find("furrow: cannot write the log " + (disk / "log.txt").string() + " (No space left on device)"), std::string::npos) << err;
+    EXPECT_NE(err.find("furrow: the log " + (disk / "log.txt").string() + " can be written again"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace furrow::test
