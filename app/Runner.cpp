@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,13 +13,16 @@
 #include "app/LogFileCheck.h"
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
+#include "app/StopSignals.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/SceneError.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/ShaderError.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/menus/LevelLaunch.h"
@@ -29,6 +33,7 @@ namespace {
 
 void loop(Engine& engine, FrameDriver& driver, FrameHook* hook) {
     for (;;) {
+        if (StopSignals::caught()) return;
         if (hook && !hook->wantsFrame()) return;
         float dt = 0.0f;
         if (!driver.nextFrame(dt)) break;
@@ -97,6 +102,15 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
+    if (!options.headless) {
+        DisplayLoss::onLoss([&] {
+            store->close();
+            engine->log().flush();
+            err << "furrow: lost the display (the connection to its X server broke); the game has ended" << std::endl;
+            std::_Exit(kInternalError);
+        });
+    }
+
     int status = 0;
     try {
         std::unique_ptr<FrameHook> hook;
@@ -121,6 +135,13 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         // Programs are compiled when first drawn with, so this can come at any frame.
         err << "furrow: " << e.what() << '\n';
         status = 2;
+    } catch (const std::exception& e) {
+        // A fault of the game's own: the run ends as any run does, the store saved and closed.
+        err << "furrow: internal error: " << printableText(e.what()) << '\n';
+        status = kInternalError;
+    } catch (...) {
+        err << "furrow: internal error: an exception of no known kind\n";
+        status = kInternalError;
     }
     // The process ends with this run (the store is still closed as its service goes).
     driver->leaveToExit();
