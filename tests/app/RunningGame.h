@@ -57,12 +57,14 @@ public:
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
 
-    // Reads until the game has printed `marker` (true), or until it ends or a minute passes.
+    // Reads until the game has printed the line that ends with `marker` (true), or until it
+    // ends or a minute passes.
     bool waitFor(const std::string& marker) {
-        while (read_.find(marker) == std::string::npos) {
+        const std::string line = marker + "\n";
+        while (read_.find(line) == std::string::npos) {
             if (!readSome()) return false;
         }
-        read_.erase(0, read_.find(marker) + marker.size());
+        read_.erase(0, read_.find(line) + line.size());
         return true;
     }
     // Reads until the game has begun printing anything: it stands in a pad's print now.
