@@ -133,5 +133,41 @@ TEST(FullDisk, AScreenshotIsSavedWholeAsANewFileOrTheNoticeSaysWhyNot) {
     EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).getInt("capturescreenshot"), 4);
 }
 
+// The graphics driver's shader cache on a nearly full disk killed the game (SIGBUS) at its first
+// shader, and could not work in a folder it cannot write: there it is off for the run, and the
+// log says so.
+TEST(FullDisk, ACrampedOrUnwritableCacheFolderTurnsTheDriversShaderCacheOff) {
+    offscreenVideo(true);
+    const ScopedEnv noSoundCard("ALSOFT_DRIVERS", "null");
+    const ScopedEnv noChoice("MESA_SHADER_CACHE_DISABLE", nullptr);
+    const ScopedEnv noFolder("MESA_SHADER_CACHE_DIR", nullptr);
+    for (const bool readOnly : {false, true}) {
+        const std::string what = readOnly ? "a read-only cache folder" : "a nearly full cache folder";
+        TempDir dir;
+        const fs::path cache = dir / "cache";
+        const ScopedEnv cacheHome("XDG_CACHE_HOME", cache.string());
+        writeFile(dir / "run.furrow", "frames 5\nexpect scene == \"Main Menu\"\n");
+        const SmallDiskResult result = onSmallDisk(
+            cache, 2 << 20,
+            [&] {
+                if (!readOnly) {
+                    fillUp(cache / "filler");
+                    fs::resize_file(cache / "filler", fs::file_size(cache / "filler") - (128 << 10));
+                }
+                RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu", "--size", "320x200", "--log",
+                                  (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+                                 dir / "err.txt");
+                const int status = game.wait();
+                return status == 0 ? std::string() : "exit status " + std::to_string(status) + "; ";
+            },
+            readOnly);
+        if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
+        EXPECT_EQ(result.problems, "") << what << ": " << readFile(dir / "err.txt");
+        const std::string said = "the graphics driver's shader cache is off for this run: its folder " + (cache / "mesa_shader_cache").string() +
+                                 (readOnly ? " cannot be written (Read-only file system)" : " has 0.1 MiB free, less than the 64.0 MiB it is to have");
+        EXPECT_NE(readFile(dir / "log.txt").find(said), std::string::npos) << what << ": " << readFile(dir / "log.txt");
+    }
+}
+
 }  // namespace
 }  // namespace furrow::test
