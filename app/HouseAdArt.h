@@ -11,9 +11,11 @@ class GameObject;
 class UiBuilder;
 class UiText;
 
-// The house ads' pictures, made of the game's own look: one of its red tractors in a field
-// under a morning sky, a line about one of its levels, and a clear "AD" mark.
+// The house ads' pictures, made of the game's own look: one of its red tractors, or the combine
+// harvester, in a field under a morning sky, a line about one of its levels, and a clear "AD" mark.
 struct HouseAdArt {
+    enum class Machine { Tractor, Combine };
+
     // Above every scene's UI: the banner, and over it the full-screen ad.
     static constexpr int kBannerOrder = 1000;
     static constexpr int kFullScreenOrder = 1001;
@@ -24,7 +26,11 @@ struct HouseAdArt {
         UiText* headline = nullptr;
         UiText* line = nullptr;
         UiText* source = nullptr;      // which network served it
-        GameObject* tractor = nullptr;  // drives across the field during a video
+        // The machine the pitch is about stands in the field (and drives across it during a
+        // video); the other is hidden.
+        GameObject* tractor = nullptr;
+        GameObject* combine = nullptr;
+        GameObject* machine(Machine m) const { return m == Machine::Combine ? combine : tractor; }
         GameObject* progress = nullptr; // the video's bar (hidden for an interstitial)
         GameObject* progressFill = nullptr;
         UiText* timeLeft = nullptr;
@@ -37,6 +43,7 @@ struct HouseAdArt {
     struct Pitch {
         const char* headline;
         const char* line;
+        Machine machine = Machine::Tractor;  // the one it shows
     };
     static const Pitch& pitch(int turn);
 

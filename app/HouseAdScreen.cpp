@@ -19,8 +19,8 @@ namespace {
 
 // So that 120 frames of 1/60 s reach the 2 s mark.
 constexpr float kTolerance = 1e-4f;
-// How far either side of the middle the tractor drives during a video, in reference units.
-constexpr float kTractorDrive = 190.0f;
+// How far either side of the middle the machine drives during a video, in reference units.
+constexpr float kMachineDrive = 190.0f;
 
 std::string markOf(const AdScreen::FullScreenAd& ad) {
     if (ad.kind == AdScreen::Kind::Interstitial) return "AD";
@@ -54,6 +54,8 @@ bool HouseAdScreen::showFullScreen(FullScreenAd ad) {
         24.0f + 11.0f * static_cast<float>(mark.size());
     art_->headline->text = pitch.headline;
     art_->line->text = pitch.line;
+    for (const auto m : {HouseAdArt::Machine::Tractor, HouseAdArt::Machine::Combine}) setActive(art_->machine(m), m == pitch.machine);
+    machine_ = art_->machine(pitch.machine);
     art_->source->text = "A house ad for Furrow, served by the " + ad.network;
     setActive(&art_->close->gameObject(), !video);
     setActive(&art_->skip->gameObject(), video);
@@ -101,9 +103,9 @@ void HouseAdScreen::takeInput() {
 void HouseAdScreen::showVideoTime() {
     const float share = std::fmin(elapsed_ / kVideoSeconds, 1.0f);
     art_->progressFill->transform().setLocalScale({share, 1.0f, 1.0f});
-    // In a video the tractor drives across the field; on an interstitial it stands in the middle.
+    // In a video the machine drives across the field; on an interstitial it stands in the middle.
     const bool video = ad_->kind == Kind::Video;
-    art_->tractor->getComponent<UiRect>()->position.x = video ? kTractorDrive * (2.0f * share - 1.0f) : 0.0f;
+    machine_->getComponent<UiRect>()->position.x = video ? kMachineDrive * (2.0f * share - 1.0f) : 0.0f;
     const int left = static_cast<int>(std::ceil(kVideoSeconds - elapsed_ - kTolerance));
     art_->timeLeft->text = "0:0" + std::to_string(std::max(left, 0));
     const float wait = kVideoSkippableAfter - elapsed_;

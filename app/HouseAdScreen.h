@@ -39,6 +39,8 @@ private:
 
     Engine& engine_;
     std::optional<HouseAdArt::FullScreen> art_;
+    // The machine of the ad on the screen.
+    GameObject* machine_ = nullptr;
     GameObject* banner_ = nullptr;
     HouseAdControls* controls_ = nullptr;
     std::optional<FullScreenAd> ad_;

@@ -309,13 +309,25 @@ def silo(x, dz):
     ]}
 
 
-def market(x, dz):
-    """The market at the road's end that buys the trolley's load."""
-    return {"name": "Market", "position": [x, 0, dz], "children": [
+# What the work bar is called, and, where the wheat is sold, what it says once the sale is under way.
+PROGRESS_WORDS = {"field": "Field work", "harvest": "Harvest", "load": "Trolley load", "sell": "Load to sell"}
+SELLING_WORDS = "Selling the wheat"
+
+
+def market(x, dz, field_route):
+    """The market at the road's end that buys the trolley's load. While it buys, the work bar
+    says so (a LevelHint of its own, on the bar's label: the Deliver step)."""
+    words = {"type": "LevelHint", "label": "Ui/Hud/Progress/Label", "steps": [PROGRESS_WORDS["sell"]] * 5 + [SELLING_WORDS],
+             "fieldRoute": field_route}
+    return {"name": "Market", "position": [x, 0, dz], "components": [words], "children": [
         {"prefab": "Barn", "position": [13, 0, 96], "rotation": [0, -90, 0]},
         part("Pad", "plane", [0, 0.006, PAD_Z], [7, 1, PAD_LENGTH], {"color": "#d7c27a", "texture": "gravel", "tiling": [2, 2]}, castShadows=False),
-        part("SignPost", "post", [-4.2, 1.5, 90], [0.2, 3, 0.2], "#6b4a2b"),
+        part("SignPost", "post", [-4.2, 1.5, 90.17], [0.2, 3, 0.2], "#6b4a2b"),
         part("Sign", "box", [-4.2, 3.2, 90], [2.4, 1.1, 0.12], "#2f8f46"),
+        # Its face, towards the road that comes to it, a hair in front of the board (turned half
+        # round, so that the box's back face shows the picture upright).
+        part("SignFace", "box", [-4.2, 3.2, 89.935], [2.3, 0.86, 0.01], {"color": "#ffffff", "texture": "sign_market"}, castShadows=False,
+             rotation=[0, 0, 180]),
         {"name": "EndPoint", "position": [0, 1.5, END_POINT_Z],
          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [5, 3, 2]}]},
     ]}
@@ -363,7 +375,9 @@ def farm(n, task, implement, targets, rng, route):
     if implement:
         obj = {"prefab": implement, "position": [0, EYE_Y, HITCH_Z] if towing else [0, 0, round(HITCH_Z - hitch_z(implement), 3)]}
         if task == "load":
-            obj["overrides"] = {"Load": {"scale": [1, 0.05, 1]}}
+            # Empty: the load, at the height its filling starts from, lies just under the floor
+            # (whose top is at 0.45) and rises through it as the trolley fills.
+            obj["overrides"] = {"Load": {"scale": [1, 0.05, 1], "position": [0, 0.41, -2.95]}}
         if task == "sell":
             # The load rides in the tipping body, which empties it at the market.
             obj["overrides"] = {"Load": {"active": False}, "Lift/Grain": {"active": True}}
@@ -482,7 +496,6 @@ def tutorial(n, caption, field_route):
 
 
 def hud(n, task, caption, field_route):
-    progress = {"field": "Field work", "harvest": "Harvest", "load": "Trolley load", "sell": "Load to sell"}[task]
     return {"name": "Hud", "components": [fill()], "children": [
         {"name": "Steering", "components": [{"type": "SteeringController", "Harvester": "Farm/Harvester", "vehicles": TRACTORS,
                                              "touchRectTexture": "steering_wheel"}]},
@@ -492,7 +505,7 @@ def hud(n, task, caption, field_route):
         {"name": "Progress", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 14], [260, 26]), image("#1d2733d0", 13)], "children": [
             {"name": "Fill", "scale": [1 if task == "sell" else 0, 1.2, 1],
              "components": [rect([0, 0.5], [0, 0.5], [0, 0.5], [4, 0], [252, 15]), image("#5fd068", 8)]},
-            label("Label", progress, 14, outline=2)]},
+            label("Label", PROGRESS_WORDS[task], 14, outline=2)]},
         {"name": "Fuel", "components": [rect([1, 0], [1, 0], [1, 0], [-16, 74], [40, 170]), image("#1d2733d0", 14)], "children": [
             {"name": "Icon", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 6], [28, 28]), image("#ffffff", 0, "icon_fuel")]},
             {"name": "Gauge", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -6], [28, 124]), image("#ffa235", 8)]}]},
@@ -665,7 +678,7 @@ def level(n):
     if task in ("field", "harvest"):
         objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects((route.end_x, route.end_dz))})
     if task == "sell":
-        objects.append(market(route.end_x, route.end_dz))
+        objects.append(market(route.end_x, route.end_dz, len(targets) - 1))
         # Onto the pad, within the end point's width.
         objects.append(approach("Market/EndPoint", END_POINT_Z - (PAD_Z - PAD_LENGTH / 2), 2.5))
     if task == "load":

@@ -12,9 +12,13 @@ namespace furrow {
 
 namespace {
 
-// The keys and controller buttons that press `b`, as "key:NAME" and "pad:NAME".
-std::vector<std::string> pressers(const Button& b, const Button* focused) {
+constexpr std::string_view kConfirmKey = "return";
+
+// The keys and controller buttons that press `b`, as "key:NAME" and "pad:NAME", given the
+// focused button and whether the focus is in view.
+std::vector<std::string> pressers(const Button& b, const Button* focused, bool inView) {
     std::vector<std::string> out;
+    if (&b == focused && inView) out.push_back("key:" + std::string(kConfirmKey));
     if (!b.shortcut.empty()) out.push_back("key:" + b.shortcut);
     if (b.cancel && b.shortcut != Button::kBackKey) out.push_back("key:" + std::string(Button::kBackKey));
     if (!b.pad.empty()) out.push_back("pad:" + b.pad);
@@ -115,7 +119,8 @@ void ButtonInput::handle(const UiLayout& layout, const Input& input, float scree
         if (t.phase == TouchPhase::Ended) release(t.fingerId, buttonAt(layout, t.position, screenHeight), true);
         if (t.phase == TouchPhase::Canceled) release(t.fingerId, nullptr, false);
     }
-    focus_.handle(layout, input, [this](const Button* b) { return reachable(b); });
+    focus_.handle(layout, input, [this](const Button* b) { return reachable(b); }, taken_);
+    taken_.clear();
     handleKeys(layout, input);
 }
 
@@ -131,15 +136,20 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
         b->fire(Button::Event::PointerUp);
         if (b->usable()) b->fire(Button::Event::Click);
     }
-    // Topmost first: the last drawn button with a key that went down takes it. Only what input
-    // may reach (the open dialog's own buttons) and can be seen takes a key.
+    // The focus in view first, then topmost first: the last drawn button with a key that went
+    // down takes it. Only what input may reach (the open dialog's own buttons) and can be seen
+    // takes a key.
     if (!input.anyPressed()) return;
     const auto& nodes = layout.nodes();
+    std::vector<size_t> order;
+    for (size_t i = nodes.size(); i-- > 0;) order.push_back(i);
+    if (focus_.visible())
+        std::stable_partition(order.begin(), order.end(), [&](size_t i) { return nodes[i].button == focus_.focused(); });
     std::vector<Button*> taken;
-    for (size_t i = nodes.size(); i-- > 0;) {
+    for (size_t i : order) {
         Button* b = nodes[i].button;
         if (!b || !b->usable() || !reachable(b) || !layout.inScope(i) || !layout.visible(i)) continue;
-        for (const std::string& key : pressers(*b, focus_.focused())) {
+        for (const std::string& key : pressers(*b, focus_.focused(), focus_.visible())) {
             if (!goesDown(input, key) || keys_.count(key)) continue;
             keys_[key] = b;
             if (std::find(taken.begin(), taken.end(), b) == taken.end()) taken.push_back(b);

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +26,8 @@ class UiLayout;
 // its own buttons take keys, so Escape closes the topmost dialog and never reaches one behind
 // it; buttons that cannot be seen take none. A game controller's buttons press as keys do: a
 // button's own controller button, B for what Escape presses, and A for the focused button.
+// Return presses the focused button while the focus is in view, before any button whose
+// shortcut it is.
 class ButtonInput {
 public:
     // The pointer id of the mouse: no finger's, the mouse played as a finger on a phone included.
@@ -44,6 +48,9 @@ public:
     // Whether a button takes input now.
     bool reachable(const Button* b) const;
     const ButtonFocus& focus() const { return focus_; }
+    ButtonFocus& focus() { return focus_; }
+    // A key the screen used this frame for something else (a row's step): it moves no focus.
+    void takeKey(std::string_view key) { taken_.emplace_back(key); }
 
 private:
     void press(int pointer, Button* b);
@@ -55,6 +62,7 @@ private:
     // Held by a key ("key:escape") or a controller button ("pad:a").
     std::map<std::string, Button*> keys_;
     ButtonFocus focus_;
+    std::vector<std::string_view> taken_;
     const Button* hovered_ = nullptr;
     const GameObject* exclusive_ = nullptr;
 };

@@ -81,13 +81,20 @@ std::string UiPainter::padOf(const Button& b, const Button* focused) {
 
 std::string UiPainter::badgeOf(const Button& b, const ButtonInput& buttons, Hints hints) const {
     if (!b.isActiveAndEnabled() || hints == Hints::None) return {};
-    return hints == Hints::Pad ? padOf(b, buttons.focus().focused()) : keysOf(b);
+    if (hints == Hints::Pad) return padOf(b, buttons.focus().focused());
+    return keysOf(b, buttons.focus().visible() ? buttons.focus().focused() : nullptr);
 }
 
-std::string UiPainter::keysOf(const Button& b) {
-    if (!b.cancel || b.shortcut == Button::kBackKey) return b.shortcut.empty() ? std::string() : capLabel(b.shortcut);
-    const std::string back = capLabel(std::string(Button::kBackKey));
-    return b.shortcut.empty() ? back : capLabel(b.shortcut) + " \u00b7 " + back;
+std::string UiPainter::keysOf(const Button& b, const Button* focused) {
+    constexpr std::string_view kConfirm = "return";
+    std::vector<std::string> keys;
+    // Return presses the focus in view, and no other button then.
+    if (&b == focused) keys.emplace_back(kConfirm);
+    if (!b.shortcut.empty() && !(focused && b.shortcut == kConfirm)) keys.push_back(b.shortcut);
+    if (b.cancel && b.shortcut != Button::kBackKey) keys.emplace_back(Button::kBackKey);
+    std::string label;
+    for (const std::string& key : keys) label += (label.empty() ? "" : " \u00b7 ") + capLabel(key);
+    return label;
 }
 
 Rect UiPainter::keyCapRect(Fonts& fonts, const Rect& button, const std::string& label, float scale) {
@@ -101,7 +108,7 @@ DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const Button
     DrawList2D out;
     const auto& nodes = layout.nodes();
     // The focus by its button: the frame may have laid the screen out anew since it moved.
-    const Button* focused = hints == Hints::Pad ? buttons.focus().focused() : nullptr;
+    const Button* focused = buttons.focus().visible() ? buttons.focus().focused() : nullptr;
     // Badges wait until the button's children (its label) are drawn.
     std::vector<std::pair<size_t, size_t>> pendingCaps;
     auto badge = [&](size_t node) {

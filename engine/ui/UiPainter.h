@@ -21,14 +21,15 @@ class UiText;
 class UiPainter {
 public:
     // Which badges the buttons wear: none (a phone), the keys (a desktop), or, while a game
-    // controller is the last input used, its buttons, with a ring round the focused button.
+    // controller is the last input used, its buttons. The focus in view has a ring round it.
     enum class Hints { None, Keys, Pad };
 
     explicit UiPainter(Fonts& fonts) : fonts_(fonts) {}
     DrawList2D build(const UiLayout& layout, const Gui& gui, const ButtonInput& buttons, Hints hints);
 
-    // What a button's key cap reads (its shortcut, and Esc for a cancel button); empty for none.
-    static std::string keysOf(const Button& button);
+    // What a button's key cap reads (its shortcut, and Esc for a cancel button; Enter for the
+    // focus in view, `focused`, whose Return no other button then takes); empty for none.
+    static std::string keysOf(const Button& button, const Button* focused = nullptr);
     // What its controller badge reads: A when it has the focus, else its own button, else B
     // where Escape presses it; empty for none.
     static std::string padOf(const Button& button, const Button* focused);

@@ -69,7 +69,7 @@ void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInpu
             moveTo(content->position.x - notches * kWheelStep, layout);
         }
     } else {
-        readKeys(layout, input);
+        readKeys(layout, input, buttons);
         // Only a focus the player moved: a resting one goes where the row already is.
         followFocus(layout, buttons.focus().moved() ? buttons.focus().focused() : nullptr);
     }
@@ -110,16 +110,31 @@ void UiScrollRect::markCentre(const UiLayout& layout) {
     }
 }
 
-void UiScrollRect::readKeys(const UiLayout& layout, const Input& input) {
+void UiScrollRect::readKeys(const UiLayout& layout, const Input& input, ButtonInput& buttons) {
     const UiRect* view = gameObject().getComponent<UiRect>();
     const auto& nodes = layout.nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].rect != view) continue;
         if (!layout.inScope(i)) return;
-        if (!previousKey.empty() && input.getKeyDownOrRepeat(previousKey)) previous();
-        if (!nextKey.empty() && input.getKeyDownOrRepeat(nextKey)) next();
+        for (const auto& [key, stops] : {std::pair{std::string_view(previousKey), 1.0f}, std::pair{std::string_view(nextKey), -1.0f}}) {
+            if (key.empty() || !input.getKeyDownOrRepeat(key)) continue;
+            step(stops);
+            buttons.takeKey(key);
+            if (buttons.focus().moved() && holds(layout, buttons.focus().focused())) buttons.focus().rest();
+        }
         return;
     }
+}
+
+bool UiScrollRect::holds(const UiLayout& layout, const Button* button) const {
+    const auto& nodes = layout.nodes();
+    for (size_t c = 0; c < nodes.size(); ++c) {
+        if (nodes[c].rect != content) continue;
+        for (size_t i = c; i < nodes[c].subtreeEnd; ++i)
+            if (button && nodes[i].button == button) return true;
+        return false;
+    }
+    return false;
 }
 
 void UiScrollRect::followFocus(const UiLayout& layout, const Button* focused) {

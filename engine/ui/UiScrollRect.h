@@ -72,7 +72,10 @@ private:
     void glide(const UiLayout& layout, float dt);
     void settle(float dt);
     void step(float stops);
-    void readKeys(const UiLayout& layout, const Input& input);
+    // The row's keys; one that steps it is taken from the focus, and a focus on one of its
+    // cards comes to rest (on the card it is heading for).
+    void readKeys(const UiLayout& layout, const Input& input, ButtonInput& buttons);
+    bool holds(const UiLayout& layout, const Button* button) const;
     void followFocus(const UiLayout& layout, const Button* focused);
     void markCentre(const UiLayout& layout);
     // The nearest stop to `x` within the bounds.

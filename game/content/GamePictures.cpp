@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/TextureImage.h"
@@ -102,6 +105,51 @@ TextureImage planks() {
     return image;
 }
 
+// Block capitals as round-ended strokes through points of a cell 0.6 wide and 1 tall (y down):
+// the letters the game's signs use.
+using Strokes = std::vector<std::vector<vec2>>;
+const std::map<char, Strokes>& capitals() {
+    static const std::map<char, Strokes> letters = {
+        {'A', {{{0, 1}, {0.3f, 0}, {0.6f, 1}}, {{0.13f, 0.64f}, {0.47f, 0.64f}}}},
+        {'E', {{{0.58f, 0}, {0, 0}, {0, 1}, {0.58f, 1}}, {{0, 0.5f}, {0.46f, 0.5f}}}},
+        {'K', {{{0, 0}, {0, 1}}, {{0.58f, 0}, {0, 0.6f}}, {{0.2f, 0.42f}, {0.6f, 1}}}},
+        {'M', {{{0, 1}, {0, 0}, {0.3f, 0.6f}, {0.6f, 0}, {0.6f, 1}}}},
+        {'R', {{{0, 1}, {0, 0}, {0.4f, 0}, {0.56f, 0.13f}, {0.56f, 0.35f}, {0.4f, 0.48f}, {0, 0.48f}}, {{0.3f, 0.48f}, {0.6f, 1}}}},
+        {'T', {{{0, 0}, {0.6f, 0}}, {{0.3f, 0}, {0.3f, 1}}}},
+    };
+    return letters;
+}
+
+// Whether `p` falls on `word`, set in capitals `height` tall and centred on `centre`.
+bool lettering(vec2 p, std::string_view word, vec2 centre, float height) {
+    constexpr float kWidth = 0.6f, kAdvance = 0.85f, kStroke = 0.09f;
+    const float width = (kAdvance * static_cast<float>(word.size()) - (kAdvance - kWidth)) * height;
+    const vec2 cell = (p - centre + vec2(width, height) * 0.5f) / height;
+    if (cell.x < -kStroke || cell.y < -kStroke || cell.x > width / height + kStroke || cell.y > 1.0f + kStroke) return false;
+    const auto letter = static_cast<size_t>(std::max(0.0f, std::floor((cell.x + (kAdvance - kWidth) * 0.5f) / kAdvance)));
+    if (letter >= word.size()) return false;
+    const vec2 local = cell - vec2(kAdvance * static_cast<float>(letter), 0.0f);
+    for (const std::vector<vec2>& stroke : capitals().at(word[letter]))
+        for (size_t i = 1; i < stroke.size(); ++i)
+            if (in(segment(local, stroke[i - 1], stroke[i], kStroke))) return true;
+    return false;
+}
+
+// The market's signboard: its name in cream capitals in a cream frame on the board's green.
+TextureImage marketSign() {
+    constexpr vec2 kSize(384, 144);
+    return TextureImage::paint(static_cast<int>(kSize.x), static_cast<int>(kSize.y), 2, [kSize](vec2 uv) {
+        const vec2 p = uv * kSize;
+        const vec4 green(0.17f, 0.53f, 0.26f, 1.0f), cream(0.99f, 0.95f, 0.84f, 1.0f);
+        const float frame = roundBox(p - kSize * 0.5f, kSize * 0.5f - 8.0f, 12.0f);
+        return Layers()
+            .add(lettering(p, "MARKET", kSize * 0.5f, 72.0f), cream)
+            .add(in(frame) && !in(frame + 7.0f), cream)
+            .add(true, green)
+            .colour;
+    });
+}
+
 // Icons are white shapes on transparency, tinted by whatever draws them.
 TextureImage icon(std::function<bool(vec2)> shape) {
     return TextureImage::paint(64, 64, 4, [shape = std::move(shape)](vec2 uv) {
@@ -165,6 +213,7 @@ void registerGamePictures() {
     TextureLibrary::add("icon_play", [] { return icon(play); });
     TextureLibrary::add("icon_restart", [] { return icon(restart); });
     TextureLibrary::add("planks", planks);
+    TextureLibrary::add("sign_market", marketSign);
     TextureLibrary::add("soil", [] { return ground(vec3(0.72f, 0.68f, 0.66f), vec3(1.0f), 8, 2, 6.0f); });
 }
 

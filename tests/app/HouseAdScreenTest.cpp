@@ -2,6 +2,7 @@
 #include "engine/ads/AdScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {
@@ -63,6 +64,20 @@ TEST_F(HouseAdScreenTest, OnlyTheAdTakesInputWhileItShows) {
     EXPECT_FALSE(active("House Ad"));
     key("s");
     EXPECT_TRUE(active("Settings"));
+}
+
+TEST_F(HouseAdScreenTest, TheCardAboutTheHarvestShowsTheCombineAndEveryOtherCardATractor) {
+    int combines = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        showAd();
+        const std::string line = component<UiText>("House Ad/Card/Line").text;
+        const bool harvest = line.find("combine") != std::string::npos;
+        EXPECT_EQ(active("House Ad/Card/Picture/Combine"), harvest) << line;
+        EXPECT_EQ(active("House Ad/Card/Picture/Tractor"), !harvest) << line;
+        combines += harvest;
+        key("escape");
+    }
+    EXPECT_EQ(combines, 1);
 }
 
 TEST_F(HouseAdScreenTest, OneFullScreenAdAtATimeAndTheAdStaysOnTopOfANewScene) {

@@ -227,5 +227,78 @@ TEST_F(GamepadButtonsTest, ButtonsThatAreNotFocusableAreNeverFocused) {
     EXPECT_EQ(focused(), nullptr) << "a level's HUD: the d-pad steers and the focus does not show";
 }
 
+// The keyboard moves the same focus: the arrows and Tab bring it into view and move it, Return
+// presses it rather than the button Return is the shortcut of, an arrow that is a button's own
+// key presses that button instead, and a pointer pressed hides the focus again.
+class KeyboardFocusButtonsTest : public GamepadButtonsTest {
+protected:
+    void SetUp() override {
+        uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," + button("Quit", {300, 100}, {100, 60}) + "," +
+                button("Next", {500, 100}, {100, 60}, R"(, "shortcut": "right")") + "," + button("Rate", {100, 300}, {100, 60}));
+    }
+    bool inView() { return engine->get<UiSystem>().buttons().focus().visible(); }
+};
+
+TEST_F(KeyboardFocusButtonsTest, ArrowsAndTabMoveItReturnPressesItAndAClickHidesIt) {
+    tap("down");
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(focused(), &component<Button>("Play")) << "the first press shows it where it rests";
+    tap("down");
+    EXPECT_EQ(focused(), &component<Button>("Rate"));
+    tap("up");
+    tap("tab");
+    EXPECT_EQ(focused(), &component<Button>("Quit")) << "Tab: the next in reading order";
+    events.clear();
+    tap("right");
+    EXPECT_EQ(focused(), &component<Button>("Quit")) << "right is Next's own key";
+    EXPECT_EQ(events, (Events{"Next:down", "Next:up", "Next:click"}));
+    events.clear();
+    tap("return");
+    EXPECT_EQ(events, (Events{"Quit:down", "Quit:up", "Quit:click"})) << "Return presses the focus, not Play";
+    tap("tab");
+    tap("tab");
+    EXPECT_EQ(focused(), &component<Button>("Rate")) << "past Next, in the row below";
+    tap("tab");
+    EXPECT_EQ(focused(), &component<Button>("Play")) << "and round again";
+    input().pressMouse(0, at(700, 400));
+    frames(1);
+    input().releaseMouse(0, at(700, 400));
+    frames(1);
+    EXPECT_FALSE(inView());
+    events.clear();
+    tap("return");
+    EXPECT_EQ(events, (Events{"Play:down", "Play:up", "Play:click"})) << "out of view, Return is Play's again";
+    EXPECT_FALSE(inView()) << "Return is no key that moves the focus";
+}
+
+// A focused button that gives way to another in its place hands the focus on; a dialog that
+// closes hands it to nothing that lay under it.
+TEST_F(ModalDialogTest, TheFocusGoesToTheButtonInItsPlaceButNotThroughAClosedDialog) {
+    uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," + button("Under", {20, 300}, {100, 50}) + "," +
+            dialog(true) + R"(, {"name": "Toggle", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {0, 0}) + R"(], "children": [)" +
+            button("On", {600, 20}, {100, 50}) + "," + R"({"name": "Off", "active": false, "components": [)" +
+            rect({0, 0}, {0, 0}, {600, 20}, {100, 50}) + R"(, {"type": "UiImage"}, {"type": "Button"}]}]})");
+    const ButtonFocus& focus = engine->get<UiSystem>().buttons().focus();
+    tap("tab");
+    for (int i = 0; i < 8 && focus.focused() != &component<Button>("Dialog/Yes"); ++i) tap("tab");
+    path("Dialog").setActive(false);
+    frames(1);
+    EXPECT_EQ(focus.focused(), &component<Button>("Play")) << "it comes to rest, not on Under";
+    for (int i = 0; i < 8 && focus.focused() != &component<Button>("Toggle/On"); ++i) tap("tab");
+    path("Toggle/On").setActive(false);
+    path("Toggle/Off").setActive(true);
+    frames(1);
+    EXPECT_EQ(focus.focused(), &component<Button>("Toggle/Off"));
+    EXPECT_TRUE(focus.moved());
+}
+
+TEST_F(KeyboardFocusButtonsTest, KeysThatFindNothingToFocusDoNotShowIt) {
+    for (const char* name : {"Play", "Quit", "Next", "Rate"}) component<Button>(name).focusable = false;
+    tap("down");
+    tap("tab");
+    EXPECT_FALSE(inView()) << "a level being driven: the arrows drive";
+    EXPECT_EQ(focused(), nullptr);
+}
+
 }  // namespace
 }  // namespace furrow

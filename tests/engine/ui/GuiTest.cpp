@@ -110,6 +110,8 @@ TEST_F(UiPainterTest, WithTheGamepadTheBadgesNameItsButtonsAndARingMarksTheFocus
     size_t badges = 0;
     for (const Quad2D& q : pad) badges += q.kind == Quad2D::Kind::Plain && q.rect.y < 100.0f && q.rect.w < 20.0f;
     EXPECT_EQ(badges, 2u * 3u) << "A on Play, Y on Camera, B on Quit: each a face and its shadow";
+    input().pressKey("c");  // the keyboard, but no key that moves the focus
+    frames(1);
     const DrawList2D keys = paint(Gui(), UiPainter::Hints::Keys);
     for (size_t i = 0; i + 1 < keys.size(); ++i)
         EXPECT_FALSE(keys[i + 1].rect == glm::vec4(100, 100, 100, 60) && keys[i].rect.x < 100.0f) << "no ring with the keyboard's badges";

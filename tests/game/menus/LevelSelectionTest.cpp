@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollRect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/menus/LevelSelection.h"
 #include "tests/game/GameFixture.h"
@@ -274,6 +275,33 @@ TEST_F(LevelSelectionTest, EveryQuickPressOrRepeatMovesTheRowOneCardAndReturnOpe
         frames(2);
         EXPECT_EQ(current(), "Level" + std::to_string(c.level));
     }
+}
+
+// Tab takes the focus along the cards and the row brings the focused card to the marker; an
+// arrow then moves the row on from there and the focus comes with it, so Return opens the card
+// on the marker.
+TEST_F(LevelSelectionTest, TheFocusAndTheRowsArrowsGoTogether) {
+    store->setInt("UnlockedLevel", kLevels);
+    enter();
+    auto tap = [&](const char* key) {
+        input().pressKey(key);
+        frames(1);
+        input().releaseKey(key);
+        frames(1);
+    };
+    auto focused = [&] { return engine->get<UiSystem>().buttons().focus().focused(); };
+    tap("tab");
+    EXPECT_EQ(focused(), &component<Button>(button(1))) << "shown where it rests: the card on the marker";
+    tap("tab");
+    tap("tab");
+    EXPECT_EQ(focused(), &component<Button>(button(3)));
+    seconds(1.0f);
+    EXPECT_EQ(component<Button>(button(3)).shortcut, "return") << "the focused card came to the marker";
+    tap("right");
+    EXPECT_EQ(focused(), &component<Button>(button(4)));
+    tap("return");
+    frames(2);
+    EXPECT_EQ(current(), "Level4");
 }
 
 // The hint under the row says how the row is used where the game runs.

@@ -33,8 +33,10 @@ protected:
         frames(1);
     }
     // The rating dialog's height on screen, once its animation has had time to run.
-    float dialogHeight() {
-        seconds(1.0f);
+    // The rating dialog's height on the screen `wait` seconds on: its "Dialog Down" leaves the
+    // result in view for two seconds, then takes 0.4 s to unroll.
+    float dialogHeight(float wait = 2.5f) {
+        seconds(wait);
         return component<UiRect>("Ui/RateUs/Panel").screenRect().height;
     }
 };
@@ -145,7 +147,8 @@ TEST_F(GameOverControllerTest, TheRatingDialogRollsDownAfterEachCompletionUntilA
     arrive("Crash");
     EXPECT_EQ(dialogHeight(), 0.0f);
     arrive("LevelComplete");
-    EXPECT_GT(dialogHeight(), 100.0f);
+    EXPECT_EQ(dialogHeight(1.9f), 0.0f) << "the result is seen first";
+    EXPECT_GT(dialogHeight(0.6f), 100.0f);
     click("Ui/RateUs/Panel/No");
     EXPECT_EQ(dialogHeight(), 0.0f);
     EXPECT_EQ(store->getInt("RateUs"), 0);
