@@ -35,9 +35,17 @@ int renameIfFree(const char* from, const char* to) {
     if (errno != EINVAL && errno != ENOSYS) return -1;
 #endif
     // A file system without the rename that refuses: a second name, which cannot replace one.
-    if (::link(from, to) != 0) return -1;
-    ::unlink(from);
-    return 0;
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return 0;
+    }
+    if (errno == EEXIST) return -1;
+    // Nor links (a browser's): looked for, then renamed.
+    if (::access(to, F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
 }
 
 // The mode a plain new file gets here: what the process's mask lets through.

@@ -1,6 +1,8 @@
 #include "engine/render/DisplayLoss.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 #include <unistd.h>
 
 #include <utility>
@@ -28,12 +30,14 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
 void DisplayLoss::onLoss(std::function<void()> end) {
     ending() = std::move(end);
+#ifndef __EMSCRIPTEN__
     // SDL loads Xlib itself when it opens a window on X: its handler is set there, and no
     // library is linked or loaded for it otherwise.
     void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return;
     if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler"))) set(connectionBroken);
     ::dlclose(xlib);
+#endif
 }
 
 }  // namespace furrow

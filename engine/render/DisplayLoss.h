@@ -10,7 +10,7 @@ namespace furrow {
 class DisplayLoss {
 public:
     // Takes effect for the display library the process has loaded (a window opened on X);
-    // without one it only keeps `end`.
+    // without one (headless, a browser's page) it only keeps `end`.
     static void onLoss(std::function<void()> end);
 };
 

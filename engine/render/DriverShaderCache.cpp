@@ -40,6 +40,10 @@ fs::path DriverShaderCache::folder() {
 }
 
 std::optional<std::string> DriverShaderCache::turnOffWhereCramped() {
+#ifdef __EMSCRIPTEN__
+    // A browser's GL keeps its own caches.
+    return std::nullopt;
+#endif
     if (set("MESA_SHADER_CACHE_DISABLE")) return std::nullopt;
     const fs::path cache = folder();
     const fs::path there = nearestThere(cache);
