@@ -1,6 +1,5 @@
 #include "app/Autopilot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
