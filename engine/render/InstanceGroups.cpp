@@ -8,15 +8,16 @@ void InstanceGroups::begin() {
     for (Group& g : groups_) {
         g.visible.clear();
         g.distances.clear();
-        g.shadow.clear();
+        g.stillShadow.clear();
+        g.movingShadow.clear();
         g.extent = 0.0f;
     }
     instances_ = 0;
 }
 
 void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-                         bool castsShadow, Faces faces) {
-    if (!visible && !castsShadow) return;
+                         Shadow shadow, Faces faces) {
+    if (!visible && shadow == Shadow::None) return;
     const Key key{&mesh, materialId, glm::determinant(glm::mat3(model)) < 0.0f};
     auto [it, fresh] = index_.try_emplace(key, groups_.size());
     if (fresh) {
@@ -33,7 +34,8 @@ void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat
         g.distances.push_back(distance);
         g.extent = std::max(g.extent, radius);
     }
-    if (castsShadow) g.shadow.push_back(model);
+    if (shadow == Shadow::Still) g.stillShadow.push_back(model);
+    if (shadow == Shadow::Moving) g.movingShadow.push_back(model);
     ++instances_;
 }
 
@@ -45,8 +47,10 @@ void InstanceGroups::upload() {
         for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
         std::sort(order_.begin(), order_.end(), [&g](size_t a, size_t b) { return g.distances[a] < g.distances[b]; });
         for (size_t i : order_) packed_.push_back(g.visible[i]);
-        g.shadowOffset = packed_.size() * sizeof(glm::mat4);
-        packed_.insert(packed_.end(), g.shadow.begin(), g.shadow.end());
+        g.stillShadowOffset = packed_.size() * sizeof(glm::mat4);
+        packed_.insert(packed_.end(), g.stillShadow.begin(), g.stillShadow.end());
+        g.movingShadowOffset = packed_.size() * sizeof(glm::mat4);
+        packed_.insert(packed_.end(), g.movingShadow.begin(), g.movingShadow.end());
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(glm::mat4)), packed_.data(), GL_STREAM_DRAW);

@@ -13,7 +13,8 @@ class GpuGeometry;
 
 // Objects that share a mesh and a material, collected each frame into one instanced draw for
 // the camera (nearest first, so that nearer instances hide the pixels of those behind before
-// they are shaded) and one for the shadow map. All model matrices of a frame go into one buffer.
+// they are shaded) and two for the shadow map: the casters that stand still and those that
+// move. All model matrices of a frame go into one buffer.
 class InstanceGroups {
 public:
     // How a mesh's faces are shaded.
@@ -21,6 +22,8 @@ public:
         bool twoSided = false;  // open, seen from either side
         bool flat = false;      // all in one plane, the mesh's own y = 0
     };
+    // Into which of the shadow map's draws an instance goes.
+    enum class Shadow : std::uint8_t { None, Still, Moving };
     struct Group {
         const GpuGeometry* mesh = nullptr;
         int materialId = 0;
@@ -29,15 +32,17 @@ public:
         float extent = 0.0f;  // the largest bounding radius among the visible instances
         std::vector<glm::mat4> visible;
         std::vector<float> distances;  // of the visible ones from the eye
-        std::vector<glm::mat4> shadow;
+        std::vector<glm::mat4> stillShadow;
+        std::vector<glm::mat4> movingShadow;
         size_t visibleOffset = 0;
-        size_t shadowOffset = 0;
+        size_t stillShadowOffset = 0;
+        size_t movingShadowOffset = 0;
     };
 
     InstanceGroups() : buffer_(genBuffer()) {}
     void begin();
     void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-             bool castsShadow, Faces faces);
+             Shadow shadow, Faces faces);
     void upload();
     GLuint buffer() const { return buffer_.get(); }
     const std::vector<Group>& groups() const { return groups_; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,9 +32,13 @@ public:
         int materialId = -1;  // in the renderer's material table
         int steadyFrames = 0;
         int batch = -1;
-        // Where it stood, and which way its x axis pointed, when the shadow map was last drawn.
-        glm::vec3 shadowAt{1e30f};
-        glm::vec3 shadowAxis{0.0f};
+        // Its pose (axes with their scale, and position) when the shadow map was last drawn; none
+        // until it was first drawn into it.
+        std::optional<glm::mat4> shadowPose;
+        // It moved since: it is drawn over the still casters' map, which leaves it out, until it
+        // has stood still for a while when that map is drawn again.
+        bool movingShadow = false;
+        std::uint64_t movedFrame = 0;
     };
     enum class List : std::uint8_t { None, Live, Merged };
     struct Slot {

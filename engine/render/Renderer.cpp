@@ -36,6 +36,16 @@ bool visible(const Frustum& f, const MeshBatcher::Range& r) {
     return f.intersectsSphere(0.5f * (r.low + r.high), 0.5f * glm::length(r.high - r.low));
 }
 
+// Whether a caster's pose is another than the one its shadow was drawn with: its position
+// further than Renderer::kShadowMoved, or an axis (its scale with it) by 2 % of its length, about
+// a degree's turn.
+bool movedFrom(const glm::mat4& now, const glm::mat4& then) {
+    if (glm::distance(glm::vec3(now[3]), glm::vec3(then[3])) > Renderer::kShadowMoved) return true;
+    for (int i = 0; i < 3; ++i)
+        if (glm::distance(glm::vec3(now[i]), glm::vec3(then[i])) > 0.02f * glm::length(glm::vec3(then[i]))) return true;
+    return false;
+}
+
 float largestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -77,6 +87,7 @@ void Renderer::timeFrame() {
 }
 
 void Renderer::render() {
+    ++frame_;
     if (engine_.screen().renderScale != scaleAsked_) {
         scaleAsked_ = engine_.screen().renderScale;
         scale_.fix(scaleAsked_);
@@ -135,6 +146,7 @@ void Renderer::drawPendingShadows() {
     glViewport(0, 0, window_.drawableSize().x, window_.drawableSize().y);
     shadowsPending_ = false;
     stats_.shadowsDrawn = true;
+    stats_.triangles += stats_.shadowTriangles;
 }
 
 void Renderer::paint(const Build& build) {
@@ -158,40 +170,46 @@ void Renderer::prepare() {
     stillDirty_ = shadows_.follow(view_.eye + ahead * (0.4f * reach), view_.skyLook.toSun, 0.6f * reach);
     if (registry_.changes() != registryChanges_) stillDirty_ = true;
     shadowsDirty_ = stillDirty_;
-    collect();
+    // Before the casters are sorted into the map's draws: one that has just moved is left out of
+    // the still map.
     const Moved moved = castersMoved();
     if (moved != Moved::None) shadowsDirty_ = true;
     if (moved == Moved::StillOnes) stillDirty_ = true;
+    if (stillDirty_) settleMovers();
+    collect();
     registryChanges_ = registry_.changes();
 }
 
 Renderer::Moved Renderer::castersMoved() {
     auto& live = registry_.live();
     auto moved = [](const RenderRegistry::Entry& e) {
-        const glm::mat4& model = e.renderer->transform().localToWorld();
-        const glm::vec3 axis = glm::normalize(glm::vec3(model[0]));
-        return e.renderer->castShadows &&
-               (glm::distance(glm::vec3(model[3]), e.shadowAt) > kShadowMoved || glm::distance(axis, e.shadowAxis) > 0.02f);
+        return e.renderer->castShadows && e.shadowPose && movedFrom(e.renderer->transform().localToWorld(), *e.shadowPose);
     };
     if (!shadowsDirty_ && std::none_of(live.begin(), live.end(), moved)) return Moved::None;
     Moved result = shadowsDirty_ ? Moved::Movers : Moved::None;
-    for (RenderRegistry::Entry& e : live) {
+    for (RenderRegistry::Entry& e : live)
         if (moved(e)) result = std::max(result, noteMover(e));
-        const glm::mat4& model = e.renderer->transform().localToWorld();
-        e.shadowAt = glm::vec3(model[3]);
-        e.shadowAxis = glm::normalize(glm::vec3(model[0]));
-    }
+    // What the map about to be drawn holds is where it is now.
+    const bool still = stillDirty_ || result == Moved::StillOnes;
+    for (RenderRegistry::Entry& e : live)
+        if (still || e.movingShadow) e.shadowPose = e.renderer->transform().localToWorld();
     return result;
 }
 
-Renderer::Moved Renderer::noteMover(const RenderRegistry::Entry& e) {
+Renderer::Moved Renderer::noteMover(RenderRegistry::Entry& e) {
     // Run-time meshes are baked together with what stands still.
+    if (!e.filter) e.filter = e.renderer->gameObject().getComponent<MeshFilter>();
     const Mesh* mesh = e.filter ? e.filter->current() : nullptr;
     if (!mesh || e.filter->mesh.name.empty()) return Moved::StillOnes;
-    LibraryMesh& lm = library(*mesh, e.filter->mesh.name);
-    bool added = movers_.insert(&lm.gpu).second;
-    if (lm.far) added = movers_.insert(&lm.far->gpu).second || added;
-    return added ? Moved::StillOnes : Moved::Movers;
+    e.movedFrame = frame_;
+    if (e.movingShadow) return Moved::Movers;
+    e.movingShadow = true;
+    return Moved::StillOnes;
+}
+
+void Renderer::settleMovers() {
+    for (RenderRegistry::Entry& e : registry_.live())
+        if (e.movingShadow && frame_ - e.movedFrame > kSettleFrames) e.movingShadow = false;
 }
 
 void Renderer::setView(const Environment& env, float aspect) {
@@ -262,16 +280,20 @@ void Renderer::collect() {
         // How tall the bounds stand in the world: a flat thing shadows nothing above it.
         const float height = 2.0f * glm::dot(glm::abs(glm::vec3(model[0].y, model[1].y, model[2].y)), lm.halfExtent);
         const bool shadow = e.renderer->castShadows && height > kFlat && sun.intersectsSphere(centre, radius);
+        auto cast = [&e](bool casts) {
+            using Shadow = InstanceGroups::Shadow;
+            return !casts ? Shadow::None : e.movingShadow ? Shadow::Moving : Shadow::Still;
+        };
         const float distance = glm::distance(centre, view_.eye);
         if (!lm.far) {
-            instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, shadow, lm.faces);
+            instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, cast(shadow), lm.faces);
             continue;
         }
         const bool near = distance < lm.farDistance;
         const bool shades = shadow && distance < 1.5f * lm.farDistance;
         LibraryMesh& shown = near ? lm : *lm.far;
-        instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, !near && shades, shown.faces);
-        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, shades, lm.far->faces);
+        instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, cast(!near && shades), shown.faces);
+        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, cast(shades), lm.far->faces);
     }
     // Last first: merging moves the last live entry into the merged one's place.
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
@@ -309,11 +331,12 @@ void Renderer::drawShadows(bool still) {
 
 void Renderer::drawCasters(bool movers) {
     for (const InstanceGroups::Group& g : instances_.groups()) {
-        if (g.shadow.empty() || materials_.at(g.materialId).transparent || movers_.contains(g.mesh) != movers) continue;
-        g.mesh->bindInstances(instances_.buffer(), g.shadowOffset);
-        g.mesh->draw(static_cast<GLsizei>(g.shadow.size()));
+        const std::vector<glm::mat4>& casters = movers ? g.movingShadow : g.stillShadow;
+        if (casters.empty() || materials_.at(g.materialId).transparent) continue;
+        g.mesh->bindInstances(instances_.buffer(), movers ? g.movingShadowOffset : g.stillShadowOffset);
+        g.mesh->draw(static_cast<GLsizei>(casters.size()));
         ++stats_.drawCalls;
-        stats_.triangles += g.shadow.size() * g.mesh->indexCount() / 3;
+        stats_.shadowTriangles += casters.size() * g.mesh->indexCount() / 3;
     }
     if (movers) return;
     const Frustum sun(shadows_.viewProjection());
@@ -322,7 +345,7 @@ void Renderer::drawCasters(bool movers) {
         r.geometry->bindModel(glm::mat4(1.0f));
         r.geometry->draw();
         ++stats_.drawCalls;
-        stats_.triangles += r.geometry->indexCount() / 3;
+        stats_.shadowTriangles += r.geometry->indexCount() / 3;
     }
 }
 

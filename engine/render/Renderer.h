@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <glm/glm.hpp>
 
@@ -47,8 +47,9 @@ class Window;
 // and the GUI pass's list is painted over it at full resolution. The shadow map is drawn
 // again only when the sun, its square or a shadow caster moved, a frame behind the picture: once
 // the picture is shown, as the next frame opens. A caster that has moved is from then on drawn
-// over a copy of what stands still. Programs are compiled when first drawn with. It also
-// captures the last frame, re-drawn off-screen at a multiple of the screen size, into a PNG.
+// over a copy of what stands still, until it has stood still a while. Programs are compiled when
+// first drawn with. It also captures the last frame, re-drawn off-screen at a multiple of the
+// screen size, into a PNG.
 class Renderer : public EngineSystem, public ScreenCapture, public Overlay {
 public:
     struct Stats {
@@ -61,6 +62,7 @@ public:
         size_t marks = 0;
         size_t marksDrawn = 0;  // quads, once straight runs of marks are welded
         size_t triangles = 0;  // drawn this frame, the shadow map's included
+        size_t shadowTriangles = 0;  // drawn into the shadow map this frame
         bool shadowsDrawn = false;
         // The scene was drawn straight into the window, with no picture stretched over it.
         bool straight = false;
@@ -68,6 +70,9 @@ public:
     };
     // A caster that moved less than this since the shadow map was drawn leaves it as it is.
     static constexpr float kShadowMoved = 0.1f;
+    // Frames a caster that moved stands still (a second at 60 Hz) before it goes back among the
+    // still ones.
+    static constexpr std::uint64_t kSettleFrames = 60;
 
     Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fonts& fonts);
     ~Renderer() override;
@@ -119,9 +124,11 @@ private:
     // all, notes where all are now.
     enum class Moved { None, Movers, StillOnes };
     Moved castersMoved();
-    // A caster that moved: its meshes are drawn apart from the still map from now on. StillOnes
-    // when the still map holds them (or cannot leave them out), so it must be drawn again.
-    Moved noteMover(const RenderRegistry::Entry& e);
+    // A caster that moved: it is drawn apart from the still map from now on. StillOnes when the
+    // still map holds it (or cannot leave it out), so it must be drawn again.
+    Moved noteMover(RenderRegistry::Entry& e);
+    // Casters that have stood still a while go back among the still ones, as their map is drawn again.
+    void settleMovers();
     LibraryMesh& library(const Mesh& mesh, const std::string& name);
     void drawPendingShadows();
     // The still casters' map when `still`, then the shown map as a copy of it with the movers on top.
@@ -173,8 +180,7 @@ private:
     bool stillDirty_ = true;
     bool shadowsPending_ = false;
     bool stillPending_ = false;
-    // Meshes of casters that have moved: the still map leaves them out.
-    std::unordered_set<const GpuGeometry*> movers_;
+    std::uint64_t frame_ = 0;
     std::uint64_t registryChanges_ = ~std::uint64_t{0};
     OffscreenTarget picture_;
     bool lastFrameStraight_ = false;

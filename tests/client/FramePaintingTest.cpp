@@ -217,10 +217,54 @@ TEST_F(FramePaintingTest, ShadowsAreRedrawnOnlyWhenACasterMoves) {
     EXPECT_TRUE(drawn()) << "a caster that went away takes its shadow along";
 }
 
-// What stands still is drawn into the shadow map once; a caster that keeps moving is drawn over
-// a copy of that. The picture is the one a fresh scene with everything in its place gives.
+// Of the casters, only those that move are drawn into the shadow map each frame, and one that
+// has stood still a while goes back among those that stand still when their map is drawn again.
+TEST_F(FramePaintingTest, OnlyTheCastersThatMoveAreDrawnIntoTheShadowMapEachFrame) {
+    std::string trees;
+    for (int i = 0; i < 10; ++i)
+        trees += R"(, {"name": "Tree", "position": [)" + std::to_string(2 * i - 10) +
+                 R"(, 0, 12], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer"}]})";
+    auto box = [](const std::string& name, bool active) {
+        return R"(, {"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+               R"(, "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer"}]})";
+    };
+    scene("Yard", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "components": [{"type": "Camera"}]})" +
+                      trees + box("Cart", true) + box("Barrow", false) + "]}");
+    load("Yard");
+    frames(2);
+    const Renderer::Stats& stats = engine->get<Renderer>().stats();
+    const size_t boxTriangles = MeshLibrary::get("box")->triangles().size() / 3;
+    const size_t everything = stats.shadowTriangles;
+    ASSERT_GT(everything, 10 * boxTriangles) << "the first frame's map holds every caster";
+    auto drive = [&](const char* name, int steps) {
+        std::vector<size_t> drawn;
+        for (int i = 1; i <= steps; ++i) {
+            engine->world().findPath(name)->transform().setLocalPosition({0.3f * static_cast<float>(i), 0, 5});
+            frames(1);
+            drawn.push_back(stats.shadowTriangles);
+        }
+        return drawn;
+    };
+    std::vector<size_t> cart = drive("Cart", 4);
+    EXPECT_EQ(cart[1], everything) << "the map without the cart that began to move, and the cart over it";
+    EXPECT_EQ(cart[2], boxTriangles) << "from then on the cart alone";
+    EXPECT_EQ(cart[3], boxTriangles);
+    frames(static_cast<int>(Renderer::kSettleFrames) + 2);
+    engine->world().findPath("Barrow")->setActive(true);
+    frames(2);
+    EXPECT_EQ(stats.shadowTriangles, everything + boxTriangles) << "a new caster: the still map drawn again, the cart in it";
+    std::vector<size_t> barrow = drive("Barrow", 4);
+    EXPECT_EQ(barrow[3], boxTriangles) << "the cart stands still again: the barrow alone";
+}
+
+// What stands still is drawn into the shadow map once; a caster that keeps moving (or shrinks, as
+// worked wheat lies lower) is drawn over a copy of that. The picture is the one a fresh scene with
+// everything in its place gives.
 TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
-    auto field = [](float poleZ, bool shadows) {
+    struct Pose {
+        float z, height;
+    };
+    auto field = [](Pose pole, bool shadows) {
         auto object = [&](const std::string& name, const std::string& mesh, const std::string& where) {
             return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
                    R"("}, {"type": "MeshRenderer", "castShadows": )" + (shadows ? "true" : "false") + "}]}";
@@ -228,7 +272,9 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
         return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 14, -4], "rotation": [65, 0, 0],
                                 "components": [{"type": "Camera"}]})" +
                object("Ground", "plane", R"("scale": [60, 1, 60])") + object("Tree", "pine", R"("position": [-3, 0, 5])") +
-               object("Pole", "box", R"("position": [3, 0, )" + std::to_string(poleZ) + R"(], "scale": [1, 4, 1])") + "]}";
+               object("Pole", "box", R"("position": [3, 0, )" + std::to_string(pole.z) + R"(], "scale": [1, )" +
+                                         std::to_string(pole.height) + ", 1]") +
+               "]}";
     };
     auto picture = [&](const std::string& name, const std::string& text) {
         scene(name, text);
@@ -236,23 +282,33 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
         frames(2);
         return shoot();
     };
-    const test::Picture fresh = picture("Fresh", field(9.0f, true));
-    const test::Picture unshadowed = picture("Unshadowed", field(9.0f, false));
-    const test::Picture start = picture("Driven", field(1.0f, true));
-    for (const float z : {3.0f, 5.0f, 7.0f, 9.0f}) {
-        engine->world().findPath("Pole")->transform().setLocalPosition({3, 0, z});
-        frames(1);
+    const struct {
+        const char* what;
+        Pose start, end;
+    } cases[] = {{"driven", {1.0f, 4.0f}, {9.0f, 4.0f}}, {"shrunk", {9.0f, 4.0f}, {9.0f, 2.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::Picture fresh = picture("Fresh", field(c.end, true));
+        const test::Picture unshadowed = picture("Unshadowed", field(c.end, false));
+        const test::Picture start = picture("Moved", field(c.start, true));
+        for (int step = 1; step <= 4; ++step) {
+            const float t = static_cast<float>(step) / 4.0f;
+            GameObject& pole = *engine->world().findPath("Pole");
+            pole.transform().setLocalPosition({3, 0, glm::mix(c.start.z, c.end.z, t)});
+            pole.transform().setLocalScale({1, glm::mix(c.start.height, c.end.height, t), 1});
+            frames(1);
+        }
+        const test::Picture moved = shoot();
+        auto differing = [&](const test::Picture& a) {
+            size_t n = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 0; x < a.width; ++x) n += glm::length(a.at(x, y) - fresh.at(x, y)) > 0.02f;
+            return static_cast<float>(n) / static_cast<float>(a.width * a.height);
+        };
+        ASSERT_GT(differing(unshadowed), 0.001f) << "the tree and the pole cast shadows on the ground";
+        ASSERT_GT(differing(start), 0.002f) << "the pole and its shadow start otherwise";
+        EXPECT_LT(differing(moved), 0.0002f) << "the pole's shadow followed it, and the tree's stayed";
     }
-    const test::Picture driven = shoot();
-    auto differing = [&](const test::Picture& a) {
-        size_t n = 0;
-        for (int y = 0; y < a.height; ++y)
-            for (int x = 0; x < a.width; ++x) n += glm::length(a.at(x, y) - fresh.at(x, y)) > 0.02f;
-        return static_cast<float>(n) / static_cast<float>(a.width * a.height);
-    };
-    ASSERT_GT(differing(unshadowed), 0.001f) << "the tree and the pole cast shadows on the ground";
-    ASSERT_GT(differing(start), 0.005f) << "the pole and its shadow start elsewhere";
-    EXPECT_LT(differing(driven), 0.0002f) << "the pole's shadow moved with it, and the tree's stayed";
 }
 
 // Programs are compiled when a frame first draws with them: the sun's when it comes into view,
