@@ -71,7 +71,9 @@ Renderer::~Renderer() = default;
 
 std::vector<std::string> Renderer::compiledPrograms() const {
     std::vector<std::string> names;
-    for (const GlProgram* p : {&scene_, &cutout_, &flat_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
+    std::vector<const GlProgram*> programs = {&scene_, &cutout_, &flat_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1]};
+    for (const GlProgram* p : painter_.programs()) programs.push_back(p);
+    for (const GlProgram* p : programs)
         if (p->compiled()) names.push_back(p->name());
     return names;
 }

@@ -225,13 +225,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec4 aShape;
+layout(location = 4) in vec3 aShape;
 layout(location = 5) in vec4 aOutline;
 uniform vec2 uScreen;
 out vec2 vUV;
 out vec4 vColor;
 out vec2 vLocal;
-out vec4 vShape;
+out vec3 vShape;
 out vec4 vOutline;
 void main() {
     vUV = aUV;
@@ -243,41 +243,49 @@ void main() {
 }
 )";
 
-// vShape: half width, half height, corner radius, kind (0 picture, 1 glyph, 2 plain colour).
-// Pictures come from sRGB textures and are encoded back, so the UI blends as the eye sees it.
-const std::string paintFragment = std::string(encodeFunction) + R"(
+namespace {
+
+// vShape: half width, half height, corner radius. A glyph's texture is its distance field; a
+// picture's is read as stored, sRGB, so the UI blends as the eye sees it.
+const char* const paintFragmentBody = R"(
 in vec2 vUV;
 in vec4 vColor;
 in vec2 vLocal;
-in vec4 vShape;
+in vec3 vShape;
 in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vShape.w > 0.5 && vShape.w < 1.5) {
-        float d = texture(uTexture, vUV).r;
-        float w = max(fwidth(d) * 0.75, 0.01);
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        if (vOutline.a > 0.0) {
-            float edge = 0.5 - vOutline.a;
-            float covered = smoothstep(edge - w, edge + w, d);
-            fragColor = vec4(mix(vOutline.rgb, vColor.rgb, fill), vColor.a * covered);
-        } else {
-            fragColor = vec4(vColor.rgb, vColor.a * fill);
-        }
-        return;
+#ifdef GLYPH
+    float d = texture(uTexture, vUV).r;
+    float w = max(fwidth(d) * 0.75, 0.01);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    if (vOutline.a > 0.0) {
+        float edge = 0.5 - vOutline.a;
+        float covered = smoothstep(edge - w, edge + w, d);
+        fragColor = vec4(mix(vOutline.rgb, vColor.rgb, fill), vColor.a * covered);
+    } else {
+        fragColor = vec4(vColor.rgb, vColor.a * fill);
     }
+#else
     vec4 c = vColor;
-    if (vShape.w < 0.5) {
-        vec4 t = texture(uTexture, vUV);
-        c *= vec4(encode(t.rgb), t.a);
-    }
+#ifdef PICTURE
+    c *= texture(uTexture, vUV);
+#endif
     vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
     float d = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - vShape.z;
     float aa = max(fwidth(d), 1e-4);
     c.a *= clamp(0.5 - d / aa, 0.0, 1.0);
     fragColor = c;
+#endif
 }
 )";
+
+}  // namespace
+
+std::string paintFragment(Quad2D::Kind kind) {
+    const char* define = kind == Quad2D::Kind::Glyph ? "#define GLYPH\n" : kind == Quad2D::Kind::Picture ? "#define PICTURE\n" : "";
+    return define + std::string(paintFragmentBody);
+}
 
 }  // namespace furrow::shaders

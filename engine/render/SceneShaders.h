@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/render/DrawList2D.h"
+
 // The GLSL sources of the renderer's passes, below their version line (GlProgram puts it in).
 namespace furrow::shaders {
 
@@ -19,7 +21,9 @@ extern const std::string sunVertex;
 extern const std::string sunFragment;
 extern const std::string presentVertex;
 extern const std::string presentFragment;
+// The GUI pass's quads, one program for each kind (Quad2D::Kind), so that a pixel runs only its
+// own kind's work.
 extern const std::string paintVertex;
-extern const std::string paintFragment;
+std::string paintFragment(Quad2D::Kind kind);
 
 }  // namespace furrow::shaders

@@ -55,28 +55,30 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& rgba, int widt
 
 }  // namespace
 
-GLuint TextureCache::texture(int libraryIndex) {
+GLuint TextureCache::texture(int libraryIndex, Reading reading) {
     const size_t i = libraryIndex < 0 ? 0 : static_cast<size_t>(libraryIndex);
-    if (textures_.size() <= i) textures_.resize(i + 1);
-    if (textures_[i]) return textures_[i].get();
+    std::vector<GlTexture>& textures = textures_[reading == Reading::Light ? 0 : 1];
+    if (textures.size() <= i) textures.resize(i + 1);
+    if (textures[i]) return textures[i].get();
     const TextureImage& image = TextureLibrary::image(TextureLibrary::names().at(i));
-    textures_[i] = GlTexture(genTexture());
-    glBindTexture(GL_TEXTURE_2D, textures_[i].get());
+    textures[i] = GlTexture(genTexture());
+    glBindTexture(GL_TEXTURE_2D, textures[i].get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    const GLint format = reading == Reading::Light ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     std::vector<std::uint8_t> level = image.rgba;
     for (int n = 1, w = image.width, h = image.height; w > 1 || h > 1; ++n) {
         level = halved(level, w, h);
         w = std::max(w / 2, 1);
         h = std::max(h / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, n, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, n, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
     const GLint wrap = image.tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return textures_[i].get();
+    return textures[i].get();
 }
 
 GLuint TextureCache::atlas(const GlyphAtlas& atlas) {
