@@ -6,11 +6,15 @@ namespace {
 
 // Light to what the screen shows: every pass that writes colour writes sRGB, so the window and
 // the pictures drawn apart are plain framebuffers that store what they are given. Light past
-// white is white, as a framebuffer that encoded would clamp it.
+// white is white, as a framebuffer that encoded would clamp it. Above the linear toe, the curve
+// 1.055 c^(1/2.4) - 0.055 is matched from c^(1/2) and c^(1/4) to within a tenth of an 8-bit
+// step: two square roots cost a software rasteriser a fraction of pow's logarithm and exponential.
 const char* const encodeFunction = R"(
 vec3 encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    vec3 s = sqrt(c);
+    vec3 curve = 0.833877679 * s + 0.298004192 * sqrt(s) - 0.055366462 * c - 0.076880088;
+    return mix(c * 12.92, curve, step(vec3(0.0031308), c));
 }
 )";
 
