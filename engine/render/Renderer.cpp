@@ -46,6 +46,25 @@ bool movedFrom(const glm::mat4& now, const glm::mat4& then) {
     return false;
 }
 
+using shaders::SceneVariant;
+
+// Each way a surface of the scene is drawn: how it is lit and whether it has a texture. A
+// see-through texture is cut out whatever its lighting.
+struct SceneWay {
+    const char* name;
+    shaders::SceneProgram program;
+};
+constexpr std::array<SceneWay, 5> kScenePrograms = {{{"scene", {SceneVariant::Solid, true}},
+                                                     {"scene untextured", {SceneVariant::Solid, false}},
+                                                     {"cutout", {SceneVariant::Cutout, true}},
+                                                     {"flat", {SceneVariant::Flat, true}},
+                                                     {"flat untextured", {SceneVariant::Flat, false}}}};
+
+GlProgram makeSceneProgram(size_t i) {
+    const SceneWay& way = kScenePrograms.at(i);
+    return GlProgram(way.name, shaders::sceneVertex(way.program), shaders::sceneFragment(way.program));
+}
+
 float largestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -57,9 +76,7 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      scene_("scene", shaders::sceneVertex(shaders::SceneVariant::Solid), shaders::sceneFragment(shaders::SceneVariant::Solid)),
-      cutout_("cutout", shaders::sceneVertex(shaders::SceneVariant::Cutout), shaders::sceneFragment(shaders::SceneVariant::Cutout)),
-      flat_("flat", shaders::sceneVertex(shaders::SceneVariant::Flat), shaders::sceneFragment(shaders::SceneVariant::Flat)),
+      scene_{makeSceneProgram(0), makeSceneProgram(1), makeSceneProgram(2), makeSceneProgram(3), makeSceneProgram(4)},
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
@@ -71,7 +88,8 @@ Renderer::~Renderer() = default;
 
 std::vector<std::string> Renderer::compiledPrograms() const {
     std::vector<std::string> names;
-    std::vector<const GlProgram*> programs = {&scene_, &cutout_, &flat_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1]};
+    std::vector<const GlProgram*> programs = {&depth_, &present_, sky_.programs()[0], sky_.programs()[1]};
+    for (const GlProgram& p : scene_) programs.push_back(&p);
     for (const GlProgram* p : painter_.programs()) programs.push_back(p);
     for (const GlProgram* p : programs)
         if (p->compiled()) names.push_back(p->name());
@@ -477,12 +495,17 @@ bool Renderer::cutsOut(int materialId) const {
 }
 
 GlProgram& Renderer::sceneProgram(const Draw& d) {
+    const Material& m = materials_.at(d.materialId);
     const bool cutout = cutsOut(d.materialId);
-    const bool flat = !cutout && d.group && d.group->faces.flat && !materials_.at(d.materialId).unlit;
-    const size_t variant = cutout ? 1 : flat ? 2 : 0;
-    GlProgram& program = variant == 1 ? cutout_ : variant == 2 ? flat_ : scene_;
-    if (!framed_[variant]) frameUniforms(program);
-    framed_[variant] = true;
+    const bool flat = !cutout && d.group && d.group->faces.flat && !m.unlit;
+    const shaders::SceneProgram wanted{cutout ? SceneVariant::Cutout : flat ? SceneVariant::Flat : SceneVariant::Solid, !m.texture.empty()};
+    const auto way = std::find_if(kScenePrograms.begin(), kScenePrograms.end(), [&](const SceneWay& w) {
+        return w.program.variant == wanted.variant && w.program.textured == wanted.textured;
+    });
+    const auto i = static_cast<size_t>(way - kScenePrograms.begin());
+    GlProgram& program = scene_.at(i);
+    if (!framed_[i]) frameUniforms(program);
+    framed_[i] = true;
     program.use();
     return program;
 }

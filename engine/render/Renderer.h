@@ -166,11 +166,10 @@ private:
     FrameFence fence_;
     TextureCache textures_;
     MaterialTable materials_;
-    GlProgram scene_;
-    GlProgram cutout_;
-    GlProgram flat_;
-    // Which of scene_, cutout_ and flat_ have this frame's uniforms.
-    std::array<bool, 3> framed_{};
+    // The scene's programs, one for each way a surface is drawn (kScenePrograms in the .cpp).
+    std::array<GlProgram, 5> scene_;
+    // Which of them have this frame's uniforms.
+    std::array<bool, 5> framed_{};
     GlProgram depth_;
     GlProgram present_;
     GlVertexArray emptyVao_;

@@ -115,7 +115,11 @@ float sunShadow(float ndl, float bias) {
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = uColor * vColor;
+#else
     vec4 base = uColor * vColor * texture(uTexture, vUV);
+#endif
 #ifdef CUTOUT
     if (base.a < 0.5) discard;
 #endif
@@ -139,15 +143,15 @@ void main() {
 }
 )";
 
-std::string variant(SceneVariant v, const std::string& body) {
-    const char* define = v == SceneVariant::Cutout ? "#define CUTOUT\n" : v == SceneVariant::Flat ? "#define FLAT\n" : "";
-    return define + body;
+std::string variant(SceneProgram p, const std::string& body) {
+    const char* define = p.variant == SceneVariant::Cutout ? "#define CUTOUT\n" : p.variant == SceneVariant::Flat ? "#define FLAT\n" : "";
+    return define + std::string(p.textured ? "" : "#define UNTEXTURED\n") + body;
 }
 
 }  // namespace
 
-std::string sceneVertex(SceneVariant v) { return variant(v, sceneVertexBody); }
-std::string sceneFragment(SceneVariant v) { return variant(v, encodeFunction + std::string(sceneFragmentBody)); }
+std::string sceneVertex(SceneProgram p) { return variant(p, sceneVertexBody); }
+std::string sceneFragment(SceneProgram p) { return variant(p, encodeFunction + std::string(sceneFragmentBody)); }
 
 const std::string depthVertex = R"(
 layout(location = 0) in vec3 aPosition;

@@ -11,8 +11,14 @@ namespace furrow::shaders {
 // Flat: lit meshes that lie in their own y = 0 plane (the ground): the light of the face is
 // worked out once a vertex, not from the pixel's derivatives.
 enum class SceneVariant { Solid, Cutout, Flat };
-std::string sceneVertex(SceneVariant variant);
-std::string sceneFragment(SceneVariant variant);
+// A scene program: how its surfaces are lit, and whether they sample a texture (an untextured
+// material is its colour alone, which spares each pixel a filtered lookup of plain white).
+struct SceneProgram {
+    SceneVariant variant;
+    bool textured;
+};
+std::string sceneVertex(SceneProgram program);
+std::string sceneFragment(SceneProgram program);
 extern const std::string depthVertex;
 extern const std::string depthFragment;
 extern const std::string skyVertex;

@@ -312,8 +312,8 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
 }
 
 // Programs are compiled when a frame first draws with them: the sun's when it comes into view,
-// the flat one for the ground, the cut-out one for the first see-through texture, the shadow
-// map's once a picture is shown.
+// the flat untextured one for the plain ground, the cut-out one for the first see-through texture,
+// the shadow map's once a picture is shown.
 TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     auto field = [](const std::string& sun, const std::string& boxTexture) {
         return R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": )" + sun + R"(}]},
@@ -332,13 +332,13 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     scene("Behind", field("[0, 0.3, -1]", "planks"));
     load("Behind");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"flat", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
+    EXPECT_EQ(compiled(), (Names{"flat untextured", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"depth", "flat", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
+    EXPECT_EQ(compiled(), (Names{"depth", "flat untextured", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
     scene("Ahead", field("[0, 0.3, 1]", "icon_play"));
     load("Ahead");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"cutout", "depth", "flat", "present", "scene", "sky", "sun"}));
+    EXPECT_EQ(compiled(), (Names{"cutout", "depth", "flat untextured", "present", "scene", "sky", "sun"}));
 }
 
 // A frame drawn with programs compiled as it goes is the frame drawn with all of them ready.
@@ -518,6 +518,41 @@ TEST_F(FramePaintingTest, AFlatFaceIsLitAndShadowedAsAnyOtherFace) {
         ASSERT_GT(differing(unshadowed, 0.02f), 0.001f) << "the tree and the pole cast shadows on the plane";
         EXPECT_LT(differing(box, 0.02f), 0.002f) << "the plane is lit and shadowed as the box's top";
     }
+}
+
+// An untextured material is drawn by programs that sample nothing; it looks as the same colour
+// over plain white does, lit from its pixels or once a vertex (the ground), in sun and shadow.
+TEST_F(FramePaintingTest, AnUntexturedMaterialLooksAsItsColourOverPlainWhite) {
+    auto field = [](const std::string& material) {
+        auto object = [&](const std::string& name, const std::string& mesh, const std::string& where) {
+            return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+                   R"("}, {"type": "MeshRenderer", "material": )" + material + "}]}";
+        };
+        return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [35, 0, 0],
+                                "components": [{"type": "Camera"}]})" +
+               object("Ground", "plane", R"("scale": [60, 1, 60])") + object("Pole", "box", R"("position": [1, 0, 4], "scale": [1, 3, 1])") +
+               "]}";
+    };
+    auto picture = [&](const std::string& name, const std::string& text) {
+        scene(name, text);
+        load(name);
+        frames(2);
+        return shoot();
+    };
+    const test::Picture plain = picture("Plain", field(R"("#b0c890")"));
+    const test::Picture white = picture("White", field(R"({"color": "#b0c890", "texture": "white"})"));
+    const test::Picture other = picture("Other", field(R"("#c0b890")"));
+    auto differing = [&](const test::Picture& a) {
+        size_t n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += glm::length(a.at(x, y) - plain.at(x, y)) > 0.01f;
+        return static_cast<float>(n) / static_cast<float>(a.width * a.height);
+    };
+    ASSERT_GT(differing(other), 0.5f) << "another colour shows";
+    EXPECT_LT(differing(white), 0.0005f);
+    const std::vector<std::string> programs = engine->get<Renderer>().compiledPrograms();
+    for (const char* name : {"scene untextured", "flat untextured", "scene", "flat"})
+        EXPECT_NE(std::find(programs.begin(), programs.end(), name), programs.end()) << name;
 }
 
 }  // namespace
