@@ -5,6 +5,9 @@
 #include "app/DataFolders.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
 
 int main(int argc, char** argv) {
     furrow::Options options;
@@ -28,5 +31,9 @@ int main(int argc, char** argv) {
         std::cerr << "furrow: " << e.what() << '\n';
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    return furrow::runInBrowser(options);
+#else
     return furrow::runGame(options, std::cout, std::cerr);
+#endif
 }
