@@ -5,6 +5,7 @@
 #include "app/DataFolders.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/StopSignals.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/BrowserLoop.h"
 #endif
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     return furrow::runInBrowser(options);
 #else
-    return furrow::runGame(options, std::cout, std::cerr);
+    furrow::StopSignals::install();
+    const int status = furrow::runGame(options, std::cout, std::cerr);
+    furrow::StopSignals::endByCaught();
+    return status;
 #endif
 }

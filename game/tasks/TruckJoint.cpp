@@ -1,12 +1,17 @@
 #include "game/tasks/TruckJoint.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObjects.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "game/driving/DriveScript.h"
 #include "engine/store/Preferences.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
@@ -32,9 +37,47 @@ TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
     return nullptr;
 }
 
+namespace {
+
+void collectTyres(const Transform& t, std::vector<WheelCollider*>& tyres) {
+    if (auto* tyre = t.gameObject().getComponent<WheelCollider>()) tyres.push_back(tyre);
+    for (const Transform* child : t.children()) collectTyres(*child, tyres);
+}
+
+// The heading across the ground of a forward axis, in degrees.
+float headingOf(const glm::vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
+
+// Slower than this, backwards, a vehicle is not backing.
+constexpr float kBackingMetresPerSecond = 0.05f;
+
+}  // namespace
+
 void TruckJoint::start() {
     mainCamera = services(*this).objects.findWithTag("MainCamera");
     gameController = services(*this).objects.findWithTag("GameController");
+    collectTyres(transform(), tyres_);
+    for (const WheelCollider* tyre : tyres_) sideGrip_.push_back(tyre->sidewaysStiffness);
+}
+
+// Folded to its stop, the trolley can turn no further: a tractor backing on would swing round it,
+// and a wall at its nose or the trolley's tail then pinned it, so that backing straight could not
+// free it. Pushed at the stop, the trolley's tyres give sideways instead, and the tractor backs in
+// line, pushing it.
+void TruckJoint::fixedUpdate() {
+    if (!isJoint) return;
+    const bool pushed = pushedAtStop();
+    for (size_t i = 0; i < tyres_.size(); ++i) tyres_[i]->sidewaysStiffness = pushed ? kPushedSideGrip * sideGrip_[i] : sideGrip_[i];
+}
+
+bool TruckJoint::pushedAtStop() const {
+    if (!jointObject) return false;
+    const Transform& towing = jointObject->transform();
+    const float fold = deltaAngle(headingOf(towing.forward()), headingOf(transform().forward()));
+    if (std::fabs(fold) < kDrawbarSwing.x - kAtStopDegrees) return false;
+    const auto* drive = jointObject->getComponent<DriveScript>();
+    const auto* body = jointObject->getComponent<RigidBody>();
+    const bool drivenBack = drive && drive->power < 0.0f;
+    return drivenBack || (body && glm::dot(body->velocity(), towing.forward()) < -kBackingMetresPerSecond);
 }
 
 void TruckJoint::update() {
