@@ -34,6 +34,7 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/DesktopSettings.h"
+#include "game/menus/GuideLinesSetting.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/OwnershipLabel.h"
 #include "game/menus/Multires.h"
@@ -54,6 +55,7 @@
 #include "game/tasks/ApproachMarkings.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
+#include "game/tasks/PassGuide.h"
 #include "game/tasks/Rotate.h"
 #include "game/tasks/TruckJoint.h"
 #include "game/tasks/rotate_me.h"
@@ -71,11 +73,11 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerEngineComponents(registry);
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
-    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint, ApproachMarkings>();
+    registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint, ApproachMarkings, PassGuide>();
     registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
                       FuelOffer>();
-    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, LevelSelection, LevelSelectionButton,
-                      ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection, OwnershipLabel>();
+    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, GuideLinesSetting,
+                      LevelSelection, LevelSelectionButton, ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection, OwnershipLabel>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();
 }
 

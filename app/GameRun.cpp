@@ -74,9 +74,11 @@ void GameRun::start(const Options& options) {
         return stop(std::string("furrow: ") + e.what());
     }
     guarded([&] {
-        if (script) hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_, options.headless);
+        if (script)
+            hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_, options.headless,
+                                                   options.autopilot);
         if (options.demo) {
-            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds);
+            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds, options.autopilot);
         } else {
             engine_->scenes().loadNow(options.scene);
             // After the build: a scene refused for bad data leaves the store untouched.

@@ -11,6 +11,14 @@
 
 namespace furrow::test {
 
+// Whether this build checks the contracts of our own code (engine/core/Contract.h): a release
+// build leaves them out, and its tests of them skip.
+#ifdef FURROW_CONTRACTS
+inline constexpr bool kContracts = true;
+#else
+inline constexpr bool kContracts = false;
+#endif
+
 // A fresh folder of its own under the system's temp folder, removed when the test ends: no
 // other test, in this run or another, can have or take the same one.
 class TempDir : public PrivateFolder {

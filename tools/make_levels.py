@@ -679,6 +679,9 @@ def level(n):
     ]
     if task in ("field", "harvest"):
         objects.append({"name": "Field", "position": [route.end_x, 0, route.end_dz], "children": Field(n).objects((route.end_x, route.end_dz))})
+        # The guide to the next pass (PassGuide draws it along the field's lanes as the work goes).
+        objects.append({"name": "PassGuide", "components": [{"type": "PassGuide", "lanes": "Field/Soil", "width": 0.35,
+                                                             "paint": {"color": "#3cc8ffe0", "unlit": True, "transparent": True}}]})
     if task == "sell":
         objects.append(market(route.end_x, route.end_dz, len(targets) - 1))
         # Onto the pad, within the end point's width.

@@ -37,6 +37,21 @@ public:
                 getter(member));
             return *this;
         }
+        // A name that scenes must take from those `known` knows (a key's name, "key"): any other
+        // is refused as the scene is read, saying so. Empty is none.
+        template <class B>
+            requires std::is_base_of_v<B, C>
+        Builder& field(std::string name, std::string B::*member, bool (*known)(std::string_view), const char* kind) {
+            type_.addField(
+                std::move(name),
+                [member, known, kind](Component& c, const FieldReader& r) {
+                    std::string value = r.string();
+                    if (!value.empty() && !known(value)) r.fail(std::string("no ") + kind + " is named \"" + value + "\"");
+                    static_cast<C&>(c).*member = std::move(value);
+                },
+                getter(member));
+            return *this;
+        }
         // A field that the component sets as it runs, which scenes do not.
         template <class T, class B>
             requires std::is_base_of_v<B, C>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Contract.h"
 #include "engine/core/FrameOrder.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
@@ -53,11 +54,13 @@ public:
 
     // The services by type. The program's installers fill every slot that components and systems
     // take, a null stand-in where the machine lacks the device, and check it once (app's
-    // requireServices), so code takes its service and never asks whether it is there.
+    // requireServices), so code takes its service and never asks whether it is there. Each is
+    // provided once: a second one would leave what took the first holding it.
     template <class T>
     void provide(T& service) {
         const size_t slot = slotOf<std::remove_cv_t<T>>();
         if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+        FURROW_CONTRACT(!services_[slot], std::string("engine service provided twice: ") + typeid(T).name());
         services_[slot] = &service;
     }
     // Throws std::logic_error naming a service that was never provided.

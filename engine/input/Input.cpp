@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Engine.h"
 
 namespace furrow {
@@ -59,19 +60,41 @@ bool Input::isKnownAxis(std::string_view name) {
     return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
 }
 
-bool Input::getKey(std::string_view name) const { return held_.find(name) != held_.end(); }
-bool Input::getKeyDown(std::string_view name) const { return down_.find(name) != down_.end(); }
-bool Input::getKeyUp(std::string_view name) const { return up_.find(name) != up_.end(); }
-bool Input::getKeyDownOrRepeat(std::string_view name) const { return getKeyDown(name) || repeated_.find(name) != repeated_.end(); }
-bool Input::getPadButton(std::string_view name) const { return padHeld_.find(name) != padHeld_.end(); }
-bool Input::getPadButtonDown(std::string_view name) const { return padDown_.find(name) != padDown_.end(); }
-bool Input::getPadButtonUp(std::string_view name) const { return padUp_.find(name) != padUp_.end(); }
+namespace {
+
+// A name that code asks about and no key, button or axis has is a misspelling: it would read as
+// never pressed. Names from data (a scene's shortcut, a script's key) are checked as they are
+// read. Each gives the name back once it is known.
+std::string_view key(std::string_view name) {
+    FURROW_CONTRACT(Input::isKnownKey(name), "no key is named \"" + std::string(name) + "\"");
+    return name;
+}
+
+std::string_view padButton(std::string_view name) {
+    FURROW_CONTRACT(Input::isKnownPadButton(name), "no gamepad button is named \"" + std::string(name) + "\"");
+    return name;
+}
+
+std::string_view axis(std::string_view name) {
+    FURROW_CONTRACT(Input::isKnownAxis(name), "no axis is named \"" + std::string(name) + "\"");
+    return name;
+}
+
+}  // namespace
+
+bool Input::getKey(std::string_view name) const { return held_.contains(key(name)); }
+bool Input::getKeyDown(std::string_view name) const { return down_.contains(key(name)); }
+bool Input::getKeyUp(std::string_view name) const { return up_.contains(key(name)); }
+bool Input::getKeyDownOrRepeat(std::string_view name) const { return getKeyDown(name) || repeated_.contains(name); }
+bool Input::getPadButton(std::string_view name) const { return padHeld_.contains(padButton(name)); }
+bool Input::getPadButtonDown(std::string_view name) const { return padDown_.contains(padButton(name)); }
+bool Input::getPadButtonUp(std::string_view name) const { return padUp_.contains(padButton(name)); }
 bool Input::getMouseButton(int button) const { return mouseHeld_.count(button) > 0; }
 bool Input::getMouseButtonDown(int button) const { return mouseDown_.count(button) > 0; }
 bool Input::getMouseButtonUp(int button) const { return mouseUp_.count(button) > 0; }
 
 float Input::getAxis(std::string_view name) const {
-    if (auto it = heldAxes_.find(name); it != heldAxes_.end()) return it->second;
+    if (auto it = heldAxes_.find(axis(name)); it != heldAxes_.end()) return it->second;
     if (name == "Horizontal") return combined(name, horizontal_);
     if (name == "Vertical") return combined(name, vertical_);
     if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/OperationCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 namespace furrow {
 
@@ -14,9 +15,9 @@ void Button::describe(ComponentRegistry& registry) {
         .field("onPointerDown", &Button::onPointerDown)
         .field("onPointerUp", &Button::onPointerUp)
         .field("interactable", &Button::interactable)
-        .field("shortcut", &Button::shortcut)
+        .field("shortcut", &Button::shortcut, Input::isKnownKey, "key")
         .field("cancel", &Button::cancel)
-        .field("pad", &Button::pad)
+        .field("pad", &Button::pad, Input::isKnownPadButton, "gamepad button")
         .field("focusable", &Button::focusable);
 }
 

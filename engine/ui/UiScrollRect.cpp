@@ -20,8 +20,8 @@ void UiScrollRect::describe(ComponentRegistry& registry) {
         .field("content", &UiScrollRect::content)
         .field("decelerationRate", &UiScrollRect::decelerationRate)
         .field("snapStep", &UiScrollRect::snapStep)
-        .field("previousKey", &UiScrollRect::previousKey)
-        .field("nextKey", &UiScrollRect::nextKey)
+        .field("previousKey", &UiScrollRect::previousKey, Input::isKnownKey, "key")
+        .field("nextKey", &UiScrollRect::nextKey, Input::isKnownKey, "key")
         .field("centreKey", &UiScrollRect::centreKey)
         .operation("previous", &UiScrollRect::previous)
         .operation("next", &UiScrollRect::next);

@@ -76,8 +76,11 @@ public:
     float count = 0.0f;
     GameObject* hand = nullptr;
 
-    // The hitched implement becomes the vehicle's child 13; its work effect is that child's child 0.
-    static constexpr int kImplementChild = 13;
+    // The vehicle's own children come first: the last of them hides when it enters the field
+    // ready to work, and a hitched implement becomes the next (its work effect is that child's
+    // child 0). Hitching checks it (MakeAJoint).
+    static constexpr int kFieldHiddenChild = 12;
+    static constexpr int kImplementChild = kFieldHiddenChild + 1;
 
     // Brake torque on all four wheels of a newton metre for each kilogram of the body, enough to
     // stop from top speed within a second; the motor stops.

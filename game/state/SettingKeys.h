@@ -14,5 +14,7 @@ inline constexpr const char* WindowY = "furrow.window.y";
 inline constexpr const char* Fullscreen = "furrow.window.fullscreen";
 // The player's sound level, a float 0..1 (the game's own "volume" key is its mute).
 inline constexpr const char* SoundLevel = "furrow.sound.level";
+// Whether the field shows the guide to the next pass, an int: 0 off, 1 (or absent) on.
+inline constexpr const char* GuideLines = "furrow.guide.lines";
 
 }  // namespace furrow::keys::settings

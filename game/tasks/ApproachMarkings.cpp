@@ -21,11 +21,10 @@ void ApproachMarkings::describe(ComponentRegistry& registry) {
 }
 
 void ApproachMarkings::start() {
-    const std::optional<BayApproach::Line> line = stop ? BayApproach::lineOf(*stop) : std::nullopt;
+    const std::optional<GroundLine> line = stop ? BayApproach::lineOf(*stop) : std::nullopt;
     if (!line) return;
-    const glm::vec3 side(line->axis.z, 0.0f, -line->axis.x);
-    // A point `short` of the stop along the line, `aside` to its right.
-    const auto at = [&](float shortOf, float aside) { return line->stop - line->axis * shortOf + side * aside; };
+    // A point `shortOf` the stop along the line, `aside` to its right.
+    const auto at = [&](float shortOf, float aside) { return line->at(-shortOf, aside); };
     // The dashes start at the mouth, carrying on the bay's own lines.
     GroundPaint edges;
     for (float from = mouth; from < length; from += kDash + kGap) {

@@ -18,37 +18,33 @@ bool comingIn(float along, float aside, float headingAlong) {
 
 }  // namespace
 
-float BayApproach::Line::along(const glm::vec3& at) const { return glm::dot(at - stop, axis); }
-
-float BayApproach::Line::aside(const glm::vec3& at) const { return std::abs(glm::dot(at - stop, glm::vec3(axis.z, 0.0f, -axis.x))); }
-
-std::optional<BayApproach::Line> BayApproach::lineOf(const Transform& stop) {
+std::optional<GroundLine> BayApproach::lineOf(const Transform& stop) {
     const Transform* bay = stop.parent();
     const std::optional<glm::vec3> axis = bay ? flatDirection(bay->forward()) : std::nullopt;
     if (!axis) return std::nullopt;
-    return Line{stop.position(), *axis};
+    return GroundLine{stop.position(), *axis};
 }
 
 bool BayApproach::rolledPast(const glm::vec3& from, const glm::vec3& heading, const Transform& stop) {
-    const std::optional<Line> line = lineOf(stop);
+    const std::optional<GroundLine> line = lineOf(stop);
     const std::optional<glm::vec3> ahead = flatDirection(heading);
     if (!line || !ahead) return false;
     const float along = line->along(from);
-    return along > kPastFrom && along <= kPastReach && line->aside(from) <= kPastAside && glm::dot(*ahead, line->axis) >= kComingIn;
+    return along > kPastFrom && along <= kPastReach && std::abs(line->aside(from)) <= kPastAside && glm::dot(*ahead, line->axis) >= kComingIn;
 }
 
 glm::vec3 BayApproach::aim(const glm::vec3& from, const glm::vec3& heading, const Transform& stop) {
-    const std::optional<Line> line = lineOf(stop);
+    const std::optional<GroundLine> line = lineOf(stop);
     if (!line) return stop.position();
     // Past the stop and in line with it: straight back onto it.
-    if (rolledPast(from, heading, stop)) return line->stop;
+    if (rolledPast(from, heading, stop)) return line->origin;
     const float along = line->along(from);
-    const float aside = line->aside(from);
+    const float aside = std::abs(line->aside(from));
     const std::optional<glm::vec3> ahead = flatDirection(heading);
     const float headingAlong = ahead ? glm::dot(*ahead, line->axis) : 1.0f;
     // Out beyond the mouth there is room to turn onto the line, whichever way the vehicle heads.
     if (along <= -kRunIn || comingIn(along, aside, headingAlong)) return FieldLane::aim(from, stop);
-    return line->stop - line->axis * kRunIn;
+    return line->at(-kRunIn);
 }
 
 }  // namespace furrow

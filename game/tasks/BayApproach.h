@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/tasks/GroundLine.h"
+
 namespace furrow {
 
 class Transform;
@@ -32,16 +34,10 @@ struct BayApproach {
     static constexpr float kPastReach = 20.0f;
     static constexpr float kPastAside = 5.0f;
 
-    // The line into a bay: through the stop along its parent's forward axis, level.
-    struct Line {
-        glm::vec3 stop;
-        glm::vec3 axis;
-        // How far along the line `at` lies from the stop (negative short of it), and how far aside.
-        float along(const glm::vec3& at) const;
-        float aside(const glm::vec3& at) const;
-    };
-    // None when the stop has no parent to give the line's direction.
-    static std::optional<Line> lineOf(const Transform& stop);
+    // The line into a bay: from the stop along its parent's forward axis, level (a place short
+    // of the stop lies at a negative distance along it). None when the stop has no parent to
+    // give the line's direction.
+    static std::optional<GroundLine> lineOf(const Transform& stop);
 
     // Where a vehicle at `from`, heading along `heading`, steers for to come in to `stop`; the stop
     // itself when it has no parent to give the line's direction.

@@ -41,6 +41,7 @@ void FollowTarget::start() {
 
 void FollowTarget::lateUpdate() {
     const int n = Route::current(prefs(*this));
+    leadPlant_ = nullptr;
     GameObject* reached = Nexttarget(n);
     // Past the last target the pointer keeps its last direction.
     if (!reached) return;
@@ -54,6 +55,7 @@ void FollowTarget::lateUpdate() {
         const glm::vec3 ahead = flatDirection(vehicle->forward()).value_or(glm::vec3(0.0f));
         plant = nearestPlant(vehicle->position() + ahead * kLookAhead);
     }
+    leadPlant_ = plant;
     if (plant) {
         aim = FieldLane::aim(vehicle->position(), plant->transform());
     } else if (vehicle && (last || reached->compareTag(TaskFlow::kLoadingPointTag))) {

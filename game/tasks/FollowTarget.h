@@ -31,6 +31,9 @@ public:
 
     // Activates the object of route target n and returns it; null when there is no such target.
     GameObject* Nexttarget(int n);
+    // The standing plant the pointer leads to, as it last turned; null while it leads to a route
+    // target instead.
+    const GameObject* leadPlant() const { return leadPlant_; }
 
     // How far ahead of the vehicle the pointer looks for the nearest standing plant.
     static constexpr float kLookAhead = 4.0f;
@@ -56,6 +59,7 @@ private:
     const GameObject* nearestPlant(const glm::vec3& from);
 
     PlantField plants_;
+    const GameObject* leadPlant_ = nullptr;
 };
 
 }  // namespace furrow

@@ -1,9 +1,11 @@
 #include "game/tasks/MakeAJoint.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Preferences.h"
@@ -48,6 +50,11 @@ void MakeAJoint::onTriggerEnter(Collider& other) {
     const glm::vec3 local = implement->localPosition();
     implement->setLocalPosition({0.0f, local.y, local.z});
     if (auto* drive = tractor->gameObject().getComponent<DriveScript>()) {
+        // From now on the implement is found at its place after the vehicle's own children.
+        FURROW_CONTRACT(tractor->child(DriveScript::kImplementChild) == implement,
+                        implement->gameObject().name() + " hitched to " + tractor->gameObject().path() + " is its child " +
+                            std::to_string(tractor->children().size() - 1) + ", not " +
+                            std::to_string(DriveScript::kImplementChild) + " after its own");
         drive->Machine = implement->gameObject().name();
         drive->machineActive = 1;
     }

@@ -23,8 +23,6 @@ namespace furrow {
 
 namespace {
 
-// Hidden when the vehicle enters the field ready to work.
-constexpr int kFieldHiddenChild = 12;
 constexpr glm::vec3 kWorkedPlantScale{1.0f, 0.45f, 1.0f};
 
 // What the vehicle meets, by tag or by object name.
@@ -187,7 +185,7 @@ void TaskFlow::endSale() {
 void TaskFlow::enterField() {
     const bool hitched = vehicle_.machineActive == 1;
     if (!hitched && !LevelRules::isHarvesterLevel(level())) return;
-    setActive(childOf(&vehicle_.gameObject(), kFieldHiddenChild), false);
+    setActive(childOf(&vehicle_.gameObject(), DriveScript::kFieldHiddenChild), false);
     if (vehicle_.hudScript) vehicle_.hudScript->fieldEntered();
     if (hitched && vehicle_.controlBtnPressed != 1 && LevelRules::showsHint(level())) setActive(vehicle_.hand, true);
 }

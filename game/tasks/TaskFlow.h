@@ -18,8 +18,8 @@ class GameObject;
 // point empties it in timed steps (the controller's sequences "CropCount" and "Sell"), and a
 // downward probe finds loading points.
 //
-// Scene layout it addresses by child index: the vehicle's child 12 (hidden in the field) and
-// its implement (child DriveScript::kImplementChild, or a towed trolley: child 3 lifts, child 8
+// Scene layout it addresses by child index: the vehicle's child DriveScript::kFieldHiddenChild
+// and its implement (child DriveScript::kImplementChild, or a towed trolley: child 3 lifts, child 8
 // fills); the parent's child 5, its child 6 (the crop loader, its child 0 the crop stream) and
 // the parent's implement child, its child 2 (lowers the trolley). Any of them may be missing;
 // the step then skips it.

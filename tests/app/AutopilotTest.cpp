@@ -36,7 +36,7 @@ TEST(Autopilot, SteersTowardsItsAimAndLeavesAnAimItIsPassingAlone) {
         {"close but in range", north, {3, 0, 4}, 0, 1.0f},
         {"heading east, aim south-east", {1, 0, 0}, {20, 0, -20}, 8, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(Autopilot::steerTowards(at, c.heading, c.aim, c.near), c.steer, 0.01f) << c.what;
+    for (const Case& c : cases) EXPECT_NEAR(AutopilotDriver::steerTowards(at, c.heading, c.aim, c.near), c.steer, 0.01f) << c.what;
 }
 
 // Level 8's field of three lanes, which one pass cannot finish: the autopilot works along a lane,

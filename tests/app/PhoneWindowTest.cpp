@@ -32,8 +32,8 @@ TEST_F(PhoneWindowTest, TheScreensKeepTheWindowsSizeAndTheFirstRunSettingsCloseW
                             "frames 3\n"
                             "screenshot " + shot("menu.png") + "\n"
                             "expect control closeBtn\n"
-                            // The panel's close button: 30 in from the top right of the 660 x 218 panel centred on the screen.
-                            "touch begin 1 700 319\nframes 1\ntouch end 1 700 319\nframes 1\n"
+                            // The panel's close button: 30 in from the top right of the 660 x 266 panel centred on the screen.
+                            "touch begin 1 700 343\nframes 1\ntouch end 1 700 343\nframes 1\n"
                             "expect no-control closeBtn\n"
                             "expect control Play\n");
     ASSERT_EQ(r.status, 0) << r.err << r.out;

@@ -6,7 +6,7 @@ namespace furrow::test {
 namespace {
 
 // The settings a player leaves in the main menu's panel are there at the next start: window
-// size and full screen, sound level and steering mode. Both runs are the windowed game (SDL's
+// size and full screen, sound level, steering mode and the guide lines. Both runs are the windowed game (SDL's
 // off-screen window, so that no display is needed) on one store.
 class SettingsAcrossRunsTest : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
     TempDir dir;
 };
 
-TEST_F(SettingsAcrossRunsTest, WindowSoundLevelAndSteeringComeBackOnTheNextStart) {
+TEST_F(SettingsAcrossRunsTest, WindowSoundLevelSteeringAndGuideLinesComeBackOnTheNextStart) {
     const ScopedEnv noSoundCard("ALSOFT_DRIVERS", "null");
     const RunResult first = run(
         "frames 2\n"
@@ -30,6 +30,9 @@ TEST_F(SettingsAcrossRunsTest, WindowSoundLevelAndSteeringComeBackOnTheNextStart
         "press VolumeDown\npress VolumeDown\npress VolumeDown\n"
         "expect text Ui/Settings/Panel/Volume/Value == \"70 %\"\n"
         "press tilt\n"
+        "expect no-control ShowGuideLines\n"
+        "press HideGuideLines\n"
+        "expect int furrow.guide.lines == 0\n"
         "press FullScreenButton\nframes 2\n"
         "expect text Ui/Settings/Panel/WindowRows/FullScreen/Label == On\n",
         {"--size", "900x540"});
@@ -41,6 +44,8 @@ TEST_F(SettingsAcrossRunsTest, WindowSoundLevelAndSteeringComeBackOnTheNextStart
         "expect text Ui/Settings/Panel/Volume/Value == \"70 %\"\n"
         "expect float furrow.sound.level == 0.7\n"
         "expect int Tilt == 1\n"
+        "expect control ShowGuideLines\n"
+        "expect no-control HideGuideLines\n"
         "expect text Ui/Settings/Panel/WindowRows/Value contains \"full screen\"\n"
         "press FullScreenButton\nframes 2\n"
         "expect text Ui/Settings/Panel/WindowRows/Value contains \"900 \u00d7 540 at \"\n"

@@ -21,14 +21,12 @@ TEST_F(EngineServicesTest, EachEngineFindsTheServicesItWasGivenByTheirType) {
         EXPECT_NE(std::string(e.what()).find("Horn"), std::string::npos) << e.what();
     }
 
-    Horn first{1}, second{2};
+    Horn first{1};
     Lamp lamp;
     engine->provide(first);
     engine->provide(lamp);
     EXPECT_EQ(&engine->get<Horn>(), &first);
     EXPECT_EQ(&engine->get<Lamp>(), &lamp);
-    engine->provide(second);
-    EXPECT_EQ(&engine->get<Horn>(), &second);
 
     // Another engine has none of them, and what it is given stays its own.
     Engine other(registry, Platform{}, dir.path());
@@ -37,7 +35,14 @@ TEST_F(EngineServicesTest, EachEngineFindsTheServicesItWasGivenByTheirType) {
     Horn its{3};
     other.provide(its);
     EXPECT_EQ(other.get<Horn>().loudness, 3);
-    EXPECT_EQ(engine->get<Horn>().loudness, 2);
+    EXPECT_EQ(engine->get<Horn>().loudness, 1);
+}
+
+TEST_F(EngineServicesTest, AServiceProvidedTwiceIsABrokenContract) {
+    if (!kContracts) GTEST_SKIP() << "a release build leaves contracts out";
+    Horn first{1}, second{2};
+    engine->provide(first);
+    EXPECT_DEATH(engine->provide(second), "broken contract: engine service provided twice: .*Horn");
 }
 
 }  // namespace

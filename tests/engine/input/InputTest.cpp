@@ -128,5 +128,24 @@ TEST_P(GamepadInputTest, TheLastInputUsedIsKnownAndAGamepadsButtonsLastAFrameEac
 
 INSTANTIATE_TEST_SUITE_P(BothPlatforms, GamepadInputTest, bothPlatforms(), platformName);
 
+// A name that code asks about and nothing has would read as never pressed, for ever.
+TEST(InputContractTest, AKeyButtonOrAxisMisspeltInCodeIsABrokenContract) {
+    if (!kContracts) GTEST_SKIP() << "a release build leaves contracts out";
+    TempDir dir;
+    ComponentRegistry registry;
+    Engine engine{registry, Platform{}, dir.path()};
+    Input input{engine};
+    EXPECT_DEATH(input.getKeyDown("escpae"), "broken contract: no key is named \"escpae\"");
+    EXPECT_DEATH(input.getKey("Space"), "no key is named \"Space\"");
+    EXPECT_DEATH(input.getKeyUp(""), "no key is named \"\"");
+    EXPECT_DEATH(input.getPadButtonDown("strat"), "no gamepad button is named \"strat\"");
+    EXPECT_DEATH(input.getPadButton("space"), "no gamepad button is named \"space\"");
+    EXPECT_DEATH(input.getAxis("Horizontl"), "no axis is named \"Horizontl\"");
+    EXPECT_DEATH(input.axisInUse("vertical"), "no axis is named \"vertical\"");
+    EXPECT_FALSE(input.getKeyDown("escape"));
+    EXPECT_FALSE(input.getPadButtonUp("start"));
+    EXPECT_EQ(input.getAxis("Mouse X"), 0.0f);
+}
+
 }  // namespace
 }  // namespace furrow::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneError.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace furrow {
@@ -225,6 +226,33 @@ TEST_F(GamepadButtonsTest, ButtonsThatAreNotFocusableAreNeverFocused) {
     component<Button>("Quit").focusable = false;
     pad("down");
     EXPECT_EQ(focused(), nullptr) << "a level's HUD: the d-pad steers and the focus does not show";
+}
+
+// A scene's names of keys and controller buttons are data: one that nothing has is refused as
+// the scene is read, with its place, as any bad value is.
+TEST_F(ButtonInputTest, AShortcutOrScrollKeyThatNoKeyHasRefusesTheScene) {
+    struct Case {
+        const char* component;
+        const char* pointer;
+        const char* reason;
+    } cases[] = {
+        {R"({"type": "Button", "shortcut": "escpae"})", "/objects/0/components/0/shortcut", R"(no key is named "escpae")"},
+        {R"({"type": "Button", "pad": "strat"})", "/objects/0/components/0/pad", R"(no gamepad button is named "strat")"},
+        {R"({"type": "UiScrollRect", "previousKey": "lft"})", "/objects/0/components/0/previousKey", R"(no key is named "lft")"},
+        {R"({"type": "UiScrollRect", "nextKey": "Right"})", "/objects/0/components/0/nextKey", R"(no key is named "Right")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        scene("Bad", std::string(R"({"objects": [{"name": "Control", "components": [)") + c.component + "]}]}");
+        try {
+            load("Bad");
+            ADD_FAILURE() << "the scene was built";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.pointer(), c.pointer);
+            EXPECT_EQ(e.reason(), c.reason);
+        }
+    }
+    EXPECT_EQ(current(), "Ui") << "the scene that was running stays";
 }
 
 // The keyboard moves the same focus: the arrows and Tab bring it into view and move it, Return

@@ -72,6 +72,7 @@ protected:
             {"TiltCard", "t", nullptr, [](auto& t) { return t.store->getInt("Tilt") == 1; }},
             {"Wheel", "w", nullptr, [](auto& t) { return t.store->getInt("Tilt") == 0; }},
             {"PictureAuto", "p", "p", [](auto& t) { return t.sharp(); }},
+            {"GuideOn", "g", "g", [](auto& t) { return t.store->getInt("furrow.guide.lines") == 0; }},
             {"FullScreen", "f", "f", [](auto& t) { return t.fullscreen(); }},
         };
     }
@@ -135,8 +136,8 @@ TEST_F(SettingsByKeyboardTest, TheArrowsMoveTheFocusToTheNeighbourThatWayAndACli
     const struct Step {
         const char* key;
         const char* to;
-    } steps[] = {{"down", "Down"}, {"right", "Up"}, {"right", "Wheel"}, {"right", "TiltCard"}, {"down", "FullScreen"}, {"up", "PictureAuto"},
-                 {"up", "Down"},   {"up", "SoundOn"}};
+    } steps[] = {{"down", "Down"},       {"right", "Up"},         {"right", "Wheel"}, {"right", "TiltCard"}, {"down", "GuideOn"},
+                 {"down", "FullScreen"}, {"up", "GuideOn"},       {"up", "PictureAuto"}, {"up", "Down"},     {"up", "SoundOn"}};
     for (const Step& s : steps) {
         tap(s.key);
         EXPECT_EQ(focusedName(), s.to) << "after " << s.key << " to " << s.to;

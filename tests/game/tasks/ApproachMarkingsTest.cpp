@@ -28,7 +28,7 @@ protected:
         std::vector<glm::vec3> points;
         std::vector<float> along, aside;
     };
-    Paint paint(const std::string& object, const BayApproach::Line& line) {
+    Paint paint(const std::string& object, const GroundLine& line) {
         const Transform& t = path(object).transform();
         const Mesh* mesh = component<MeshFilter>(object).current();
         Paint p;
@@ -37,7 +37,7 @@ protected:
             const glm::vec3 w = t.transformPoint(v);
             p.points.push_back(w);
             p.along.push_back(line.along(w));
-            p.aside.push_back(glm::dot(w - line.stop, glm::vec3(line.axis.z, 0.0f, -line.axis.x)));
+            p.aside.push_back(line.aside(w));
         }
         return p;
     }
@@ -52,7 +52,7 @@ TEST_P(ApproachMarkingsTest, TheApproachIsMarkedFromThirtyMetresOutToTheBayOrThe
     const ApproachMarkings& marks = component<ApproachMarkings>("Approach");
     ASSERT_NE(marks.stop, nullptr);
     EXPECT_EQ(marks.stop->gameObject().name(), level.task == "load" ? "LoadingPoint" : "EndPoint");
-    const std::optional<BayApproach::Line> line = BayApproach::lineOf(*marks.stop);
+    const std::optional<GroundLine> line = BayApproach::lineOf(*marks.stop);
     ASSERT_TRUE(line);
     const float slack = ApproachMarkings::kArrowWidth;
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/tasks/rotate_me.h"
+#include "tests/TestSupport.h"
 #include "tests/game/tasks/FarmFixture.h"
 
 namespace furrow::test {
@@ -79,6 +80,22 @@ TEST_F(HitchingTest, EachKindOfImplementRollsItsOwnParts) {
         EXPECT_EQ(drive().Machine, c.kind);
         EXPECT_EQ(drive().machineActive, 1);
     }
+}
+
+// The steps find the implement at its place after the vehicle's own children: a vehicle with
+// one more of its own would leave it where no step looks.
+TEST_F(HitchingTest, AnImplementThatDoesNotBecomeChild13IsABrokenContract) {
+    if (!kContracts) GTEST_SKIP() << "a release build leaves contracts out";
+    std::string longer = tractor();
+    const std::string cab = R"({"name": "Cab"})";
+    longer.replace(longer.find(cab), cab.size(), cab + R"(, {"name": "Ladder"})");
+    level("Hitch", longer, implement("water_tanker", {0, 0.7f, -3}, 0.0f, {0, 0.3f, 1}));
+    EXPECT_DEATH(
+        {
+            start("Hitch", 3);
+            frames(1);
+        },
+        "broken contract: water_tanker hitched to Farm/Tractor is its child 14, not 13 after its own");
 }
 
 }  // namespace
