@@ -73,10 +73,9 @@ float AutopilotDriver::throttleFor(const AutopilotView& view) const {
             // A key reverses at full throttle: it is let go past a walking pace, as it is at work.
             if (!handicaps_.keysOnly) return -kReverseThrottle;
             return glm::dot(view.velocity, view.forward) < -kReverseSpeed ? 0.0f : -1.0f;
-        case AutopilotView::Task::Drive: return 1.0f;
-        case AutopilotView::Task::Wait: break;
+        case AutopilotView::Task::Drive: break;
     }
-    return 0.0f;
+    return 1.0f;
 }
 
 float AutopilotDriver::quickSteer(const AutopilotView& view) const {
@@ -84,10 +83,9 @@ float AutopilotDriver::quickSteer(const AutopilotView& view) const {
         case AutopilotView::Task::Work: return steerTowards(view.position, view.forward, view.aim);
         // Backing up, the steering swings the tail the other way.
         case AutopilotView::Task::Reverse: return -steerTowards(view.position, -view.forward, view.aim);
-        case AutopilotView::Task::Drive: return steerTowards(view.position, view.forward, view.aim, view.near);
-        case AutopilotView::Task::Wait: break;
+        case AutopilotView::Task::Drive: break;
     }
-    return 0.0f;
+    return steerTowards(view.position, view.forward, view.aim, view.near);
 }
 
 float AutopilotDriver::carefulSteer(const AutopilotView& seen, double now) {
