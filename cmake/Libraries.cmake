@@ -17,8 +17,6 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # The same names for both builds (cmake/Web.cmake makes the browser's).
 function(furrow_dependency name)
