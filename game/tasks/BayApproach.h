@@ -29,12 +29,13 @@ struct BayApproach {
     static constexpr float kComingIn = 0.5f;
     // A vehicle counts as rolled past from beyond the stop's own reach along the line (the loading
     // point reaches a little past it) out to this far, heading on along the line, and no further
-    // aside than `kPastBeside`. Within `kPastAside` (a bay's half-width and a tractor's width) it
-    // is near enough to back onto the stop with a little steering; further out it lines up first.
+    // aside than `kPastBeside` (past the far side of the silo beside the bay). Within `kPastAside`
+    // (a bay's half-width and a tractor's width) it is near enough to back onto the stop with a
+    // little steering; further out it lines up first.
     static constexpr float kPastFrom = 1.0f;
     static constexpr float kPastReach = 20.0f;
     static constexpr float kPastAside = 5.0f;
-    static constexpr float kPastBeside = 12.0f;
+    static constexpr float kPastBeside = 20.0f;
 
     // The line into a bay: from the stop along its parent's forward axis, level (a place short
     // of the stop lies at a negative distance along it). None when the stop has no parent to

@@ -128,7 +128,7 @@ TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstInLineStraightI
         {"rolled past, beside the bay and askew", {-4, 0, 30}, 20, {0, 0, 20}},
         {"rolled far past", {0, 0, 20 + BayApproach::kPastReach + 1}, 0, {0, 0, 20 - BayApproach::kRunIn}},
         {"rolled past well aside: onto the line ahead first", {7, 0, 26}, 0, {0, 0, 26 + FieldLane::kLookAhead}},
-        {"past and far aside", {14, 0, 26}, 0, {0, 0, 20 - BayApproach::kRunIn}},
+        {"past and far aside", {BayApproach::kPastBeside + 2, 0, 26}, 0, {0, 0, 20 - BayApproach::kRunIn}},
         {"past, turned back to the bay", {0, 0, 26}, 180, {0, 0, 20 - BayApproach::kRunIn}},
     };
     for (const Case& c : cases) {
