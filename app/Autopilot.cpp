@@ -1,6 +1,5 @@
 #include "app/Autopilot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +7,6 @@
 #include "engine/ads/AdScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "game/driving/DriveScript.h"
 #include "game/platform/GameServices.h"
@@ -23,10 +21,13 @@ namespace furrow {
 namespace {
 
 constexpr const char* kHud = "HudCamera";
+constexpr float kLaneTolerance = 1e-3f;
 // A plant this far aside costs as much as one this many times as far ahead.
 constexpr float kLateralWeight = 4.0f;
 // Plants closer ahead than this are already under the vehicle or its implement.
 constexpr float kPlantAheadMetres = 1.5f;
+// A plant this far or farther aside stands in another lane.
+constexpr float kOtherLaneMetres = 4.0f;
 
 glm::vec3 flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -46,37 +47,25 @@ bool isHitch(const Transform& target) {
 
 }  // namespace
 
-Autopilot::Autopilot(Engine& engine, Input& input) : engine_(engine), input_(input), touch_(input) {}
+Autopilot::Autopilot(Engine& engine, Input& input, const AutopilotHandicaps& handicaps)
+    : engine_(engine), hands_(input, handicaps.keysOnly), driver_(handicaps) {}
 
 void Autopilot::setEnabled(bool on) {
     enabled_ = on;
-    if (!on) {
-        input_.holdAxis("Vertical", std::nullopt);
-        input_.holdAxis("Horizontal", std::nullopt);
-        touch_.release(engine_.world());
-    }
-}
-
-float Autopilot::steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near) {
-    const glm::vec3 to = flat(aim - from), ahead = flat(heading);
-    if (glm::length(to) < near) return 0.0f;
-    // Positive turns take +z towards +x: clockwise seen from above, a right turn.
-    const float off = glm::degrees(std::atan2(glm::cross(ahead, to).y, glm::dot(ahead, to)));
-    return std::clamp(off / kFullLockDegrees, -1.0f, 1.0f);
+    if (!on) hands_.release(engine_.world());
 }
 
 bool Autopilot::keyboardDrives() const { return services(*hud_).platform.id() == Platform::kDesktopHostId; }
 
-void Autopilot::hold(float throttle, float steer) {
-    if (!keyboardDrives()) return touch_.hold(engine_.world(), *hud_->driveScript, throttle, steer);
-    input_.holdAxis("Vertical", throttle);
-    input_.holdAxis("Horizontal", steer);
+void Autopilot::hold(const AutopilotDriver::Controls& controls) {
+    hands_.hold(engine_.world(), *hud_->driveScript, keyboardDrives(), controls.throttle, controls.steer);
 }
 
 void Autopilot::noteScene() {
     if (engine_.scenes().loadCount() == sceneSeen_) return;
     sceneSeen_ = engine_.scenes().loadCount();
-    touch_.release(engine_.world());
+    hands_.leaveScene(engine_.world());
+    driver_.forget(engine_.time().unscaledTime, engine_.scenes().current());
     sceneStart_ = engine_.time().unscaledTime;
     GameObject* hudObject = engine_.world().find(kHud);
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
@@ -99,6 +88,13 @@ const GameObject* Autopilot::nextPlant(const Transform& body) {
         return along > kPlantAheadMetres ? along + kLateralWeight * std::fabs(glm::cross(ahead, to).y)
                                          : std::numeric_limits<float>::infinity();
     });
+    if (best) return best;
+    // Held to a person's limits it does not turn round on the spot for wheat it left behind on
+    // its lane: it takes the next lane, and comes back for what is left once the lanes are done.
+    if (driver_.careful())
+        best = plants_.least(body.position(), [&](const glm::vec3& to) {
+            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to) : std::numeric_limits<float>::infinity();
+        });
     return best ? best : plants_.least(body.position(), [](const glm::vec3& to) { return glm::length(to); });
 }
 
@@ -114,35 +110,70 @@ bool Autopilot::dealWithAd() {
     return true;
 }
 
+AutopilotView Autopilot::look(const HudCameraScript& hud) {
+    AutopilotView view;
+    const Transform& body = hud.Vehicle->transform();
+    view.time = engine_.time().unscaledTime;
+    view.position = body.position();
+    view.forward = body.forward();
+    view.steer = hud.driveScript->steer;
+    view.maxSteer = hud.driveScript->maxSteer;
+    if (const RigidBody* rigid = hud.Vehicle->getComponent<RigidBody>()) {
+        view.velocity = rigid->velocity();
+        view.yawRate = glm::degrees(rigid->angularVelocity().y);
+        view.held = rigid->isKinematic;
+    }
+    // The machine button is there as soon as an implement is hitched; the work starts at the field.
+    const FollowTarget* pointer = pointerOf(*hud.Vehicle);
+    view.machineWanted = hud.machineControl && hud.machineControl->activeInHierarchy() && atLastTarget(pointer);
+    if (hud.driveScript->controlBtnPressed == 1) {
+        view.task = AutopilotView::Task::Work;
+        const GameObject* plant = nextPlant(body);
+        view.aim = plant ? FieldLane::aim(body.position(), plant->transform()) : view.position + view.forward;
+        if (plant) noteLane(view, plant->transform().position());
+        return view;
+    }
+    // The route pointer's target is the route's current step.
+    const Transform* target = pointer ? pointer->target : nullptr;
+    view.task = target && isHitch(*target) ? AutopilotView::Task::Reverse : AutopilotView::Task::Drive;
+    view.aim = target ? target->position() : view.position + view.forward;
+    view.near = view.task == AutopilotView::Task::Drive ? driver_.nearMetres() : 0.0f;
+    return view;
+}
+
+// The lane the aim lies on: through the plant, the way the aim is ahead of the vehicle's place
+// on it. None where the aim is the plant itself.
+void Autopilot::noteLane(AutopilotView& view, const glm::vec3& plant) {
+    const glm::vec3 along = flat(view.aim - plant);
+    if (glm::length(along) < kLaneTolerance) return;
+    const glm::vec3 axis = glm::normalize(along);
+    const glm::vec3 onLane = plant + axis * glm::dot(view.position - plant, axis);
+    const glm::vec3 ahead = flat(view.aim - onLane);
+    if (glm::length(ahead) < kLaneTolerance) return;
+    view.laneDirection = glm::normalize(ahead);
+    view.lanePoint = plant;
+}
+
 void Autopilot::drive() {
     if (!enabled_ || dealWithAd()) return;
     noteScene();
     const HudCameraScript* hud = hud_;
     if (!hud || !hud->Vehicle || !hud->driveScript) return;
-    World& world = engine_.world();
     if (hud->fuelDialogue && hud->fuelDialogue->activeInHierarchy()) {
-        pressControl(world, "FuelNoButton");
+        pressControl(engine_.world(), "FuelNoButton");
         return;
     }
-    if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold(0.0f, 0.0f);
-    // The machine button is there as soon as an implement is hitched; the work starts at the field.
-    const FollowTarget* pointer = pointerOf(*hud->Vehicle);
-    if (hud->machineControl && hud->machineControl->activeInHierarchy() && atLastTarget(pointer))
-        pressControl(world, "MachineActivation");
-
-    const Transform& body = hud->Vehicle->transform();
-    if (hud->driveScript->controlBtnPressed == 1) {
-        const GameObject* plant = nextPlant(body);
-        const RigidBody* rigid = hud->Vehicle->getComponent<RigidBody>();
-        const float throttle = rigid && glm::length(rigid->velocity()) > kWorkingSpeed ? 0.0f : 1.0f;
-        return hold(throttle, plant ? steerTowards(body.position(), body.forward(), FieldLane::aim(body.position(), plant->transform())) : 0.0f);
+    if (engine_.time().unscaledTime - sceneStart_ < kSettleSeconds) return hold({});
+    const double now = engine_.time().unscaledTime;
+    driver_.see(look(*hud));
+    const AutopilotView* view = driver_.due(now);
+    if (!view) return hold(driver_.held());
+    if (view->machineWanted && pressControl(engine_.world(), "MachineActivation") == Press::Fired && driver_.quick()) {
+        // Quick as it is, it sees the work start at once.
+        driver_.see(look(*hud));
+        view = driver_.due(now);
     }
-    // The route pointer's target is the route's current step.
-    const Transform* target = pointer ? pointer->target : nullptr;
-    if (target && isHitch(*target))
-        // Backing up, the steering swings the tail the other way.
-        return hold(-kReverseThrottle, -steerTowards(body.position(), -body.forward(), target->position()));
-    hold(1.0f, target ? steerTowards(body.position(), body.forward(), target->position(), kNearMetres) : 0.0f);
+    hold(driver_.decide(*view, now));
 }
 
 }  // namespace furrow

@@ -24,8 +24,9 @@ std::string driver(int level) {
 
 }  // namespace
 
-Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds)
-    : engine_(engine), store_(store), autopilot_(engine, input), out_(out), rounds_(rounds) {
+Demo::Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds,
+           const AutopilotHandicaps& handicaps)
+    : engine_(engine), store_(store), autopilot_(engine, input, handicaps), out_(out), rounds_(rounds) {
     autopilot_.setEnabled(true);
 }
 

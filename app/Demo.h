@@ -24,7 +24,8 @@ class Demo : public FrameHook {
 public:
     static constexpr double kGraceSeconds = 60.0;
 
-    Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds = 1);
+    Demo(Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, int rounds = 1,
+         const AutopilotHandicaps& handicaps = {});
     bool wantsFrame() override;
     // 0 when every level was completed, else 1.
     int exitStatus() const override { return completed_ == played_ ? 0 : 1; }

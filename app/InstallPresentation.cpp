@@ -22,6 +22,7 @@
 #include "engine/core/NullScreenCapture.h"
 #include "engine/core/WindowControl.h"
 #include "engine/input/Input.h"
+#include "engine/render/DriverShaderCache.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/NullOverlay.h"
 #include "engine/render/RenderRegistry.h"
@@ -67,6 +68,8 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     settings.icon = GameIcon::picture();
     if (engine.platform().isDevelopmentHost())
         settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
+    // Before the context: the driver reads the setting as it starts.
+    if (auto off = DriverShaderCache::turnOffWhereCramped()) engine.log().write(*off);
     Window* window = nullptr;
     try {
         window = &services.make<Window>(settings);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutopilotHandicaps.h"
 #include "engine/core/Platform.h"
 
 namespace furrow {
@@ -16,7 +17,8 @@ class UsageError : public std::runtime_error {
 // The command line:
 //   furrow [--headless] [--platform desktop|phone] [--prefs FILE] [--log FILE] [--scene NAME]
 //          [--scenes DIR] [--script FILE] [--fps N] [--size WxH] [--demo [--rounds N]] [--render-scale S]
-//          [--ads FILE] [--version] [--help]
+//          [--ads FILE] [--version] [--help] [--autopilot-reaction S] [--autopilot-rate HZ]
+//          [--autopilot-noise DEG] [--autopilot-seed N] [--autopilot-keys]
 struct Options {
     bool headless = false;
     PlatformKind platform = PlatformKind::Desktop;
@@ -39,6 +41,8 @@ struct Options {
     int rounds = 1;  // --rounds: how many times the demo plays the levels
     // How the local test-ad networks behave; without it, as AdSettings' defaults say.
     std::optional<std::filesystem::path> ads;
+    // A person's limits for the autopilot of --demo and of a script's `autopilot on`.
+    AutopilotHandicaps autopilot;
     bool help = false;
     bool version = false;
 

@@ -12,8 +12,8 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 ScriptRunner::ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out,
-                           bool headless)
-    : engine_(engine), autopilot_(engine, input), context_{engine, store, input, out, autopilot_, {}, 0} {
+                           bool headless, const AutopilotHandicaps& handicaps)
+    : engine_(engine), autopilot_(engine, input, handicaps), context_{engine, store, input, out, autopilot_, {}, 0} {
     for (const ScriptCommand& c : script.commands()) {
         try {
             steps_.push_back({c.line, readScriptCommand(c.words, {headless, engine.registry()})});

@@ -19,7 +19,9 @@ class PreferenceStore;
 // Every line is read before the first runs, so a bad command stops the run at once.
 class ScriptRunner : public FrameHook {
 public:
-    ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, bool headless);
+    // `handicaps`: the limits of a person that `autopilot on` drives with.
+    ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, bool headless,
+                 const AutopilotHandicaps& handicaps = {});
 
     // Throws ScriptFailure when a command fails. With the autopilot on, it sets the controls too.
     bool wantsFrame() override;

@@ -5,6 +5,7 @@
 #include "app/DataFolders.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
     furrow::Options options;
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
         std::cerr << "furrow: " << e.what() << '\n';
         return 2;
     }
-    return furrow::runGame(options, std::cout, std::cerr);
+    furrow::StopSignals::install();
+    const int status = furrow::runGame(options, std::cout, std::cerr);
+    furrow::StopSignals::endByCaught();
+    return status;
 }

@@ -140,7 +140,8 @@ TEST(Runner, UsageErrorsExitWithStatusTwo) {
     TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"},
-             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}, {"--rounds", "3"}, {"--demo", "--rounds", "0"}}) {
+             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}, {"--rounds", "3"}, {"--demo", "--rounds", "0"},
+             {"--demo", "--autopilot-rate", "100"}, {"--autopilot-keys"}}) {
         const RunResult r = runFurrow(dir, args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
@@ -157,7 +158,7 @@ TEST(Runner, VersionAndHelpAnswerOnStandardOutputAndTouchNothing) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: furrow", 0), 0u) << help.out;
     for (const char* option : {"--headless", "--platform", "--prefs", "--log", "--scene", "--scenes", "--script", "--fps", "--size",
-                               "--demo", "--version"})
+                               "--demo", "--version", "--autopilot-rate", "--autopilot-seed", "--autopilot-keys"})
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option << " is explained";
     EXPECT_TRUE(version.err.empty() && help.err.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "home")) << "no store is made";

@@ -32,14 +32,16 @@ std::vector<LevelRun> levelRuns() {
     return runs;
 }
 
-class AllLevelsTest : public GameFixture, public ::testing::WithParamInterface<LevelRun> {
+
+// The real levels, each played by the autopilot.
+class LevelPlay : public GameFixture {
 protected:
-    AllLevelsTest() : GameFixture(true) {}
+    LevelPlay() : GameFixture(true) {}
+    // Plays the level with the autopilot and checks it was finished, its implement or trolley used.
+    void finishes(const LevelEntry& c, int vehicle, const AutopilotHandicaps& handicaps);
 };
 
-TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
-    const LevelEntry c = GetParam().level;
-    const int vehicle = GetParam().vehicle;
+void LevelPlay::finishes(const LevelEntry& c, int vehicle, const AutopilotHandicaps& handicaps) {
     const std::string scene = "Level" + std::to_string(c.level);
     store->setInt("Level", c.level);
     store->setInt("Vehicle", vehicle);
@@ -51,7 +53,7 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     ASSERT_EQ(component<HudCameraScript>("HudCamera").driveScript, &drive);
     ASSERT_FLOAT_EQ(component<HudCameraScript>("HudCamera").totalTime, *LevelRules::timeLimit(c.level));
 
-    Autopilot autopilot(*engine, input());
+    Autopilot autopilot(*engine, input(), handicaps);
     autopilot.setEnabled(true);
     std::string worked;  // the implement hitched or the trolley coupled
     int framesLeft = static_cast<int>(*LevelRules::timeLimit(c.level) * 60.0f);
@@ -68,11 +70,52 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     EXPECT_GT(store->getInt("Time"), 0);
 }
 
+class AllLevelsTest : public LevelPlay, public ::testing::WithParamInterface<LevelRun> {};
+
+TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
+    finishes(GetParam().level, GetParam().vehicle, {});
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelRuns()), [](const ::testing::TestParamInfo<LevelRun>& info) {
     const LevelRun& r = info.param;
     return "Level" + std::to_string(r.level.level) + "With" +
            (r.level.task == "harvest" ? std::string("TheHarvester") : "Tractor" + std::to_string(r.vehicle));
 });
+
+// Every level, the tractors taking turns as in the demo, by an autopilot held to a person's
+// limits: 0.3 s late, at most 4 changes of input a second, each aim up to 5 degrees off, the keys
+// alone; with two seeds of those errors.
+struct HandicappedRun {
+    LevelEntry level;
+    std::uint32_t seed;
+};
+
+void PrintTo(const HandicappedRun& r, std::ostream* os) { *os << "level " << r.level.level << ", seed " << r.seed; }
+
+std::vector<HandicappedRun> handicappedRuns() {
+    std::vector<HandicappedRun> runs;
+    for (const LevelEntry& level : levelTable())
+        for (std::uint32_t seed : {1u, 2u}) runs.push_back({level, seed});
+    return runs;
+}
+
+class HandicappedLevelsTest : public LevelPlay, public ::testing::WithParamInterface<HandicappedRun> {};
+
+TEST_P(HandicappedLevelsTest, TheAutopilotHeldToAPersonsLimitsFinishesTheLevel) {
+    AutopilotHandicaps person;
+    person.reactionSeconds = 0.3;
+    person.rateHz = 4.0;
+    person.noiseDegrees = 5.0f;
+    person.seed = GetParam().seed;
+    person.keysOnly = true;
+    const int level = GetParam().level.level;
+    finishes(GetParam().level, (level - 1) % 3 + 1, person);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HandicappedLevelsTest, ::testing::ValuesIn(handicappedRuns()),
+                         [](const ::testing::TestParamInfo<HandicappedRun>& info) {
+                             return "Level" + std::to_string(info.param.level.level) + "Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace furrow::test
