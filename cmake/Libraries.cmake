@@ -20,11 +20,6 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-# The same names for both builds (cmake/Web.cmake makes the browser's).
-function(furrow_dependency name)
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE ${ARGN})
-endfunction()
 furrow_dependency(furrow_sdl2 PkgConfig::SDL2)
 furrow_dependency(furrow_gl PkgConfig::EPOXY)
 furrow_dependency(furrow_openal PkgConfig::OPENAL)

@@ -518,6 +518,7 @@ void PreferenceStore::writePending() {
         throw;
     }
     pending_.clear();
+    ++savedCommits_;
 }
 
 std::string PreferenceStore::pendingKeys() const {
