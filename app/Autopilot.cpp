@@ -1,6 +1,5 @@
 #include "app/Autopilot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +26,8 @@ constexpr float kLaneTolerance = 1e-3f;
 constexpr float kLateralWeight = 4.0f;
 // Plants closer ahead than this are already under the vehicle or its implement.
 constexpr float kPlantAheadMetres = 1.5f;
+// A plant this far or farther aside stands in another lane.
+constexpr float kOtherLaneMetres = 4.0f;
 
 glm::vec3 flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -87,6 +88,13 @@ const GameObject* Autopilot::nextPlant(const Transform& body) {
         return along > kPlantAheadMetres ? along + kLateralWeight * std::fabs(glm::cross(ahead, to).y)
                                          : std::numeric_limits<float>::infinity();
     });
+    if (best) return best;
+    // Held to a person's limits it does not turn round on the spot for wheat it left behind on
+    // its lane: it takes the next lane, and comes back for what is left once the lanes are done.
+    if (driver_.careful())
+        best = plants_.least(body.position(), [&](const glm::vec3& to) {
+            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to) : std::numeric_limits<float>::infinity();
+        });
     return best ? best : plants_.least(body.position(), [](const glm::vec3& to) { return glm::length(to); });
 }
 

@@ -49,7 +49,8 @@ private:
     // Looks the level up again when another scene has loaded.
     void noteScene();
     // The plant to head for while working: the nearest ahead, weighing lateral distance more;
-    // with none ahead, the nearest of all, which turns the vehicle round.
+    // with none ahead, the nearest of all (held to a person's limits, of another lane first),
+    // which turns the vehicle round.
     const GameObject* nextPlant(const Transform& body);
     // The route pointer that rides on the vehicle, found once a scene (once it is there).
     const FollowTarget* pointerOf(const GameObject& vehicle);

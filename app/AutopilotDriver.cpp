@@ -62,7 +62,9 @@ const AutopilotView* AutopilotDriver::due(double now) {
 
 const AutopilotDriver::Controls& AutopilotDriver::decide(const AutopilotView& view, double now) {
     held_ = {throttleFor(view), careful() ? carefulSteer(view, now) : quickSteer(view)};
-    if (careful()) backOffWhenStuck(view, held_);
+    if (!careful()) return held_;
+    backOffWhenStuck(view, held_);
+    model_.asked(now, held_.steer);
     return held_;
 }
 
@@ -73,10 +75,9 @@ float AutopilotDriver::throttleFor(const AutopilotView& view) const {
             // A key reverses at full throttle: it is let go past a walking pace, as it is at work.
             if (!handicaps_.keysOnly) return -kReverseThrottle;
             return glm::dot(view.velocity, view.forward) < -kReverseSpeed ? 0.0f : -1.0f;
-        case AutopilotView::Task::Drive: return 1.0f;
-        case AutopilotView::Task::Wait: break;
+        case AutopilotView::Task::Drive: break;
     }
-    return 0.0f;
+    return 1.0f;
 }
 
 float AutopilotDriver::quickSteer(const AutopilotView& view) const {
@@ -84,10 +85,9 @@ float AutopilotDriver::quickSteer(const AutopilotView& view) const {
         case AutopilotView::Task::Work: return steerTowards(view.position, view.forward, view.aim);
         // Backing up, the steering swings the tail the other way.
         case AutopilotView::Task::Reverse: return -steerTowards(view.position, -view.forward, view.aim);
-        case AutopilotView::Task::Drive: return steerTowards(view.position, view.forward, view.aim, view.near);
-        case AutopilotView::Task::Wait: break;
+        case AutopilotView::Task::Drive: break;
     }
-    return 0.0f;
+    return steerTowards(view.position, view.forward, view.aim, view.near);
 }
 
 float AutopilotDriver::carefulSteer(const AutopilotView& seen, double now) {
@@ -114,7 +114,6 @@ float AutopilotDriver::carefulSteer(const AutopilotView& seen, double now) {
             best = steer;
         }
     }
-    model_.asked(now, best);
     return best;
 }
 

@@ -40,7 +40,7 @@ public:
     // What a full change of steer must gain, in degrees of turn left, to be worth making.
     static constexpr float kChangeDegrees = 2.0f;
     // Slower than this for so long with the throttle held, it is stuck, and backs off so long.
-    static constexpr float kStuckSpeed = 0.3f;
+    static constexpr float kStuckSpeed = 1.0f;
     static constexpr double kStuckSeconds = 1.5;
     static constexpr double kBackOffSeconds = 1.5;
 
@@ -69,8 +69,10 @@ public:
     const Controls& decide(const AutopilotView& view, double now);
     const Controls& held() const { return held_; }
 
-private:
+    // Held to a person's limits: it drives as a careful person does.
     bool careful() const { return handicaps_.any(); }
+
+private:
     float throttleFor(const AutopilotView& view) const;
     float quickSteer(const AutopilotView& view) const;
     float carefulSteer(const AutopilotView& seen, double now);

@@ -9,7 +9,6 @@ namespace furrow {
 // What the autopilot sees of its vehicle and its task in one frame: all it decides on.
 struct AutopilotView {
     enum class Task {
-        Wait,     // nothing to drive for
         Drive,    // ahead, for the route's target
         Reverse,  // backing onto a hitch
         Work,     // along the field's lanes, at working speed
@@ -22,7 +21,7 @@ struct AutopilotView {
     float yawRate = 0.0f;
     // The steer angle at the wheels, and its most, in degrees.
     float steer = 0.0f, maxSteer = 25.0f;
-    Task task = Task::Wait;
+    Task task = Task::Drive;
     // Where it steers for, and how near the aim stops steering.
     glm::vec3 aim{0.0f};
     float near = 0.0f;

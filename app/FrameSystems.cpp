@@ -34,8 +34,9 @@ FrameOrder FrameSystems::order() const {
         .gui = made({ui}),
         // The sources' changes of the frame reach their voices.
         .endFrame = made({audio}),
-        // After the scene load, the frame's writes are committed together.
-        .closeFrame = made({store}),
+        // After the scene load, the frame's writes are committed together, and the page's copy
+        // of the store follows them.
+        .closeFrame = made({store, storeCopy}),
         // The store closes last, while the log still takes what could not be saved.
         .shutDown = made({store}),
     };

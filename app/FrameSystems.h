@@ -7,6 +7,8 @@ namespace furrow {
 // says which of them runs in each phase of the frame, and in what order.
 struct FrameSystems {
     EngineSystem* store = nullptr;
+    // In the browser: tells the page that the store saved, for its copy in the browser's storage.
+    EngineSystem* storeCopy = nullptr;
     // The desktop's link opener, in a window only.
     EngineSystem* links = nullptr;
     EngineSystem* input = nullptr;

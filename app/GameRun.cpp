@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -9,10 +10,13 @@
 #include "app/LogFileCheck.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/SceneError.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/ShaderError.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/menus/LevelLaunch.h"
@@ -73,6 +77,7 @@ void GameRun::start(const Options& options) {
     } catch (const std::exception& e) {
         return stop(std::string("furrow: ") + e.what());
     }
+    if (!options.headless) DisplayLoss::onLoss([this] { endForLostDisplay(); });
     guarded([&] {
         if (script)
             hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_, options.headless,
@@ -108,6 +113,13 @@ bool GameRun::guarded(Step step) {
         // Programs are compiled when first drawn with, so this can come at any frame.
         err_ << "furrow: " << e.what() << '\n';
         status_ = 2;
+    } catch (const std::exception& e) {
+        // A fault of the game's own: the run ends as any run does, the store saved and closed.
+        err_ << "furrow: internal error: " << printableText(e.what()) << '\n';
+        status_ = kInternalError;
+    } catch (...) {
+        err_ << "furrow: internal error: an exception of no known kind\n";
+        status_ = kInternalError;
     }
     over_ = true;
     return false;
@@ -126,6 +138,7 @@ bool GameRun::frame() {
         return end();
     };
     return guarded([&] {
+        if (StopSignals::caught()) return end();
         if (hook_ && !hook_->wantsFrame()) return end();
         float dt = 0.0f;
         if (!driver_->nextFrame(dt)) return endedByGame();
@@ -135,6 +148,15 @@ bool GameRun::frame() {
         if (engine_->quitRequested()) return endedByGame();
         return true;
     });
+}
+
+// Called inside the display library, which ends the process if this returns: the store is
+// closed first, nothing else is taken down (it would speak to the display that is gone).
+void GameRun::endForLostDisplay() {
+    store_->close();
+    engine_->log().flush();
+    err_ << "furrow: lost the display (the connection to its X server broke); the game has ended" << std::endl;
+    std::_Exit(kInternalError);
 }
 
 int GameRun::finish() {

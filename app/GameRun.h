@@ -16,10 +16,15 @@ namespace furrow {
 class Engine;
 class PreferenceStore;
 
+// The exit status of a run whose end came from a fault of the game's own (an exception that
+// reached the frame loop) or from outside it (the display lost).
+constexpr int kInternalError = 3;
+
 // One run of the game, a frame at a time: made from the options (the engine and its services,
 // the start scene or the demo, a script), it runs frames until the script ends, the window
 // closes or the game quits, then gives the exit status. A desktop loop runs its frames one after
-// another; the browser runs one each time it is about to show a picture.
+// another; the browser runs one each time it is about to show a picture. A stop signal
+// (StopSignals) ends it after the frame under way.
 class GameRun {
 public:
     // What cannot start (bad usage, data or script, no window) is said on `err`; the run is then
@@ -31,7 +36,8 @@ public:
 
     // Runs one frame; false once the run is over, when only finish() is left.
     bool frame();
-    // Ends the run: 0 normal end, 1 failed expectation, 2 bad usage, data or script.
+    // Ends the run: 0 normal end, 1 failed expectation, 2 bad usage, data or script, 3 an
+    // internal error.
     int finish();
 
     // The run's engine and store, for a hook made from outside (the browser's page); only while
@@ -47,6 +53,7 @@ private:
     void start(const Options& options);
     // The run cannot start: says why, status 2.
     void stop(const std::string& why);
+    [[noreturn]] void endForLostDisplay();
     // Runs `step`; says what it throws as the loop would and ends the run with its status.
     template <class Step>
     bool guarded(Step step);

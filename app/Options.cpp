@@ -97,13 +97,15 @@ std::string Options::helpText() {
            "  --help              print this help and exit\n"
            "\n"
            "Screenshots (F12) go to $XDG_DATA_HOME/furrow/screenshots/. Exit status: 0 normal end,\n"
-           "1 a script expectation failed, 2 bad usage, bad scene data or a bad script.";
+           "1 a script expectation failed, 2 bad usage, bad scene data or a bad script, 3 an internal\n"
+           "error or a lost display; ended by SIGTERM, SIGINT or SIGHUP, the game saves and ends by it.";
 }
 
 std::string Options::versionLine() { return std::string("furrow ") + FURROW_VERSION; }
 
 std::filesystem::path Options::dataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "furrow";
+    // A relative one is to be ignored: it would move with the folder the game starts in.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "furrow";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local" / "share" / "furrow";
     return {};
 }

@@ -14,8 +14,13 @@ constexpr float kLeastSpeed = 1.0f;
 // How much of each new measurement of the turn it takes in.
 constexpr float kTurnLearning = 0.05f;
 constexpr float kRateLearning = 0.2f;
-// A steer this close to what was asked has got there.
-constexpr float kLeastSteerStep = 0.01f;
+// A steer this close to what was asked is all but there: it may be slowing into it.
+constexpr float kShortOfItDegrees = 1.0f;
+// What it learns stays within what any vehicle could be (a steer of degrees a second; a
+// wheelbase of 0.5 to 20 m), so that one odd measure never leaves it thinking the wheel does
+// nothing.
+constexpr float kSlowestSteer = 20.0f, kFastestSteer = 2000.0f;
+constexpr float kLeastTurn = 0.05f, kMostTurn = 2.0f;
 constexpr double kKeptSeconds = 5.0;
 
 float forwardSpeed(const AutopilotView& v) { return glm::dot(v.velocity, v.forward); }
@@ -34,12 +39,14 @@ void SteeringModel::learn(const AutopilotView& before, const AutopilotView& view
     // snapped through the middle, as a key that reverses does).
     const float wanted = askedAt(before.time) * view.maxSteer;
     const float moved = std::fabs(view.steer - before.steer);
-    const bool shortOfIt = std::fabs(wanted - view.steer) > kLeastSteerStep && (wanted - before.steer) * (view.steer - before.steer) > 0.0f;
-    if (shortOfIt && view.steer * before.steer >= 0.0f) steerRate_ += kRateLearning * (static_cast<float>(moved / dt) - steerRate_);
+    const bool shortOfIt = std::fabs(wanted - view.steer) > kShortOfItDegrees && (wanted - before.steer) * (view.steer - before.steer) > 0.0f;
+    if (shortOfIt && view.steer * before.steer >= 0.0f)
+        steerRate_ = std::clamp(steerRate_ + kRateLearning * (static_cast<float>(moved / dt) - steerRate_), kSlowestSteer, kFastestSteer);
     const float speed = forwardSpeed(view);
     if (std::fabs(view.steer) > kLeastSteerDegrees && std::fabs(speed) > kLeastSpeed) {
         const float measured = glm::radians(view.yawRate) / (speed * std::tan(glm::radians(view.steer)));
-        if (measured > 0.0f) turnPerMetre_ += kTurnLearning * (measured - turnPerMetre_);
+        if (measured > 0.0f)
+            turnPerMetre_ = std::clamp(turnPerMetre_ + kTurnLearning * (measured - turnPerMetre_), kLeastTurn, kMostTurn);
     }
 }
 

@@ -5,6 +5,10 @@
 #include "app/DataFolders.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/StopSignals.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
 
 int main(int argc, char** argv) {
     furrow::Options options;
@@ -28,5 +32,12 @@ int main(int argc, char** argv) {
         std::cerr << "furrow: " << e.what() << '\n';
         return 2;
     }
-    return furrow::runGame(options, std::cout, std::cerr);
+#ifdef __EMSCRIPTEN__
+    return furrow::runInBrowser(options);
+#else
+    furrow::StopSignals::install();
+    const int status = furrow::runGame(options, std::cout, std::cerr);
+    furrow::StopSignals::endByCaught();
+    return status;
+#endif
 }

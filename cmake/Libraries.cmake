@@ -18,11 +18,6 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 
-# The same names for both builds (cmake/Web.cmake makes the browser's).
-function(furrow_dependency name)
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE ${ARGN})
-endfunction()
 furrow_dependency(furrow_sdl2 PkgConfig::SDL2)
 furrow_dependency(furrow_gl PkgConfig::EPOXY)
 furrow_dependency(furrow_openal PkgConfig::OPENAL)

@@ -33,7 +33,7 @@ inline bool writeText(const char* file, const std::string& text) {
 }
 
 // Why the namespace or the mount could not be made; empty once the tmpfs is there.
-inline std::string mountPrivately(const std::filesystem::path& folder, std::size_t bytes) {
+inline std::string mountPrivately(const std::filesystem::path& folder, std::size_t bytes, bool readOnly) {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
     if (uid == 0) {
@@ -48,20 +48,22 @@ inline std::string mountPrivately(const std::filesystem::path& folder, std::size
     if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("private mounts: ") + std::strerror(errno);
     std::filesystem::create_directories(folder);
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-    if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), options.c_str()) != 0)
         return std::string("mount tmpfs: ") + std::strerror(errno);
     return {};
 }
 
 }  // namespace smalldisk
 
-inline SmallDiskResult onSmallDisk(const std::filesystem::path& folder, std::size_t bytes, const std::function<std::string()>& body) {
+// `readOnly`: an empty file system that nothing may write, not even root.
+inline SmallDiskResult onSmallDisk(const std::filesystem::path& folder, std::size_t bytes, const std::function<std::string()>& body,
+                                   bool readOnly = false) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {"no pipe", ""};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        const std::string why = smalldisk::mountPrivately(folder, bytes);
+        const std::string why = smalldisk::mountPrivately(folder, bytes, readOnly);
         // The first byte says whether the body ran.
         const std::string report = why.empty() ? "R" + body() : "S" + why;
         if (::write(pipeEnds[1], report.data(), report.size()) < 0) ::_exit(2);

@@ -448,7 +448,7 @@ def level_steps(n, task, caption, platform):
         deliver = ("Hold still on the bay while the trolley fills." if task == "load" else
                    "Hold still on the pad while the wheat is sold.")
         spot = "bay" if task == "load" else "pad"
-        back = f"You rolled past the {spot}: back up onto it, " + (
+        back = f"You rolled past the {spot}: line up with it and back up onto it, " + (
             "holding S (or the red pedal)." if platform == DESKTOP else "holding the red pedal.")
         # No machine to start: the towing steps stand in for the field's.
         return [hitch, tow, tow, tow, tow, deliver, back]
@@ -631,6 +631,8 @@ class Route:
 EDGE_X = 42
 EDGE_Z = (-28, 192)
 FENCE_SEGMENTS = 13
+# The fences start this far either side of the road, beside the gate's posts.
+FENCE_FROM_X = 5.5
 
 
 def farm_edge():
@@ -664,13 +666,13 @@ def level(n):
         route.road(),
         scenery(n, rng),
         {"name": "Fences", "children": [
-            {"repeat": {"count": FENCE_SEGMENTS, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
-            {"repeat": {"count": FENCE_SEGMENTS, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[4.5, 0, 25])}]},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-FENCE_FROM_X, 0, 25])},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[FENCE_FROM_X, 0, 25])}]},
         farm_edge(),
         {"prefab": "Gate", "name": "Gate", "tag": "Gate", "position": [0, 0, 25],
          # The volume reaches well past the gate, so that the vehicle, with a trolley behind it, has
          # cleared the leaves' swing before it leaves the volume and the gate closes.
-         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 2], "size": [8, 3, 18]}],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 2], "size": [10, 3, 18]}],
          "overrides": {"Left": {"components": [swing(("gateOpen", "gateClose"), 0, -95)]},
                        "Right": {"components": [swing(("GateOpen2", "GateClose2"), 180, 275)]}}},
         {"name": "Route", "children": route.arch_objects()},

@@ -7,7 +7,8 @@ namespace furrow {
 class NullScreenCapture : public ScreenCapture {
 public:
     bool canCapture() const override { return false; }
-    std::string capture(const std::filesystem::path&, int) override { return "a run without a window draws nothing to capture"; }
+    using ScreenCapture::capture;
+    std::string capture(const std::filesystem::path&, int, NewFile::Use) override { return "a run without a window draws nothing to capture"; }
 };
 
 }  // namespace furrow

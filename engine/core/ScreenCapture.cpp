@@ -9,7 +9,12 @@ std::string ScreenCapture::captureInFolder(const std::string& name, int scale) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) return "cannot make the screenshot folder " + folder_.string() + ": " + ec.message();
-    return capture(folder_ / name, scale);
+    return capture(folder_ / name, scale, NewFile::Use::NewOnly);
+}
+
+bool ScreenCapture::taken(const std::string& name) const {
+    std::error_code ec;
+    return !folder_.empty() && std::filesystem::exists(std::filesystem::symlink_status(folder_ / name, ec));
 }
 
 }  // namespace furrow

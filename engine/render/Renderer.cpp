@@ -470,7 +470,7 @@ void Renderer::bindMaterial(GlProgram& program, int materialId) {
     glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture.empty() ? -1 : TextureLibrary::indexOf(m.texture.name)));
 }
 
-std::string Renderer::capture(const std::filesystem::path& file, int scale) {
+std::string Renderer::capture(const std::filesystem::path& file, int scale, NewFile::Use use) {
     if (scale < 1) return "the capture scale must be 1 or more, got " + std::to_string(scale);
     const glm::vec2 units = screenUnits();
     const int width = static_cast<int>(units.x) * scale, height = static_cast<int>(units.y) * scale;
@@ -499,7 +499,7 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale) {
         for (int x = 0; x < width; ++x)
             for (int k = 0; k < 3; ++k) dst[x * 3 + k] = src[x * 4 + k];
     }
-    return PngWriter::write(file, width, height, rgb);
+    return PngWriter::write(file, width, height, rgb, use);
 }
 
 }  // namespace furrow

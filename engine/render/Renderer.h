@@ -76,7 +76,8 @@ public:
     void openFrame() override;
     void render() override;
     void paint(const Build& build) override;
-    std::string capture(const std::filesystem::path& file, int scale) override;
+    using ScreenCapture::capture;
+    std::string capture(const std::filesystem::path& file, int scale, NewFile::Use use) override;
     const Stats& stats() const { return stats_; }
     // The names of the programs compiled so far.
     std::vector<std::string> compiledPrograms() const;

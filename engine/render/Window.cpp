@@ -76,9 +76,15 @@ Window::Window(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError("no display found");
     }
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -101,9 +107,12 @@ Window::Window(const Settings& settings) {
         throw WindowError(message);
     }
     SDL_GL_MakeCurrent(window_, context_);
-    // Adaptive sync where the driver has it, plain vsync otherwise.
+    // Adaptive sync where the driver has it, plain vsync otherwise; the browser shows a frame
+    // when it draws the page.
+#ifndef __EMSCRIPTEN__
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     if (settings.fullscreen) setFullscreen(true);
 }
 

@@ -53,7 +53,7 @@ void ButtonFocus::forget() {
     node_ = -1;
     moved_ = false;
     shown_ = false;
-    byKeys_ = false;
+    // A player who moves it with the keys finds it on the next screen too.
 }
 
 bool ButtonFocus::candidate(const UiLayout& layout, size_t node) const {

@@ -16,8 +16,8 @@ class UiLayout;
 // keys take it to the nearest focusable button that way, Tab to the next in reading order
 // (Shift+Tab the one before), among those input may reach (the open dialog's own) and that can
 // be seen; A or Return presses it. It is in view while the controller is the last input used,
-// or once the keyboard has moved it and until a pointer is pressed; the press that brings it
-// into view does not move it yet. An arrow that presses a button of its own on the screen, or
+// or once the keyboard has moved it and until a pointer is pressed (from screen to screen);
+// the press that brings it into view does not move it yet. An arrow that presses a button of its own on the screen, or
 // that the screen has used already this frame (a row of cards), leaves it where it is. Until
 // moved, the focus rests on the screen's confirming button (the one Return presses), else on
 // the largest that is no cancel, following them as the screen changes; a focused button that
@@ -36,6 +36,7 @@ public:
     bool moved() const { return moved_; }
     // Lets it come to rest again (the screen moved under it).
     void rest() { moved_ = false; }
+    // The screen is gone: the focus goes, and comes to rest on the next one.
     void forget();
 
 private:

@@ -31,15 +31,22 @@ void ScreenShotsScript::update() {
     }
 }
 
+std::string ScreenShotsScript::fileName(int number) { return "Screenshot" + std::to_string(number) + ".png"; }
+
 void ScreenShotsScript::save(int sizeFactor) {
     services(*this).log.write("Screen Shot");
     Preferences& store = prefs(*this);
-    store.setInt(keys::CaptureScreenshot, store.getInt(keys::CaptureScreenshot) + 1);
-    imagenumber = store.getInt(keys::CaptureScreenshot);
     ScreenCapture& capture = services(*this).capture;
+    // A new or reset store counts from the start again: numbers whose screenshots the folder
+    // holds already are passed over, so no earlier one is written over.
+    int passed = 0;
+    do {
+        store.setInt(keys::CaptureScreenshot, store.getInt(keys::CaptureScreenshot) + 1);
+        imagenumber = store.getInt(keys::CaptureScreenshot);
+    } while (capture.taken(fileName(imagenumber)) && ++passed < kMostPassedOver);
     // Without a window there is no frame to save, and nothing to tell.
     if (!capture.canCapture()) return;
-    const std::string problem = capture.captureInFolder("Screenshot" + std::to_string(imagenumber) + ".png", sizeFactor);
+    const std::string problem = capture.captureInFolder(fileName(imagenumber), sizeFactor);
     if (!problem.empty()) services(*this).log.write(problem);
     // One notice however many frames the button is held: the folder, not each file.
     services(*this).notices.show(problem.empty() ? "Screenshot saved in " + capture.folder().string() : "No screenshot: " + problem);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -7,7 +8,8 @@ namespace furrow {
 
 // While the secondary mouse button is held, saves a numbered screenshot every frame at four
 // times the screen size, as "Screenshot" + number + ".png" in the platform's folder for
-// captures; on the desktop F12 saves one at the screen's own size.
+// captures; on the desktop F12 saves one at the screen's own size. A screenshot is a new file,
+// never one written over an earlier screenshot, and said to be saved once it is wholly on the disk.
 class ScreenShotsScript : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -20,6 +22,10 @@ public:
     void update() override;
 
 private:
+    // A folder full of earlier screenshots is not searched for ever.
+    static constexpr int kMostPassedOver = 100000;
+
+    static std::string fileName(int number);
     void save(int sizeFactor);
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -87,6 +88,85 @@ TEST(FullDisk, TheStoreKeepsEveryValueWhileTheDiskIsFullAndSavesThemAllWhenRoomC
     const std::string err = readFile(dir / "err.txt");
     EXPECT_NE(err.find("furrow: cannot write the log " + (disk / "log.txt").string() + " (No space left on device)"), std::string::npos) << err;
     EXPECT_NE(err.find("furrow: the log " + (disk / "log.txt").string() + " can be written again"), std::string::npos) << err;
+}
+
+// A screenshot on a full disk is no 0-byte file said to be saved: the player is told it failed
+// and why, and nothing of it is left. Nor does a fresh store write over a screenshot of an
+// earlier run: its number is passed over.
+TEST(FullDisk, AScreenshotIsSavedWholeAsANewFileOrTheNoticeSaysWhyNot) {
+    offscreenVideo(true);
+    const ScopedEnv noSoundCard("ALSOFT_DRIVERS", "null");
+    TempDir dir;
+    const fs::path disk = dir / "disk";
+    const fs::path shots = disk / "furrow" / "screenshots";
+    const ScopedEnv dataHome("XDG_DATA_HOME", disk.string());
+    const ScopedEnv cacheHome("XDG_CACHE_HOME", (dir / "cache").string());
+    const std::string press = "key down f12\nframes 1\nkey up f12\nframes 1\n";
+    const SmallDiskResult result = onSmallDisk(disk, 4 << 20, [&] {
+        std::string problems;
+        fs::create_directories(shots);
+        writeFile(shots / "Screenshot2.png", "an earlier run's");
+        writeFile(dir / "run.furrow", "frames 2\n" + RunningGame::pad("full") + press +
+                                          "expect notice \"No screenshot: cannot write " + (shots / "Screenshot3.png").string() +
+                                          ": No space left on device\"\n" + RunningGame::pad("room") + press +
+                                          "expect notice \"Screenshot saved in " + shots.string() + "\"\nframes 1\n");
+        RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level Selection", "--size", "320x200", "--log",
+                          (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+                         dir / "err.txt");
+        if (!game.arrived()) return std::string("the game never came to the first meeting point");
+        fillUp(disk / "filler");
+        if (!game.waitFor("full")) return std::string("the game never got past the full disk");
+        if (!game.arrived()) return std::string("the game never came to the second meeting point");
+        fs::remove(disk / "filler");
+        if (!game.waitFor("room")) return std::string("the game never got past the room coming back");
+        if (const int status = game.wait(); status != 0) problems += "exit status " + std::to_string(status) + "; ";
+        if (readFile(shots / "Screenshot2.png") != "an earlier run's") problems += "an earlier screenshot was written over; ";
+        if (fs::exists(shots / "Screenshot3.png")) problems += "the failed screenshot is there; ";
+        const std::string png = readFile(shots / "Screenshot4.png");
+        if (png.size() < 100 || png.substr(1, 3) != "PNG") problems += "no whole Screenshot4.png; ";
+        const auto files = std::distance(fs::directory_iterator(shots), fs::directory_iterator());
+        if (files != 2) problems += std::to_string(files) + " files in the folder; ";
+        return problems;
+    });
+    if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
+    EXPECT_EQ(result.problems, "") << readFile(dir / "err.txt") << readFile(dir / "log.txt");
+    EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).getInt("capturescreenshot"), 4);
+}
+
+// The graphics driver's shader cache on a nearly full disk killed the game (SIGBUS) at its first
+// shader, and could not work in a folder it cannot write: there it is off for the run, and the
+// log says so.
+TEST(FullDisk, ACrampedOrUnwritableCacheFolderTurnsTheDriversShaderCacheOff) {
+    offscreenVideo(true);
+    const ScopedEnv noSoundCard("ALSOFT_DRIVERS", "null");
+    const ScopedEnv noChoice("MESA_SHADER_CACHE_DISABLE", nullptr);
+    const ScopedEnv noFolder("MESA_SHADER_CACHE_DIR", nullptr);
+    for (const bool readOnly : {false, true}) {
+        const std::string what = readOnly ? "a read-only cache folder" : "a nearly full cache folder";
+        TempDir dir;
+        const fs::path cache = dir / "cache";
+        const ScopedEnv cacheHome("XDG_CACHE_HOME", cache.string());
+        writeFile(dir / "run.furrow", "frames 5\nexpect scene == \"Main Menu\"\n");
+        const SmallDiskResult result = onSmallDisk(
+            cache, 2 << 20,
+            [&] {
+                if (!readOnly) {
+                    fillUp(cache / "filler");
+                    fs::resize_file(cache / "filler", fs::file_size(cache / "filler") - (128 << 10));
+                }
+                RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu", "--size", "320x200", "--log",
+                                  (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+                                 dir / "err.txt");
+                const int status = game.wait();
+                return status == 0 ? std::string() : "exit status " + std::to_string(status) + "; ";
+            },
+            readOnly);
+        if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
+        EXPECT_EQ(result.problems, "") << what << ": " << readFile(dir / "err.txt");
+        const std::string said = "the graphics driver's shader cache is off for this run: its folder " + (cache / "mesa_shader_cache").string() +
+                                 (readOnly ? " cannot be written (Read-only file system)" : " has 0.1 MiB free, less than the 64.0 MiB it is to have");
+        EXPECT_NE(readFile(dir / "log.txt").find(said), std::string::npos) << what << ": " << readFile(dir / "log.txt");
+    }
 }
 
 }  // namespace

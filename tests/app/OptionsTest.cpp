@@ -14,6 +14,7 @@ TEST(Options, TheStoreAndScreenshotsLiveInThePlayersDataFolder) {
     } cases[] = {
         {"/data/me", "/home/me", "/data/me/furrow"},
         {"", "/home/me", "/home/me/.local/share/furrow"},
+        {"data/me", "/home/me", "/home/me/.local/share/furrow"},  // relative: ignored
         {nullptr, "/home/me", "/home/me/.local/share/furrow"},
         {nullptr, nullptr, nullptr},
     };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ public:
     static constexpr int kPipeBytes = 4096;
     static std::string pad(const std::string& marker) { return "print " + std::string(16 * kPipeBytes, '.') + marker + "\n"; }
 
-    RunningGame(const std::vector<std::string>& args, const std::filesystem::path& err) {
+    // `inChild` runs in the new process before the binary starts (a limit to set, say).
+    RunningGame(const std::vector<std::string>& args, const std::filesystem::path& err, const std::function<void()>& inChild = {}) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
         ::fcntl(ends[0], F_SETPIPE_SZ, kPipeBytes);
@@ -33,6 +35,7 @@ public:
             ::dup2(ends[1], 1);
             const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(errFd, 2);
+            if (inChild) inChild();
             std::vector<std::string> all = {FURROW_BINARY};
             all.insert(all.end(), args.begin(), args.end());
             std::vector<char*> argv;
@@ -54,12 +57,14 @@ public:
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
 
-    // Reads until the game has printed `marker` (true), or until it ends or a minute passes.
+    // Reads until the game has printed the line that ends with `marker` (true), or until it
+    // ends or a minute passes.
     bool waitFor(const std::string& marker) {
-        while (read_.find(marker) == std::string::npos) {
+        const std::string line = marker + "\n";
+        while (read_.find(line) == std::string::npos) {
             if (!readSome()) return false;
         }
-        read_.erase(0, read_.find(marker) + marker.size());
+        read_.erase(0, read_.find(line) + line.size());
         return true;
     }
     // Reads until the game has begun printing anything: it stands in a pad's print now.

@@ -62,5 +62,26 @@ TEST(SteeringModel, ItLearnsAVehiclesFeelAndCarriesWhatItSawOnToWhereTheVehicleG
     }
 }
 
+// A wheel that barely answers for a while (held back, a finger slipping) slows what the model
+// expects of it, but never so far that a turn seems to do nothing: it would then never turn.
+TEST(SteeringModel, AWheelThatBarelyAnswersForAWhileStillSeemsToTurnTheVehicle) {
+    SteeringModel model;
+    Vehicle creeping{3.0f, 0.4f, {}};
+    creeping.view.velocity = {0.0f, 0.0f, 5.0f};
+    for (int step = 0; step < 600; ++step) {
+        model.asked(creeping.view.time, 1.0f);
+        const AutopilotView before = creeping.view;
+        creeping.step(1.0f, 1.0 / 60.0);
+        model.learn(before, creeping.view);
+    }
+    AutopilotView straight = creeping.view;
+    straight.steer = 0.0f;
+    straight.yawRate = 0.0f;
+    const double now = straight.time;
+    const SteeringModel::Pose turned = model.carry(straight, now, 1.0f, 0.25, now + 1.0);
+    const SteeringModel::Pose ahead = model.carry(straight, now, 0.0f, 0.25, now + 1.0);
+    EXPECT_GT(glm::degrees(std::acos(std::min(1.0f, glm::dot(turned.forward, ahead.forward)))), 1.0f);
+}
+
 }  // namespace
 }  // namespace furrow

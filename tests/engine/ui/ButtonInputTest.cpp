@@ -320,6 +320,16 @@ TEST_F(ModalDialogTest, TheFocusGoesToTheButtonInItsPlaceButNotThroughAClosedDia
     EXPECT_TRUE(focus.moved());
 }
 
+TEST_F(KeyboardFocusButtonsTest, MovedByTheKeysItShowsOnTheNextScreenWhereItRests) {
+    tap("tab");
+    tap("tab");
+    ASSERT_TRUE(inView());
+    SetUp();  // the screen again, as a scene load brings it
+    frames(1);
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(focused(), &component<Button>("Play"));
+}
+
 TEST_F(KeyboardFocusButtonsTest, KeysThatFindNothingToFocusDoNotShowIt) {
     for (const char* name : {"Play", "Quit", "Next", "Rate"}) component<Button>(name).focusable = false;
     tap("down");

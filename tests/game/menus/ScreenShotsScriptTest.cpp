@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/input/Input.h"
 #include "game/menus/ScreenShotsScript.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/game/GameFixture.h"
+#include "tests/TestSupport.h"
 
 namespace furrow {
 namespace {
@@ -62,6 +65,30 @@ TEST_F(ScreenShotsScriptTest, F12SavesOneAtTheScreenSizeIntoAFolderMadeWhenNeede
     EXPECT_FALSE(std::filesystem::exists(folder / "Screenshot3.png")) << "one a press, however long it is held";
     ASSERT_EQ(engine->notices().shown().size(), 1u);
     EXPECT_EQ(engine->notices().shown()[0].text, "Screenshot saved in " + folder.string());
+}
+
+// A new or reset store counts from 1 again: the screenshots of earlier runs in the folder are
+// passed over, never written over.
+TEST_F(ScreenShotsScriptTest, AFreshStoreNeverWritesOverAnEarlierScreenshot) {
+    const auto folder = dir / "shots";
+    std::filesystem::create_directories(folder);
+    for (const char* earlier : {"Screenshot2.png", "Screenshot3.png", "Screenshot5.png"}) test::writeFile(folder / earlier, "an earlier run's");
+    engine->get<ScreenCapture>().setFolder(folder);
+    scene("Shots", kScene);
+    load("Shots");
+    frames(1);
+    for (int press = 0; press < 2; ++press) {
+        input().pressKey("f12");
+        frames(1);
+        input().releaseKey("f12");
+        frames(1);
+    }
+    for (const char* earlier : {"Screenshot2.png", "Screenshot3.png", "Screenshot5.png"})
+        EXPECT_EQ(test::readFile(folder / earlier), "an earlier run's") << earlier;
+    EXPECT_EQ(test::Picture::load(folder / "Screenshot4.png").width, 160);
+    EXPECT_EQ(test::Picture::load(folder / "Screenshot6.png").width, 160);
+    EXPECT_EQ(store->getInt("capturescreenshot"), 6);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 5) << "a temporary file left";
 }
 
 class PhoneScreenShotsTest : public test::ClientFixture {

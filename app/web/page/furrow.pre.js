@@ -1,0 +1,87 @@
+// The game's side of the page, inside the module: the store's folder kept in the browser's
+// storage, and the console through which the page reaches the running game.
+
+// The store lives in memory (its folder in emscripten's file system) while the game runs; a copy
+// of the folder is kept in IndexedDB. It is read back before the game starts, and written after
+// the store has saved a frame's writes: at most every kSyncGap milliseconds, and at once when
+// the page is hidden or closed. A copy is whole: each one is written in one transaction.
+Module.furrowStore = (function () {
+  const kSyncGap = 250;
+  const folder = '/home/web_user/.local/share/furrow';
+  let dirty = false;
+  let busy = false;
+  let last = -Infinity;
+  let timer = null;
+
+  function sync() {
+    timer = null;
+    if (!dirty || busy) return;
+    dirty = false;
+    busy = true;
+    last = performance.now();
+    FS.syncfs(false, function (error) {
+      busy = false;
+      if (error) {
+        console.warn('Furrow: progress could not be copied to the browser\'s storage: ' + error);
+        dirty = true;
+      }
+      if (dirty) later();
+    });
+  }
+
+  function later() {
+    if (timer === null && !busy) timer = setTimeout(sync, Math.max(0, last + kSyncGap - performance.now()));
+  }
+
+  function now() {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+    sync();
+  }
+
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') now();
+  });
+  window.addEventListener('pagehide', now);
+
+  return {
+    folder: folder,
+    // The store saved: the copy follows.
+    saved: function () {
+      dirty = true;
+      later();
+    },
+    // Whether the copy holds all that the store saved.
+    copied: function () { return !dirty && !busy; },
+    // Before the game starts: the folder as the last copy left it.
+    restore: function () {
+      FS.mkdirTree(folder);
+      FS.mount(IDBFS, {}, folder);
+      addRunDependency('furrow-store');
+      FS.syncfs(true, function (error) {
+        if (error) console.warn('Furrow: saved progress could not be read from the browser\'s storage: ' + error);
+        removeRunDependency('furrow-store');
+      });
+    },
+  };
+})();
+
+Module.preRun = (Module.preRun || []).concat([Module.furrowStore.restore]);
+
+// One line of the automation script's language, run between frames: {status, out, error}.
+Module.furrowCommand = function (line) {
+  const answer = Module.ccall('furrow_command', 'string', ['string'], [line]);
+  return answer === null ? null : JSON.parse(answer);
+};
+
+// Where the active control bound to `target` (HANDLER[@OBJECT]) is, in the page's pixels:
+// {x, y, width, height}, or null.
+Module.furrowControl = function (target) {
+  const answer = Module.ccall('furrow_control', 'string', ['string'], [target]);
+  const r = answer === null ? null : JSON.parse(answer);
+  if (!r) return null;
+  const canvas = Module.canvas;
+  const sx = canvas.clientWidth / canvas.width, sy = canvas.clientHeight / canvas.height;
+  const box = canvas.getBoundingClientRect();
+  return { x: box.left + r[0] * sx, y: box.top + r[1] * sy, width: r[2] * sx, height: r[3] * sy };
+};

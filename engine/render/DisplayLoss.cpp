@@ -1,0 +1,45 @@
+#include "engine/render/DisplayLoss.h"
+
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+#include <unistd.h>
+
+#include <utility>
+
+namespace furrow {
+
+namespace {
+
+std::function<void()>& ending() {
+    static std::function<void()> end;
+    return end;
+}
+
+#ifndef __EMSCRIPTEN__
+// Xlib's handler of a broken connection: called on the thread that used the display, which is
+// the game's; Xlib ends the process if it returns.
+int connectionBroken(void*) {
+    if (ending()) ending()();
+    ::_exit(3);
+}
+
+using IoErrorHandler = int (*)(void*);
+using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+#endif
+
+}  // namespace
+
+void DisplayLoss::onLoss(std::function<void()> end) {
+    ending() = std::move(end);
+#ifndef __EMSCRIPTEN__
+    // SDL loads Xlib itself when it opens a window on X: its handler is set there, and no
+    // library is linked or loaded for it otherwise.
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return;
+    if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler"))) set(connectionBroken);
+    ::dlclose(xlib);
+#endif
+}
+
+}  // namespace furrow

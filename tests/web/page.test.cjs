@@ -1,0 +1,170 @@
+// The browser build as a player on a phone meets it: Debian's Chromium, headless, an 800x480
+// touch screen. The page loads with no page error; taps lead from the splash through the main
+// menu, vehicle and level selection into level 1; the pedals and the wheel answer touches; the
+// autopilot completes the level; after a reload the progress is still there.
+//   node tests/web/page.test.cjs BUILD_WEB_DIR      (scripts/web test runs it)
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const folder = process.argv[2];
+const kWidth = 800, kHeight = 480;
+
+function serve(dir) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+                  '.png': 'image/png' };
+  const server = http.createServer((req, res) => {
+    const file = path.join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.statusCode = 404;
+      return res.end();
+    }
+    res.setHeader('Content-Type', types[path.extname(file)] || 'application/octet-stream');
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(done => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+let step = 'starting';
+function check(ok, what) {
+  if (!ok) throw new Error(`${step}: ${what}`);
+}
+
+async function main() {
+  const server = await serve(path.resolve(folder));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    // WebGL 2 without a GPU: Chromium's own software renderer.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  });
+  const context = await browser.newContext({ viewport: { width: kWidth, height: kHeight }, hasTouch: true, isMobile: true,
+                                              deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const pageErrors = [];
+  page.on('pageerror', e => pageErrors.push(String(e)));
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  const command = line => page.evaluate(l => Module.furrowCommand(l), line);
+  const value = async field => JSON.parse((await command(`print value ${field}`)).out.split(' = ')[1]);
+  const waitFor = async (what, test, seconds) => {
+    for (const end = Date.now() + 1000 * seconds; Date.now() < end; await sleep(100)) if (await test()) return;
+    throw new Error(`${step}: no ${what} within ${seconds} s`);
+  };
+  const tapAt = async (x, y) => {
+    await touch('touchStart', [[x, y]]);
+    await sleep(80);
+    await touch('touchEnd', []);
+  };
+  const controlAt = target => page.evaluate(t => Module.furrowControl(t), target);
+  const tapOn = r => tapAt(r.x + r.width / 2, r.y + r.height / 2);
+  // A full-screen ad the screens show on their way is closed, or skipped once it may be, as a
+  // player does.
+  const dealWithAds = async () => {
+    for (const button of ['CloseAd', 'SkipAd']) {
+      const r = await controlAt(button);
+      if (r) await tapOn(r);
+    }
+  };
+  const scene = name => waitFor(`scene "${name}"`, async () => {
+    await dealWithAds();
+    return (await command(`expect scene == "${name}"`)).status === 0;
+  }, 30);
+  // A player's tap on the control bound to `target`, once the control is there.
+  const tap = async target => {
+    let r = null;
+    await waitFor(`control ${target}`, async () => {
+      await dealWithAds();
+      return (r = await controlAt(target)) !== null;
+    }, 15);
+    await tapOn(r);
+    await sleep(300);
+  };
+  const started = async () => {
+    await page.waitForFunction(() => window.Module && Module.furrowFirstFrame, null, { timeout: 60000 });
+    check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading screen gives way');
+    return page.evaluate(() => Module.furrowFirstFrame);
+  };
+
+  step = 'loading';
+  await page.goto(url);
+  const firstFrame = await started();
+  console.log(`the first frame: ${firstFrame.toFixed(0)} ms after the page was asked for`);
+  check((await command('expect scene == Splash')).status === 0, 'the game opens on the splash');
+
+  step = 'the menus';
+  await scene('Main Menu');
+  // On a first run the settings open by themselves.
+  if (await page.evaluate(() => Module.furrowControl('closeBtn'))) await tap('closeBtn');
+  await tap('Play');
+  await scene('Vehicle Selection');
+  await tap('NextButton');
+  await scene('Level Selection');
+  await tap('GetName@Level1');
+  await scene('Level1');
+  await sleep(1500);
+
+  step = 'the pedals';
+  const race = await page.evaluate(() => Module.furrowControl('onPointerDownRaceButton'));
+  check(race, 'level 1 shows the accelerator');
+  await touch('touchStart', [[race.x + race.width / 2, race.y + race.height / 2]]);
+  await sleep(500);
+  check((await value('DriveScript.accelerator')) === 1, 'the accelerator held drives forwards');
+  await touch('touchEnd', []);
+  await sleep(300);
+  check((await value('DriveScript.accelerator')) === 0, 'the accelerator let go drives no more');
+  const brake = await page.evaluate(() => Module.furrowControl('onPointerDownBrakeButton'));
+  await touch('touchStart', [[brake.x + brake.width / 2, brake.y + brake.height / 2]]);
+  await sleep(500);
+  check((await value('DriveScript.accelerator')) === -1, 'the brake held reverses');
+  await touch('touchEnd', []);
+
+  step = 'the wheel';
+  // A finger on the wheel's right side, drawn down round its centre, turns it clockwise.
+  const [x, y, w, h] = await value('SteeringController.steeringRect');
+  const css = await page.evaluate(() => Module.canvas.clientWidth / Module.canvas.width);
+  const cx = (x + w / 2) * css, cy = (y + h / 2) * css, r = 0.4 * w * css;
+  const around = a => [cx + r * Math.cos(a), cy + r * Math.sin(a)];
+  await touch('touchStart', [around(-0.6)]);
+  for (let a = -0.6; a <= 0.9; a += 0.1) {
+    await sleep(40);
+    await touch('touchMove', [around(a)]);
+  }
+  await sleep(200);
+  const turned = await value('SteeringController.total');
+  check(turned > 20, `the wheel turned clockwise (total ${turned})`);
+  check((await value('DriveScript.steer')) > 0, 'the steering follows the wheel');
+  await touch('touchEnd', []);
+  await waitFor('the wheel back at centre', async () => (await value('SteeringController.total')) === 0, 5);
+
+  step = 'level 1 by the autopilot';
+  check((await command('autopilot on')).status === 0, 'the autopilot takes over');
+  const startedAt = Date.now();
+  await waitFor('result screen', async () => (await command('expect scene == "Game Over"')).status === 0, 240);
+  console.log(`level 1 completed by the autopilot in ${((Date.now() - startedAt) / 1000).toFixed(0)} s`);
+  check((await command('expect string GameOver == LevelComplete')).status === 0, 'the level is complete');
+  await waitFor('the next level opened', async () => (await command('expect int UnlockedLevel == 2')).status === 0, 10);
+  const progress = (await command('dump prefs')).out.trim();
+
+  step = 'after a reload';
+  await sleep(1000);
+  await page.reload();
+  await started();
+  check((await command('expect int UnlockedLevel == 2')).status === 0, 'level 2 is still open');
+  check((await command('expect int TotalEarning >= 100')).status === 0, 'the earnings are still there');
+  console.log(`progress kept: ${progress}`);
+
+  check(pageErrors.length === 0, `no page error (got: ${pageErrors.join('; ')})`);
+  await browser.close();
+  server.close();
+  console.log('page test passed');
+}
+
+main().catch(e => {
+  console.error(`page test failed: ${e.message}`);
+  process.exit(1);
+});
