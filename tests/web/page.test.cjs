@@ -119,6 +119,7 @@ async function main() {
   await scene('Main Menu');
   // On a first run the settings open by themselves.
   if (await controlAt('closeBtn')) await tapUntil('closeBtn', 'settings closed', async () => !(await controlAt('closeBtn')));
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'a phone goes full screen at the first tap');
   await tapToScene('Play', 'Vehicle Selection');
   await tapToScene('NextButton', 'Level Selection');
   await tapToScene('GetName@Level1', 'Level1');
