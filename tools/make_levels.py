@@ -454,7 +454,7 @@ def level_steps(n, task, caption, platform):
         deliver = ("Hold still on the bay while the trolley fills." if task == "load" else
                    "Hold still on the pad while the wheat is sold.")
         spot = "bay" if task == "load" else "pad"
-        back = f"You rolled past the {spot}: back up onto it, " + (
+        back = f"You rolled past the {spot}: line up with it and back up onto it, " + (
             "holding S (or the red pedal)." if platform == DESKTOP else "holding the red pedal.")
         # No machine to start: the towing steps stand in for the field's.
         return [hitch, tow, tow, tow, tow, deliver, back]

@@ -16,6 +16,7 @@ std::function<void()>& ending() {
     return end;
 }
 
+#ifndef __EMSCRIPTEN__
 // Xlib's handler of a broken connection: called on the thread that used the display, which is
 // the game's; Xlib ends the process if it returns.
 int connectionBroken(void*) {
@@ -25,6 +26,7 @@ int connectionBroken(void*) {
 
 using IoErrorHandler = int (*)(void*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+#endif
 
 }  // namespace
 
