@@ -9,7 +9,8 @@ namespace {
 
 std::vector<EngineSystem*> made(std::initializer_list<EngineSystem*> systems) {
     std::vector<EngineSystem*> list;
-    std::copy_if(systems.begin(), systems.end(), std::back_inserter(list), [](EngineSystem* s) { return s != nullptr; });
+    std::copy_if(systems.begin(), systems.end(), std::back_inserter(list),
+                 [](EngineSystem* s) { return s != nullptr; });
     return list;
 }
 

@@ -17,8 +17,6 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 furrow_dependency(furrow_sdl2 PkgConfig::SDL2)
 furrow_dependency(furrow_gl PkgConfig::EPOXY)
