@@ -26,7 +26,6 @@ int connectionBroken(void*) {
 
 using IoErrorHandler = int (*)(void*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
-#endif
 
 // SDL loads Xlib itself when it opens a window on X: its handler is set there, and no library
 // is linked or loaded for it otherwise.

@@ -36,6 +36,10 @@ bool visible(const Frustum& f, const MeshBatcher::Range& r) {
     return f.intersectsSphere(0.5f * (r.low + r.high), 0.5f * glm::length(r.high - r.low));
 }
 
+GlProgram sceneProgramOf(const char* name, shaders::SceneVariant variant) {
+    return GlProgram(name, shaders::sceneVertex(variant), shaders::sceneFragment(variant));
+}
+
 float largestScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -47,9 +51,9 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      scene_("scene", shaders::sceneVertex(shaders::SceneVariant::Solid), shaders::sceneFragment(shaders::SceneVariant::Solid)),
-      cutout_("cutout", shaders::sceneVertex(shaders::SceneVariant::Cutout), shaders::sceneFragment(shaders::SceneVariant::Cutout)),
-      flat_("flat", shaders::sceneVertex(shaders::SceneVariant::Flat), shaders::sceneFragment(shaders::SceneVariant::Flat)),
+      scenePrograms_{{{sceneProgramOf("scene", shaders::SceneVariant::Solid)},
+                      {sceneProgramOf("cutout", shaders::SceneVariant::Cutout)},
+                      {sceneProgramOf("flat", shaders::SceneVariant::Flat)}}},
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
@@ -61,7 +65,8 @@ Renderer::~Renderer() = default;
 
 std::vector<std::string> Renderer::compiledPrograms() const {
     std::vector<std::string> names;
-    for (const GlProgram* p : {&scene_, &cutout_, &flat_, &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
+    for (const GlProgram* p : {&scenePrograms_[0].program, &scenePrograms_[1].program, &scenePrograms_[2].program,
+                               &depth_, &present_, sky_.programs()[0], sky_.programs()[1], &painter_.program()})
         if (p->compiled()) names.push_back(p->name());
     return names;
 }
@@ -342,7 +347,7 @@ void Renderer::drawScene() {
     if (view_.camera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        framed_ = {};
+        for (SceneProgram& p : scenePrograms_) p.framed = false;
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.texture());
         glActiveTexture(GL_TEXTURE0);
@@ -452,14 +457,18 @@ bool Renderer::cutsOut(int materialId) const {
 }
 
 GlProgram& Renderer::sceneProgram(const Draw& d) {
-    const bool cutout = cutsOut(d.materialId);
-    const bool flat = !cutout && d.group && d.group->faces.flat && !materials_.at(d.materialId).unlit;
-    const size_t variant = cutout ? 1 : flat ? 2 : 0;
-    GlProgram& program = variant == 1 ? cutout_ : variant == 2 ? flat_ : scene_;
-    if (!framed_[variant]) frameUniforms(program);
-    framed_[variant] = true;
-    program.use();
-    return program;
+    SceneProgram& p = scenePrograms_[static_cast<size_t>(variantOf(d))];
+    if (!p.framed) frameUniforms(p.program);
+    p.framed = true;
+    p.program.use();
+    return p.program;
+}
+
+// See-through texels are cut out; faces in their mesh's own plane light once a vertex.
+shaders::SceneVariant Renderer::variantOf(const Draw& d) const {
+    if (cutsOut(d.materialId)) return shaders::SceneVariant::Cutout;
+    if (d.group && d.group->faces.flat && !materials_.at(d.materialId).unlit) return shaders::SceneVariant::Flat;
+    return shaders::SceneVariant::Solid;
 }
 
 void Renderer::bindMaterial(GlProgram& program, int materialId) {

@@ -24,6 +24,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter2D.h"
 #include "engine/render/RenderScale.h"
+#include "engine/render/SceneShaders.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyDome.h"
 #include "engine/render/TextureCache.h"
@@ -149,6 +150,7 @@ private:
     // The scene program for the draw, in use, given this frame's uniforms the first time the
     // frame draws with it.
     GlProgram& sceneProgram(const Draw& d);
+    shaders::SceneVariant variantOf(const Draw& d) const;
     void bindMaterial(GlProgram& program, int materialId);
     bool cutsOut(int materialId) const;
     glm::vec2 screenUnits() const;
@@ -159,11 +161,13 @@ private:
     FrameFence fence_;
     TextureCache textures_;
     MaterialTable materials_;
-    GlProgram scene_;
-    GlProgram cutout_;
-    GlProgram flat_;
-    // Which of scene_, cutout_ and flat_ have this frame's uniforms.
-    std::array<bool, 3> framed_{};
+    // One program for each variant of the scene's shading, in the order of SceneVariant.
+    struct SceneProgram {
+        GlProgram program;
+        // Whether it has this frame's uniforms.
+        bool framed = false;
+    };
+    std::array<SceneProgram, 3> scenePrograms_;
     GlProgram depth_;
     GlProgram present_;
     GlVertexArray emptyVao_;
