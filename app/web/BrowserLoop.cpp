@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameWork.h"
 #include "app/GameRun.h"
 #include "app/web/PageConsole.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@ struct BrowserRun {
     // What the console last answered, kept for the page to read.
     std::string answer;
     bool shown = false;
+    FrameWork work;
 };
 
 BrowserRun& browser() {
@@ -30,7 +32,11 @@ BrowserRun& browser() {
 
 void frame() {
     BrowserRun& b = browser();
-    if (b.run->frame()) {
+    const double start = emscripten_get_now();
+    const bool going = b.run->frame();
+    // The browser shows the frame after this returns, so its whole time is the game's work.
+    b.work.add(emscripten_get_now() - start);
+    if (going) {
         // The page's loading screen gives way to the first frame.
         if (!b.shown) EM_ASM({ if (Module.furrowShown) Module.furrowShown(); });
         b.shown = true;
@@ -68,6 +74,13 @@ EMSCRIPTEN_KEEPALIVE const char* furrow_command(const char* line) {
     furrow::BrowserRun& b = furrow::browser();
     if (!b.console) return nullptr;
     b.answer = b.console->run(line);
+    return b.answer.c_str();
+}
+
+// The game's own work in the last frames (see FrameWork::json).
+EMSCRIPTEN_KEEPALIVE const char* furrow_frame_work() {
+    furrow::BrowserRun& b = furrow::browser();
+    b.answer = b.work.json();
     return b.answer.c_str();
 }
 

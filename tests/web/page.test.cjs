@@ -33,6 +33,8 @@ function check(ok, what) {
   if (!ok) throw new Error(`${step}: ${what}`);
 }
 
+let failurePicture = null;
+
 async function main() {
   const server = await serve(path.resolve(folder));
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -44,6 +46,13 @@ async function main() {
   const context = await browser.newContext({ viewport: { width: kWidth, height: kHeight }, hasTouch: true, isMobile: true,
                                               deviceScaleFactor: 1 });
   const page = await context.newPage();
+  // What the page showed when the test failed, and the scene it was in.
+  failurePicture = async () => {
+    const file = path.join(folder, 'page-test-failure.png');
+    await page.screenshot({ path: file });
+    const scene = await page.evaluate(() => Module.furrowCommand('expect scene == ?')).catch(() => null);
+    return `${file}${scene ? ` (${scene.error})` : ''}`;
+  };
   const pageErrors = [];
   page.on('pageerror', e => pageErrors.push(String(e)));
   const cdp = await context.newCDPSession(page);
@@ -70,20 +79,30 @@ async function main() {
       if (r) await tapOn(r);
     }
   };
+  const inScene = async name => (await command(`expect scene == "${name}"`)).status === 0;
   const scene = name => waitFor(`scene "${name}"`, async () => {
     await dealWithAds();
-    return (await command(`expect scene == "${name}"`)).status === 0;
+    return inScene(name);
   }, 30);
-  // A player's tap on the control bound to `target`, once the control is there.
-  const tap = async target => {
-    let r = null;
-    await waitFor(`control ${target}`, async () => {
-      await dealWithAds();
-      return (r = await controlAt(target)) !== null;
-    }, 15);
-    await tapOn(r);
-    await sleep(300);
+  // A player's tap on the control bound to `target`, once the control is there, until `done`
+  // holds: a tap that lands while an ad covers the screen, or as the screen is being laid out,
+  // is tapped again, as a player would.
+  const tapUntil = async (target, what, done) => {
+    for (let attempt = 0; attempt < 4; ++attempt) {
+      let r = null;
+      await waitFor(`control ${target}`, async () => {
+        await dealWithAds();
+        return (r = await controlAt(target)) !== null;
+      }, 15);
+      await tapOn(r);
+      for (const end = Date.now() + 8000; Date.now() < end; await sleep(100)) {
+        if (await done()) return;
+        await dealWithAds();
+      }
+    }
+    throw new Error(`${step}: no ${what} after four taps on ${target}`);
   };
+  const tapToScene = (target, name) => tapUntil(target, `scene "${name}"`, () => inScene(name));
   const started = async () => {
     await page.waitForFunction(() => window.Module && Module.furrowFirstFrame, null, { timeout: 60000 });
     check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading screen gives way');
@@ -99,14 +118,15 @@ async function main() {
   step = 'the menus';
   await scene('Main Menu');
   // On a first run the settings open by themselves.
-  if (await page.evaluate(() => Module.furrowControl('closeBtn'))) await tap('closeBtn');
-  await tap('Play');
-  await scene('Vehicle Selection');
-  await tap('NextButton');
-  await scene('Level Selection');
-  await tap('GetName@Level1');
-  await scene('Level1');
-  await sleep(1500);
+  if (await controlAt('closeBtn')) await tapUntil('closeBtn', 'settings closed', async () => !(await controlAt('closeBtn')));
+  await tapToScene('Play', 'Vehicle Selection');
+  await tapToScene('NextButton', 'Level Selection');
+  await tapToScene('GetName@Level1', 'Level1');
+  // The game's own work a frame as the level opens, as bench_PhoneFrameBench measures it natively.
+  await sleep(6000);
+  const work = await page.evaluate(() => Module.furrowFrameWork());
+  console.log(`level 1 as it opens: the game's work a frame ${work.median_ms.toFixed(2)} ms (median), ` +
+              `${work.p95_ms.toFixed(2)} ms (95th percentile) over ${work.frames} frames`);
 
   step = 'the pedals';
   const race = await page.evaluate(() => Module.furrowControl('onPointerDownRaceButton'));
@@ -164,7 +184,8 @@ async function main() {
   console.log('page test passed');
 }
 
-main().catch(e => {
+main().catch(async e => {
   console.error(`page test failed: ${e.message}`);
+  if (failurePicture) console.error(`the page as it was: ${await failurePicture().catch(f => f.message)}`);
   process.exit(1);
 });

@@ -74,6 +74,11 @@ Module.furrowCommand = function (line) {
   return answer === null ? null : JSON.parse(answer);
 };
 
+// The game's own work a frame over the last frames: {frames, median_ms, p95_ms}.
+Module.furrowFrameWork = function () {
+  return JSON.parse(Module.ccall('furrow_frame_work', 'string', [], []));
+};
+
 // Where the active control bound to `target` (HANDLER[@OBJECT]) is, in the page's pixels:
 // {x, y, width, height}, or null.
 Module.furrowControl = function (target) {
