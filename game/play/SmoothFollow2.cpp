@@ -6,6 +6,7 @@
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "game/driving/DriverSeat.h"
 #include "game/platform/GameServices.h"
 
@@ -22,6 +23,13 @@ void SmoothFollow2::describe(ComponentRegistry& registry) {
         .field("rotationDamping", &SmoothFollow2::rotationDamping);
 }
 
+namespace {
+
+// How far short of scenery in the way the camera stands, so that its view does not clip into it.
+constexpr float kClearanceMetres = 0.4f;
+
+}  // namespace
+
 void SmoothFollow2::checkVehicles() {
     if (GameObject* chosen = DriverSeat::of(*this).pickSlot(CameraTargets, nullptr)) target = &chosen->transform();
 }
@@ -37,13 +45,25 @@ void SmoothFollow2::lateUpdate() {
     const float wantedYaw = target->eulerAngles().y;
     const float wantedHeight = target->position().y + height;
     float yaw = transform().eulerAngles().y;
-    float y = transform().position().y;
+    float y = placed_ == transform().position() ? followedHeight_ : transform().position().y;
     yaw += deltaAngle(yaw, wantedYaw) * std::clamp(rotationDamping * t, 0.0f, 1.0f);
     y += (wantedHeight - y) * std::clamp(heightDamping * t, 0.0f, 1.0f);
     glm::vec3 p = target->position() - quatFromEuler({0.0f, yaw, 0.0f}) * glm::vec3(0, 0, 1) * distance;
     p.y = y;
-    transform().setPosition(p);
+    followedHeight_ = y;
+    transform().setPosition(clearOfScenery(p));
+    placed_ = transform().position();
     transform().lookAt(target->position());
+}
+
+glm::vec3 SmoothFollow2::clearOfScenery(const glm::vec3& wanted) const {
+    const glm::vec3 from = target->position();
+    const glm::vec3 way = wanted - from;
+    const float reach = glm::length(way);
+    if (!(reach > kClearanceMetres)) return wanted;
+    const auto hit = services(*this).physics.raycastScenery(from, way, reach);
+    if (!hit) return wanted;
+    return from + way / reach * std::max(hit->distance - kClearanceMetres, 0.0f);
 }
 
 }  // namespace furrow

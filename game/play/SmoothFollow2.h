@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 
@@ -9,7 +12,9 @@ class GameObject;
 class Transform;
 
 // The outside camera: follows the driven vehicle from behind and above, easing its height and
-// heading towards the target's.
+// heading towards the target's. Where scenery (a tree, the hedge, a building) stands between the
+// vehicle and that place, the camera comes in along the line to the vehicle to stand in front of
+// it, and goes back out as the way clears.
 class SmoothFollow2 : public Component {
 public:
     static void describe(ComponentRegistry& registry);
@@ -25,6 +30,16 @@ public:
     void checkVehicles();
     void start() override;
     void lateUpdate() override;
+
+private:
+    // Where the camera stands to see the target from `wanted`: there, or short of the first
+    // scenery in between.
+    glm::vec3 clearOfScenery(const glm::vec3& wanted) const;
+
+    // The eased height the camera follows at, whether or not scenery brings it in and down, and
+    // where the camera was put last (moved elsewhere since, it eases from where it stands).
+    float followedHeight_ = 0.0f;
+    std::optional<glm::vec3> placed_;
 };
 
 }  // namespace furrow
