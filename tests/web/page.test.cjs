@@ -179,6 +179,26 @@ async function main() {
   check((await command('expect int TotalEarning >= 100')).status === 0, 'the earnings are still there');
   console.log(`progress kept: ${progress}`);
 
+  step = 'tilt steering';
+  // The phone's tilt as the browser reports it (the push that holds the device up, along the
+  // device's axes), with the screen turned as the page finds it: held with its right side down,
+  // the tractor steers right; its left side down, left.
+  for (const line of ['set int Tilt 1', 'scene Level1']) check((await command(line)).status === 0, line);
+  await scene('Level1');
+  await sleep(1000);
+  const tiltTo = async side => {
+    await page.evaluate(down => {
+      const angle = screen.orientation.angle;
+      const rightward = -4.9 * down;  // the push up from the lower side
+      const push = { 0: [rightward, 0], 90: [0, -rightward], 180: [-rightward, 0], 270: [0, rightward] }[angle];
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: push[0], y: push[1], z: 8.5 } }));
+    }, side);
+    await sleep(300);
+    return value('DriveScript.steer');
+  };
+  check((await tiltTo(1)) > 5, 'the right side down steers right');
+  check((await tiltTo(-1)) < -5, 'the left side down steers left');
+
   check(pageErrors.length === 0, `no page error (got: ${pageErrors.join('; ')})`);
   await browser.close();
   server.close();
