@@ -1,7 +1,10 @@
 // The browser build as a player on a phone meets it: Debian's Chromium, headless, an 800x480
-// touch screen. The page loads with no page error; taps lead from the splash through the main
-// menu, vehicle and level selection into level 1; the pedals and the wheel answer touches; the
-// autopilot completes the level; after a reload the progress is still there.
+// touch screen. The page loads with no page error and goes full screen at the first tap; taps
+// lead from the splash through the main menu, vehicle and level selection into level 1; the
+// pedals and the wheel answer touches; the autopilot completes the level; after a reload the
+// progress is still there; tilt steering steers both ways; held upright the phone is asked to
+// turn; a browser without WebGL 2 is told so. It prints the first frame's time and the game's
+// work a frame.
 //   node tests/web/page.test.cjs BUILD_WEB_DIR      (scripts/web test runs it)
 'use strict';
 const http = require('http');
@@ -198,6 +201,30 @@ async function main() {
   };
   check((await tiltTo(1)) > 5, 'the right side down steers right');
   check((await tiltTo(-1)) < -5, 'the left side down steers left');
+
+  step = 'held upright';
+  await page.setViewportSize({ width: kHeight, height: kWidth });
+  await sleep(500);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'),
+        'a phone held upright is asked to turn');
+  await page.setViewportSize({ width: kWidth, height: kHeight });
+  await sleep(500);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'), 'and no more once turned');
+
+  step = 'without WebGL 2';
+  const plain = await context.newPage();
+  await plain.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  let gameAsked = false;
+  plain.on('request', r => { if (r.url().endsWith('furrow.js')) gameAsked = true; });
+  await plain.goto(url);
+  await sleep(500);
+  check((await plain.textContent('#message-text')).includes('WebGL 2'), 'a browser without WebGL 2 is told so');
+  check(!gameAsked, 'and the game is not loaded');
 
   check(pageErrors.length === 0, `no page error (got: ${pageErrors.join('; ')})`);
   await browser.close();
