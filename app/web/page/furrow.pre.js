@@ -12,17 +12,24 @@ Module.furrowStore = (function () {
   let busy = false;
   let last = -Infinity;
   let timer = null;
+  // False where the browser has no storage for the page: the store then lives for the page alone.
+  let kept = true;
+
+  function cannotKeep(what, error) {
+    console.warn('Furrow: ' + what + ': ' + error);
+    if (Module.furrowStorageProblem) Module.furrowStorageProblem();
+  }
 
   function sync() {
     timer = null;
-    if (!dirty || busy) return;
+    if (!kept || !dirty || busy) return;
     dirty = false;
     busy = true;
     last = performance.now();
     FS.syncfs(false, function (error) {
       busy = false;
       if (error) {
-        console.warn('Furrow: progress could not be copied to the browser\'s storage: ' + error);
+        cannotKeep('progress could not be copied to the browser\'s storage', error);
         dirty = true;
       }
       if (dirty) later();
@@ -51,15 +58,18 @@ Module.furrowStore = (function () {
       dirty = true;
       later();
     },
-    // Whether the copy holds all that the store saved.
-    copied: function () { return !dirty && !busy; },
     // Before the game starts: the folder as the last copy left it.
     restore: function () {
       FS.mkdirTree(folder);
+      if (!window.indexedDB) {
+        kept = false;
+        cannotKeep('the browser offers no storage (IndexedDB)', 'progress lasts until the page is closed');
+        return;
+      }
       FS.mount(IDBFS, {}, folder);
       addRunDependency('furrow-store');
       FS.syncfs(true, function (error) {
-        if (error) console.warn('Furrow: saved progress could not be read from the browser\'s storage: ' + error);
+        if (error) cannotKeep('saved progress could not be read from the browser\'s storage', error);
         removeRunDependency('furrow-store');
       });
     },
