@@ -24,9 +24,10 @@ FrameOrder FrameSystems::order() const {
         // for are told on screen; the shadow map the last frame asked for is drawn now that its
         // picture is on its way.
         .openFrame = made({store, links, renderer}),
-        // 1. This frame's input, then the button events the UI makes of it, what was posted to
-        // the Java UI thread, a house video's clock and the ad networks' callbacks now due.
-        .takeInput = made({input, ui, javaUiThread, adScreen, adDelivery}),
+        // 1. This frame's input (in the browser with the tilt the page read), then the button
+        // events the UI makes of it, what was posted to the Java UI thread, a house video's clock
+        // and the ad networks' callbacks now due.
+        .takeInput = made({input, deviceTilt, ui, javaUiThread, adScreen, adDelivery}),
         // 2. Each physics step.
         .fixedStep = made({physics}),
         // 7. The 3D scene, then the GUI pass over it.

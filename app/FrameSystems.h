@@ -12,6 +12,8 @@ struct FrameSystems {
     // The desktop's link opener, in a window only.
     EngineSystem* links = nullptr;
     EngineSystem* input = nullptr;
+    // In the browser: the phone's tilt, which the page reads.
+    EngineSystem* deviceTilt = nullptr;
     EngineSystem* ui = nullptr;
     EngineSystem* javaUiThread = nullptr;
     EngineSystem* adScreen = nullptr;

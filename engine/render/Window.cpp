@@ -1,6 +1,9 @@
 #include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -13,6 +16,13 @@ namespace furrow {
 namespace {
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+#ifdef __EMSCRIPTEN__
+// In the browser the page owns full screen, which a browser grants only in answer to a tap, a
+// click or a key: asked for, the page takes it at the player's next one.
+EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on !== 0); });
+#endif
 
 // A place on the desktop is kept only when a display shows the window's top left corner there
 // (a monitor unplugged since, a smaller desktop).
@@ -163,6 +173,11 @@ glm::ivec2 Window::position() const {
     return {x, y};
 }
 
+#ifdef __EMSCRIPTEN__
+bool Window::fullscreen() const { return pageIsFullscreen() != 0; }
+
+void Window::setFullscreen(bool on) { askPageForFullscreen(on ? 1 : 0); }
+#else
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::setFullscreen(bool on) {
@@ -177,6 +192,7 @@ void Window::setFullscreen(bool on) {
     SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
     SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
 }
+#endif
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 

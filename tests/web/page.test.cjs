@@ -1,7 +1,10 @@
 // The browser build as a player on a phone meets it: Debian's Chromium, headless, an 800x480
-// touch screen. The page loads with no page error; taps lead from the splash through the main
-// menu, vehicle and level selection into level 1; the pedals and the wheel answer touches; the
-// autopilot completes the level; after a reload the progress is still there.
+// touch screen. The page loads with no page error and goes full screen at the first tap; the
+// rating link opens a new tab; taps lead from the splash through the main menu, vehicle and level selection into level 1; the
+// pedals and the wheel answer touches; the autopilot completes the level; after a reload the
+// progress is still there; tilt steering steers both ways; held upright the phone is asked to
+// turn; a browser without WebGL 2 is told so. It prints the first frame's time and the game's
+// work a frame.
 //   node tests/web/page.test.cjs BUILD_WEB_DIR      (scripts/web test runs it)
 'use strict';
 const http = require('http');
@@ -45,6 +48,8 @@ async function main() {
   });
   const context = await browser.newContext({ viewport: { width: kWidth, height: kHeight }, hasTouch: true, isMobile: true,
                                               deviceScaleFactor: 1 });
+  // The game's links lead off the machine: their tabs open on a stand-in page, and go no further.
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1[:/])/, route => route.fulfill({ contentType: 'text/html', body: 'elsewhere' }));
   const page = await context.newPage();
   // What the page showed when the test failed, and the scene it was in.
   failurePicture = async () => {
@@ -119,14 +124,31 @@ async function main() {
   await scene('Main Menu');
   // On a first run the settings open by themselves.
   if (await controlAt('closeBtn')) await tapUntil('closeBtn', 'settings closed', async () => !(await controlAt('closeBtn')));
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'a phone goes full screen at the first tap');
+  // Rating the game opens its store page in a new tab; the game's page stays as it was.
+  let tab = null;
+  await tapUntil('rateus', 'a new tab', async () => (tab = context.pages().find(p => p !== page)) !== undefined);
+  check(/^https:\/\/play\.google\.com\/store\/apps\/details\?id=/.test(tab.url()), `the tab shows the store page (${tab.url()})`);
+  await tab.close();
+  check(await inScene('Main Menu'), 'the game stays on the main menu');
   await tapToScene('Play', 'Vehicle Selection');
   await tapToScene('NextButton', 'Level Selection');
   await tapToScene('GetName@Level1', 'Level1');
   // The game's own work a frame as the level opens, as bench_PhoneFrameBench measures it natively.
   await sleep(6000);
-  const work = await page.evaluate(() => Module.furrowFrameWork());
-  console.log(`level 1 as it opens: the game's work a frame ${work.median_ms.toFixed(2)} ms (median), ` +
-              `${work.p95_ms.toFixed(2)} ms (95th percentile) over ${work.frames} frames`);
+  const frameWork = async what => {
+    const w = await page.evaluate(() => Module.furrowFrameWork());
+    // The frames the browser shows in two seconds, the game's among them.
+    const shown = await page.evaluate(() => new Promise(done => {
+      let frames = 0;
+      const end = performance.now() + 2000;
+      const count = () => (++frames, performance.now() < end ? requestAnimationFrame(count) : done(frames / 2));
+      requestAnimationFrame(count);
+    }));
+    console.log(`level 1 ${what}: the game's work a frame ${w.median_ms.toFixed(2)} ms (median), ` +
+                `${w.p95_ms.toFixed(2)} ms (95th percentile) over ${w.frames} frames; ${shown} frames a second shown`);
+  };
+  await frameWork('as it opens');
 
   step = 'the pedals';
   const race = await page.evaluate(() => Module.furrowControl('onPointerDownRaceButton'));
@@ -164,6 +186,8 @@ async function main() {
   step = 'level 1 by the autopilot';
   check((await command('autopilot on')).status === 0, 'the autopilot takes over');
   const startedAt = Date.now();
+  await sleep(12000);
+  await frameWork('as the autopilot drives it (the last 300 frames to 12 s)');
   await waitFor('result screen', async () => (await command('expect scene == "Game Over"')).status === 0, 240);
   console.log(`level 1 completed by the autopilot in ${((Date.now() - startedAt) / 1000).toFixed(0)} s`);
   check((await command('expect string GameOver == LevelComplete')).status === 0, 'the level is complete');
@@ -177,6 +201,50 @@ async function main() {
   check((await command('expect int UnlockedLevel == 2')).status === 0, 'level 2 is still open');
   check((await command('expect int TotalEarning >= 100')).status === 0, 'the earnings are still there');
   console.log(`progress kept: ${progress}`);
+
+  step = 'tilt steering';
+  // The phone's tilt as the browser reports it (the push that holds the device up, along the
+  // device's axes), with the screen turned as the page finds it: held with its right side down,
+  // the tractor steers right; its left side down, left.
+  for (const line of ['set int Tilt 1', 'scene Level1']) check((await command(line)).status === 0, line);
+  await scene('Level1');
+  await sleep(1000);
+  const tiltTo = async side => {
+    await page.evaluate(down => {
+      const angle = screen.orientation.angle;
+      const rightward = -4.9 * down;  // the push up from the lower side
+      const push = { 0: [rightward, 0], 90: [0, -rightward], 180: [-rightward, 0], 270: [0, rightward] }[angle];
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: push[0], y: push[1], z: 8.5 } }));
+    }, side);
+    await sleep(300);
+    return value('DriveScript.steer');
+  };
+  check((await tiltTo(1)) > 5, 'the right side down steers right');
+  check((await tiltTo(-1)) < -5, 'the left side down steers left');
+
+  step = 'held upright';
+  await page.setViewportSize({ width: kHeight, height: kWidth });
+  await sleep(500);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'),
+        'a phone held upright is asked to turn');
+  await page.setViewportSize({ width: kWidth, height: kHeight });
+  await sleep(500);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'none'), 'and no more once turned');
+
+  step = 'without WebGL 2';
+  const plain = await context.newPage();
+  await plain.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  let gameAsked = false;
+  plain.on('request', r => { if (r.url().endsWith('furrow.js')) gameAsked = true; });
+  await plain.goto(url);
+  await sleep(500);
+  check((await plain.textContent('#message-text')).includes('WebGL 2'), 'a browser without WebGL 2 is told so');
+  check(!gameAsked, 'and the game is not loaded');
 
   check(pageErrors.length === 0, `no page error (got: ${pageErrors.join('; ')})`);
   await browser.close();

@@ -68,6 +68,22 @@ Module.furrowStore = (function () {
 
 Module.preRun = (Module.preRun || []).concat([Module.furrowStore.restore]);
 
+// The phone's tilt: the pull of gravity along the screen's rightward axis, in g, as the screen is
+// turned (a right side held down reads more than 0); NaN until the device has said. A browser
+// reports the push that holds the device up, gravity's opposite, along the device's own axes.
+Module.furrowTilt = (function () {
+  let push = null;
+  window.addEventListener('devicemotion', function (e) {
+    if (e.accelerationIncludingGravity && e.accelerationIncludingGravity.x !== null) push = e.accelerationIncludingGravity;
+  });
+  return function () {
+    if (!push) return NaN;
+    const angle = screen.orientation ? screen.orientation.angle : (window.orientation || 0);
+    const rightward = { 0: push.x, 90: -push.y, 180: -push.x, 270: push.y }[(angle + 360) % 360];
+    return rightward === undefined ? NaN : -rightward / 9.80665;
+  };
+})();
+
 // One line of the automation script's language, run between frames: {status, out, error}.
 Module.furrowCommand = function (line) {
   const answer = Module.ccall('furrow_command', 'string', ['string'], [line]);
