@@ -117,13 +117,21 @@ def arrow(name, height, scale, color):
 ARCH_LINE = 40
 
 
+# Where an arch's posts stand either side of its middle: as wide apart as the gate's, so that the
+# sprayer's boom and the combine's header plainly fit between them. The posts stand on the ground
+# with the bar across their tops. (An arch goes as the vehicle reaches its line, before anything
+# it tows comes level with the posts, so they need no colliders.)
+ARCH_POST_X = 4.15
+
+
 def arch(name, x, z, heading=0):
+    post = lambda side, px: part(side, "post", [px, 0, 0], [0.3, 3.5, 0.3], "#ffb020")
     return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z], "rotation": [0, heading, 0],
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [ARCH_LINE, 4, 1.5]}],
             "children": [
-                part("PostL", "post", [-3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
-                part("PostR", "post", [3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
-                part("Bar", "box", [0, 3.3, 0], [6.5, 0.35, 0.35], {"color": "#ffc940", "unlit": True}),
+                post("PostL", -ARCH_POST_X),
+                post("PostR", ARCH_POST_X),
+                part("Bar", "box", [0, 3.3, 0], [2 * ARCH_POST_X + 0.3, 0.35, 0.35], {"color": "#ffc940", "unlit": True}),
                 arrow("Chevron", 2.0, [1.4, 1, 1.6], "#ffe36b")]}
 
 

@@ -20,13 +20,18 @@ void SmoothFollow2::describe(ComponentRegistry& registry) {
         .field("distance", &SmoothFollow2::distance)
         .field("height", &SmoothFollow2::height)
         .field("heightDamping", &SmoothFollow2::heightDamping)
-        .field("rotationDamping", &SmoothFollow2::rotationDamping);
+        .field("rotationDamping", &SmoothFollow2::rotationDamping)
+        .field("holdThroughTurns", &SmoothFollow2::holdThroughTurns);
 }
 
 namespace {
 
 // How far short of scenery in the way the camera stands, so that its view does not clip into it.
 constexpr float kClearanceMetres = 0.4f;
+// A vehicle that keeps within this of one heading for this long has come out of its turn; lane
+// corrections and a road's gentle bends stay within it, a turn at a lane's end does not.
+constexpr float kSteadyDegrees = 10.0f;
+constexpr float kSettleSeconds = 0.75f;
 
 }  // namespace
 
@@ -41,8 +46,9 @@ void SmoothFollow2::start() {
 
 void SmoothFollow2::lateUpdate() {
     if (!target) return;
+    if (!holdThroughTurns) heldYaw_.reset();
     const float t = services(*this).time.deltaTime;
-    const float wantedYaw = target->eulerAngles().y;
+    const float wantedYaw = holdThroughTurns ? steadyHeading(target->eulerAngles().y, t) : target->eulerAngles().y;
     const float wantedHeight = target->position().y + height;
     float yaw = transform().eulerAngles().y;
     float y = placed_ == transform().position() ? followedHeight_ : transform().position().y;
@@ -54,6 +60,18 @@ void SmoothFollow2::lateUpdate() {
     transform().setPosition(clearOfScenery(p));
     placed_ = transform().position();
     transform().lookAt(target->position());
+}
+
+float SmoothFollow2::steadyHeading(float targetYaw, float t) {
+    if (!heldYaw_ || std::abs(deltaAngle(anchorYaw_, targetYaw)) > kSteadyDegrees) {
+        if (!heldYaw_) heldYaw_ = transform().eulerAngles().y;
+        anchorYaw_ = targetYaw;
+        steadyFor_ = 0.0f;
+    } else {
+        steadyFor_ += t;
+    }
+    if (steadyFor_ >= kSettleSeconds) heldYaw_ = targetYaw;
+    return *heldYaw_;
 }
 
 glm::vec3 SmoothFollow2::clearOfScenery(const glm::vec3& wanted) const {

@@ -26,12 +26,19 @@ public:
     float height = 1.5f;
     float heightDamping = 2.0f;
     float rotationDamping = 3.0f;
+    // Whether the camera keeps its heading while the target turns and takes the target's once it
+    // has held a heading for a moment: from high above, the field then stands still under a turn
+    // instead of swinging round with the vehicle. Set by the view from above.
+    bool holdThroughTurns = false;
 
     void checkVehicles();
     void start() override;
     void lateUpdate() override;
 
 private:
+    // The heading to follow with `holdThroughTurns`: the target's own once it has stayed within
+    // kSteadyDegrees of one heading for kSettleSeconds, else the one it held last.
+    float steadyHeading(float targetYaw, float t);
     // Where the camera stands to see the target from `wanted`: there, or short of the first
     // scenery in between.
     glm::vec3 clearOfScenery(const glm::vec3& wanted) const;
@@ -40,6 +47,9 @@ private:
     // where the camera was put last (moved elsewhere since, it eases from where it stands).
     float followedHeight_ = 0.0f;
     std::optional<glm::vec3> placed_;
+    std::optional<float> heldYaw_;
+    float anchorYaw_ = 0.0f;
+    float steadyFor_ = 0.0f;
 };
 
 }  // namespace furrow
