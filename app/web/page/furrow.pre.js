@@ -2,12 +2,13 @@
 // storage, and the console through which the page reaches the running game.
 
 // The store lives in memory (its folder in emscripten's file system) while the game runs; a copy
-// of the folder is kept in IndexedDB. It is read back before the game starts, and written after
+// of the folder is kept in IndexedDB. The folder is the store's alone (--prefs names the file in
+// it), so that nothing else the game writes (screenshots) fills the browser's storage. It is read back before the game starts, and written after
 // the store has saved a frame's writes: at most every kSyncGap milliseconds, and at once when
 // the page is hidden or closed. A copy is whole: each one is written in one transaction.
 Module.furrowStore = (function () {
   const kSyncGap = 250;
-  const folder = '/home/web_user/.local/share/furrow';
+  const folder = '/progress';
   let dirty = false;
   let busy = false;
   let last = -Infinity;
@@ -77,6 +78,7 @@ Module.furrowStore = (function () {
 })();
 
 Module.preRun = (Module.preRun || []).concat([Module.furrowStore.restore]);
+Module.arguments = (Module.arguments || []).concat(['--prefs', Module.furrowStore.folder + '/prefs.sqlite']);
 
 // The phone's tilt: the pull of gravity along the screen's rightward axis, in g, as the screen is
 // turned (a right side held down reads more than 0); NaN until the device has said. A browser
