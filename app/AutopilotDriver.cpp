@@ -62,7 +62,9 @@ const AutopilotView* AutopilotDriver::due(double now) {
 
 const AutopilotDriver::Controls& AutopilotDriver::decide(const AutopilotView& view, double now) {
     held_ = {throttleFor(view), careful() ? carefulSteer(view, now) : quickSteer(view)};
-    if (careful()) backOffWhenStuck(view, held_);
+    if (!careful()) return held_;
+    backOffWhenStuck(view, held_);
+    model_.asked(now, held_.steer);
     return held_;
 }
 
@@ -112,7 +114,6 @@ float AutopilotDriver::carefulSteer(const AutopilotView& seen, double now) {
             best = steer;
         }
     }
-    model_.asked(now, best);
     return best;
 }
 

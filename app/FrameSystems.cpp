@@ -9,7 +9,8 @@ namespace {
 
 std::vector<EngineSystem*> made(std::initializer_list<EngineSystem*> systems) {
     std::vector<EngineSystem*> list;
-    std::copy_if(systems.begin(), systems.end(), std::back_inserter(list), [](EngineSystem* s) { return s != nullptr; });
+    std::copy_if(systems.begin(), systems.end(), std::back_inserter(list),
+                 [](EngineSystem* s) { return s != nullptr; });
     return list;
 }
 
@@ -23,9 +24,10 @@ FrameOrder FrameSystems::order() const {
         // for are told on screen; the shadow map the last frame asked for is drawn now that its
         // picture is on its way.
         .openFrame = made({store, links, renderer}),
-        // 1. This frame's input, then the button events the UI makes of it, what was posted to
-        // the Java UI thread, a house video's clock and the ad networks' callbacks now due.
-        .takeInput = made({input, ui, javaUiThread, adScreen, adDelivery}),
+        // 1. This frame's input (in the browser with the tilt the page read), then the button
+        // events the UI makes of it, what was posted to the Java UI thread, a house video's clock
+        // and the ad networks' callbacks now due.
+        .takeInput = made({input, deviceTilt, ui, javaUiThread, adScreen, adDelivery}),
         // 2. Each physics step.
         .fixedStep = made({physics}),
         // 7. The 3D scene, then the GUI pass over it.
@@ -33,8 +35,9 @@ FrameOrder FrameSystems::order() const {
         .gui = made({ui}),
         // The sources' changes of the frame reach their voices.
         .endFrame = made({audio}),
-        // After the scene load, the frame's writes are committed together.
-        .closeFrame = made({store}),
+        // After the scene load, the frame's writes are committed together, and the page's copy
+        // of the store follows them.
+        .closeFrame = made({store, storeCopy}),
         // The store closes last, while the log still takes what could not be saved.
         .shutDown = made({store}),
     };

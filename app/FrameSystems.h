@@ -7,9 +7,13 @@ namespace furrow {
 // says which of them runs in each phase of the frame, and in what order.
 struct FrameSystems {
     EngineSystem* store = nullptr;
+    // In the browser: tells the page that the store saved, for its copy in the browser's storage.
+    EngineSystem* storeCopy = nullptr;
     // The desktop's link opener, in a window only.
     EngineSystem* links = nullptr;
     EngineSystem* input = nullptr;
+    // In the browser: the phone's tilt, which the page reads.
+    EngineSystem* deviceTilt = nullptr;
     EngineSystem* ui = nullptr;
     EngineSystem* javaUiThread = nullptr;
     EngineSystem* adScreen = nullptr;

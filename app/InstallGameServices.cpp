@@ -1,5 +1,8 @@
 #include "app/FrameDriver.h"
 #include "app/FrameSystems.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserStoreSync.h"
+#endif
 #include "app/Installers.h"
 #include "app/ServiceSet.h"
 #include "app/StoreFrames.h"
@@ -67,6 +70,9 @@ std::unique_ptr<FrameDriver> installServices(ServiceSet& services, Engine& engin
                                              const AdSettings& ads) {
     FrameSystems frame;
     frame.store = &services.make<StoreFrames>(engine.get<PreferenceStore>(), engine.notices());
+#ifdef __EMSCRIPTEN__
+    frame.storeCopy = &services.make<BrowserStoreSync>(engine.get<PreferenceStore>());
+#endif
     installInput(services, engine, options, frame);
     installSimulation(services, engine, options, frame);
     std::unique_ptr<FrameDriver> driver = installPresentation(services, engine, options, frame);

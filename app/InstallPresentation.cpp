@@ -8,7 +8,11 @@
 #include "app/Installers.h"
 #include "app/Options.h"
 #include "app/ServiceSet.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLinkOpener.h"
+#else
 #include "app/DesktopLinkOpener.h"
+#endif
 #include "app/WindowDriver.h"
 #include "app/WindowMemory.h"
 #include "engine/audio/AudioSystem.h"
@@ -57,16 +61,20 @@ void installJavaBridge(ServiceSet& services, Engine& engine, Window* window, boo
 // window (no display, no OpenGL 3.3) there is nothing to show: the error says why, and the
 // runner ends the run before the first scene is built.
 Window& installWindow(ServiceSet& services, Engine& engine, const Options& options, FrameSystems& frame) {
+#ifdef __EMSCRIPTEN__
+    engine.provide<LinkOpener>(services.make<BrowserLinkOpener>(engine.notices()));
+#else
     DesktopLinkOpener& links = services.make<DesktopLinkOpener>(engine.notices());
     engine.provide<LinkOpener>(links);
     frame.links = &links;
+#endif
     Window::Settings settings;
     settings.width = engine.screen().width;
     settings.height = engine.screen().height;
     settings.windowClass = GameIcon::kWindowClass;
     settings.appId = GameIcon::kAppId;
     settings.icon = GameIcon::picture();
-    if (engine.platform().isDevelopmentHost())
+    if (engine.platform().isDevelopmentHost() && !Window::kLaidOutByPage)
         settings = WindowMemory::restore(engine.get<PreferenceStore>(), settings, options.size.has_value());
     // Before the context: the driver reads the setting as it starts.
     if (auto off = DriverShaderCache::turnOffWhereCramped()) engine.log().write(*off);

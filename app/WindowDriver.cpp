@@ -18,7 +18,7 @@ WindowDriver::WindowDriver(Engine& engine, Window& window, Input& input)
     : engine_(engine), window_(window), source_(std::make_unique<SdlInputSource>(input, window.size())) {
     // Game controllers steer too; without them the keyboard and pointer still do.
     controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (engine.platform().isDevelopmentHost()) memory_ = &engine.get<PreferenceStore>();
+    if (engine.platform().isDevelopmentHost() && !Window::kLaidOutByPage) memory_ = &engine.get<PreferenceStore>();
     resized();
     remember();
 }

@@ -6,6 +6,9 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/StopSignals.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
 
 int main(int argc, char** argv) {
     furrow::Options options;
@@ -29,8 +32,12 @@ int main(int argc, char** argv) {
         std::cerr << "furrow: " << e.what() << '\n';
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    return furrow::runInBrowser(options);
+#else
     furrow::StopSignals::install();
     const int status = furrow::runGame(options, std::cout, std::cerr);
     furrow::StopSignals::endByCaught();
     return status;
+#endif
 }

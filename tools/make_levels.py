@@ -117,13 +117,21 @@ def arrow(name, height, scale, color):
 ARCH_LINE = 40
 
 
+# Where an arch's posts stand either side of its middle: as wide apart as the gate's, so that the
+# sprayer's boom and the combine's header plainly fit between them. The posts stand on the ground
+# with the bar across their tops. (An arch goes as the vehicle reaches its line, before anything
+# it tows comes level with the posts, so they need no colliders.)
+ARCH_POST_X = 4.15
+
+
 def arch(name, x, z, heading=0):
+    post = lambda side, px: part(side, "post", [px, 0, 0], [0.3, 3.5, 0.3], "#ffb020")
     return {"name": name, "tag": "tar", "active": False, "position": [x, 0, z], "rotation": [0, heading, 0],
             "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [ARCH_LINE, 4, 1.5]}],
             "children": [
-                part("PostL", "post", [-3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
-                part("PostR", "post", [3.1, 1.6, 0], [0.3, 3.2, 0.3], "#ffb020"),
-                part("Bar", "box", [0, 3.3, 0], [6.5, 0.35, 0.35], {"color": "#ffc940", "unlit": True}),
+                post("PostL", -ARCH_POST_X),
+                post("PostR", ARCH_POST_X),
+                part("Bar", "box", [0, 3.3, 0], [2 * ARCH_POST_X + 0.3, 0.35, 0.35], {"color": "#ffc940", "unlit": True}),
                 arrow("Chevron", 2.0, [1.4, 1, 1.6], "#ffe36b")]}
 
 
@@ -194,8 +202,14 @@ def plants_needed(step):
 
 TUTORIAL_SPARE = 1.17
 SPARE = 1.5
-# The field reaches this far in front of its first row.
-HEADLAND = 22
+# Room to turn at either end of the lanes: the field reaches this far before its first row and the
+# hedge stands this far beyond its last, clear of anything solid. The widest full-lock turn of a
+# vehicle that works a field, throttle held (tractor 3 with the sprayer: 30 m), and 5 m more; the
+# test that drives every vehicle round with every implement checks it.
+HEADLAND = 37
+# The first row of wheat, on the levels whose road runs straight: a headland short of it stands
+# clear of the last arch.
+FIELD_Z = 104
 
 
 class Field:
@@ -228,7 +242,7 @@ class Field:
         # misses part of one should not send the player back for the rest.
         spare = TUTORIAL_SPARE if LEVELS[n]["tutorial"] else SPARE
         self.rows = math.ceil(needed * spare / (self.lanes * self.cols))
-        self.z0 = 86
+        self.z0 = FIELD_Z
         self.z_end = self.z0 + (self.rows - 1) * self.dz
         self.first_lane = -((self.lanes - 1) // 2)
         self.seed = 11 if n == 1 else 100 + n
@@ -448,7 +462,7 @@ def level_steps(n, task, caption, platform):
         deliver = ("Hold still on the bay while the trolley fills." if task == "load" else
                    "Hold still on the pad while the wheat is sold.")
         spot = "bay" if task == "load" else "pad"
-        back = f"You rolled past the {spot}: back up onto it, " + (
+        back = f"You rolled past the {spot}: line up with it and back up onto it, " + (
             "holding S (or the red pedal)." if platform == DESKTOP else "holding the red pedal.")
         # No machine to start: the towing steps stand in for the field's.
         return [hitch, tow, tow, tow, tow, deliver, back]
@@ -557,6 +571,11 @@ def ui(n, task, caption, field_route):
     ]}
 
 
+def woods(from_z, step):
+    """How many rows of trees, `step` apart from `from_z`, reach the farm's north end."""
+    return math.floor((EDGE_Z[1] - from_z) / step) + 1
+
+
 def scenery(n, rng):
     barn_x = -16 if n % 2 else 16
     seed = 3 if n == 1 else rng.randrange(1000)
@@ -564,9 +583,10 @@ def scenery(n, rng):
         {"prefab": "Barn", "position": [barn_x, 0, -10], "rotation": [0, 90 if barn_x < 0 else -90, 0]},
         {"repeat": {"count": 6, "step": [0, 0, 9], "jitter": [1.5, 0, 2], "spin": 180, "seed": seed}, "object": {"prefab": "Tree", "name": "Tree {n}", "position": [-26, 0, 8]}},
         {"repeat": {"count": 7, "step": [0, 0, 11], "jitter": [2, 0, 3], "spin": 180, "seed": seed + 2}, "object": {"prefab": "Pine", "name": "Pine {n}", "position": [30, 0, -6]}},
-        {"repeat": {"count": [3, 8], "step": [[7, 0, 0], [0, 0, 10]], "jitter": [3, 0, 3], "spin": 180, "seed": seed + 6},
+        # The woods beyond the hedge run on beside the farm as far as its north end.
+        {"repeat": {"count": [3, woods(60, 10)], "step": [[7, 0, 0], [0, 0, 10]], "jitter": [3, 0, 3], "spin": 180, "seed": seed + 6},
          "object": {"prefab": "Tree" if n % 3 else "Pine", "name": "Grove {n}", "position": [-60, 0, 60]}},
-        {"repeat": {"count": [2, 9], "step": [[8, 0, 0], [0, 0, 12]], "jitter": [3, 0, 4], "spin": 180, "seed": seed + 9},
+        {"repeat": {"count": [2, woods(40, 12)], "step": [[8, 0, 0], [0, 0, 12]], "jitter": [3, 0, 4], "spin": 180, "seed": seed + 9},
          "object": {"prefab": "Pine" if n % 3 else "Tree", "name": "Wood {n}", "position": [48, 0, 40]}},
     ]}
 
@@ -578,6 +598,11 @@ def heading(a, b):
 
 # How far each road leg reaches past its ends.
 OVERHANG = 0.75
+
+
+# From level 15 the road swings back through a third arch to a field, silo or market this much
+# farther on.
+FARTHER_DZ = 28
 
 
 class Route:
@@ -602,12 +627,12 @@ class Route:
                            (round(side * rng.uniform(7, 13), 1), rng.randrange(62, 67))]
             if n >= 15:
                 self.arches.append((round(-side * rng.uniform(0, 4), 1), rng.randrange(88, 93)))
-                self.end_dz = 26
+                self.end_dz = FARTHER_DZ
         self.end_x = self.arches[-1][0] if n >= 8 else 0
         # The road runs on up to the bay's mouth or the pad, in line with them, so that a player who
         # follows it comes in square instead of steering at the silo across the grass; the last leg's
         # overhang would lie over the bay's lines.
-        end = {"load": SILO_Z + BAY_Z - BAY_MOUTH - OVERHANG, "sell": PAD_Z - PAD_LENGTH / 2}.get(task, 82)
+        end = {"load": SILO_Z + BAY_Z - BAY_MOUTH - OVERHANG, "sell": PAD_Z - PAD_LENGTH / 2}.get(task, FIELD_Z - 4)
         self.points = [(0, 2), (0, 25)] + self.arches + [(self.end_x, end + self.end_dz)]
 
     def names(self):
@@ -629,8 +654,21 @@ class Route:
 
 # The farm's edge: a hedge round the farm, which the fence across the road meets on both sides.
 EDGE_X = 42
-EDGE_Z = (-28, 192)
+# The hedge's collider stands this far in from the hedge's line.
+HEDGE_DEPTH = 1.4
+
+
+def farthest_row():
+    """How far up the farm the last row of wheat of any level lies."""
+    return max(Field(n).z_end + Route(n, random.Random(n)).end_dz for n in LEVELS if LEVELS[n]["task"] in ("field", "harvest"))
+
+
+# From the yard to a headland beyond the farthest field, in whole 6 m hedge segments.
+EDGE_SOUTH = -28
+EDGE_Z = (EDGE_SOUTH, EDGE_SOUTH + 6 * math.ceil((farthest_row() + HEADLAND + HEDGE_DEPTH - EDGE_SOUTH) / 6))
 FENCE_SEGMENTS = 13
+# The fences start this far either side of the road, beside the gate's posts.
+FENCE_FROM_X = 5.5
 
 
 def farm_edge():
@@ -664,13 +702,13 @@ def level(n):
         route.road(),
         scenery(n, rng),
         {"name": "Fences", "children": [
-            {"repeat": {"count": FENCE_SEGMENTS, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-4.5, 0, 25])},
-            {"repeat": {"count": FENCE_SEGMENTS, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[4.5, 0, 25])}]},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [-3, 0, 0]}, "object": dict(fence_segment, name="FenceL {n}", position=[-FENCE_FROM_X, 0, 25])},
+            {"repeat": {"count": FENCE_SEGMENTS, "step": [3, 0, 0]}, "object": dict(fence_segment, name="FenceR {n}", position=[FENCE_FROM_X, 0, 25])}]},
         farm_edge(),
         {"prefab": "Gate", "name": "Gate", "tag": "Gate", "position": [0, 0, 25],
          # The volume reaches well past the gate, so that the vehicle, with a trolley behind it, has
          # cleared the leaves' swing before it leaves the volume and the gate closes.
-         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 2], "size": [8, 3, 18]}],
+         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 2], "size": [10, 3, 18]}],
          "overrides": {"Left": {"components": [swing(("gateOpen", "gateClose"), 0, -95)]},
                        "Right": {"components": [swing(("GateOpen2", "GateClose2"), 180, 275)]}}},
         {"name": "Route", "children": route.arch_objects()},

@@ -51,14 +51,22 @@ BodyProxy::~BodyProxy() {
 }
 
 BodyProxy::Settings BodyProxy::wanted() const {
-    Settings s{owner_.mass,       owner_.drag,         owner_.angularDrag, owner_.useGravity,
-               owner_.isKinematic, owner_.centerOfMass, owner_.freezeRotation};
+    Settings s{owner_.mass,        owner_.drag,         owner_.angularDrag,   owner_.useGravity,
+               owner_.isKinematic, owner_.centerOfMass, owner_.inertiaTensor, owner_.freezeRotation};
     if (!(s.mass > 0.0f)) {
         if (!massReported_)
             log_.write("RigidBody of " + owner_.gameObject().path() + ": mass must be above 0, got " + std::to_string(s.mass) +
                        "; using 1");
         massReported_ = true;
         s.mass = 1.0f;
+    }
+    const glm::vec3& i = s.inertia;
+    if (i != glm::vec3(0.0f) && !(i.x > 0.0f && i.y > 0.0f && i.z > 0.0f)) {
+        if (!inertiaReported_)
+            log_.write("RigidBody of " + owner_.gameObject().path() + ": inertiaTensor must be above 0 on every axis; " +
+                       "using the colliders' box");
+        inertiaReported_ = true;
+        s.inertia = glm::vec3(0.0f);
     }
     return s;
 }
@@ -168,7 +176,9 @@ void BodyProxy::configure() {
     const btScalar mass = applied_.mass;
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
-        if (compound_->getNumChildShapes() > 0) {
+        if (applied_.inertia != glm::vec3(0.0f)) {
+            inertia = toBt(applied_.inertia);
+        } else if (compound_->getNumChildShapes() > 0) {
             compound_->calculateLocalInertia(mass, inertia);
         } else {
             inertia.setValue(mass / 6, mass / 6, mass / 6);  // a unit cube's

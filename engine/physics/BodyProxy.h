@@ -68,6 +68,7 @@ private:
         bool useGravity = true;
         bool kinematic = false;
         glm::vec3 centerOfMass{0.0f};
+        glm::vec3 inertia{0.0f};
         bool freezeRotation = false;
         bool operator==(const Settings&) const = default;
     };
@@ -96,6 +97,7 @@ private:
     Settings applied_;
     glm::vec3 builtCom_{0.0f};
     mutable bool massReported_ = false;
+    mutable bool inertiaReported_ = false;
     bool needsRebuild_ = true;
     bool inWorld_ = false;
     bool membersMoved_ = true;

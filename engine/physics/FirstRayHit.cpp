@@ -10,7 +10,8 @@ FirstRayHit::FirstRayHit(const btVector3& from, const btVector3& to, Options opt
 
 bool FirstRayHit::needsCollision(btBroadphaseProxy* proxy) const {
     if (proxy->m_clientObject == options_.ignore) return false;
-    return options_.sensors || (proxy->m_collisionFilterGroup & groups::kSensor) == 0;
+    if (!options_.sensors && (proxy->m_collisionFilterGroup & groups::kSensor) != 0) return false;
+    return options_.bodies || (proxy->m_collisionFilterGroup & groups::kBody) == 0;
 }
 
 btScalar FirstRayHit::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {

@@ -6,11 +6,13 @@ namespace furrow {
 class ColliderProxy;
 
 // Keeps the nearest hit of a ray test that refers to a collider, skipping what the options
-// exclude: sensors, one collision object, and colliders the ray starts inside.
+// exclude: sensors, bodies' colliders, one collision object, and colliders the ray starts inside.
 class FirstRayHit : public btCollisionWorld::RayResultCallback {
 public:
     struct Options {
         bool sensors = true;
+        // Colliders that rigid bodies carry.
+        bool bodies = true;
         bool skipEnclosing = true;
         const btCollisionObject* ignore = nullptr;
     };

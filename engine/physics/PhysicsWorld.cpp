@@ -233,13 +233,23 @@ void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+    return firstHit(origin, direction, maxDistance, false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastScenery(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+    return firstHit(origin, direction, maxDistance, true);
+}
+
+std::optional<RaycastHit> PhysicsWorld::firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool scenery) {
+    FirstRayHit::Options options;
+    options.sensors = options.bodies = !scenery;
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     settle();
     pushPoses();
     const btVector3 from = bullet::toBt(origin);
     const btVector3 to = bullet::toBt(origin + direction / length * maxDistance);
-    FirstRayHit hit(from, to, {});
+    FirstRayHit hit(from, to, options);
     bullet_->dynamics().rayTest(from, to, hit);
     if (!hit.collider()) return std::nullopt;
     Collider& c = hit.collider()->collider();

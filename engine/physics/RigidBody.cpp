@@ -16,6 +16,7 @@ void RigidBody::describe(ComponentRegistry& registry) {
         .field("useGravity", &RigidBody::useGravity)
         .field("isKinematic", &RigidBody::isKinematic)
         .field("centerOfMass", &RigidBody::centerOfMass)
+        .field("inertiaTensor", &RigidBody::inertiaTensor)
         .field("freezeRotation", &RigidBody::freezeRotation);
 }
 

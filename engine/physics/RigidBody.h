@@ -24,6 +24,9 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     glm::vec3 centerOfMass{0.0f};  // in the object's local space
+    // The moments of inertia about the centre of mass along the object's axes, kg m^2; zero: those
+    // of a box round its colliders, as heavy as the body.
+    glm::vec3 inertiaTensor{0.0f};
     bool freezeRotation = false;
 
     enum class ForceMode { Force, Impulse };

@@ -1,11 +1,11 @@
 #include "engine/render/DisplayLoss.h"
 
+#include <utility>
+
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
-#endif
 #include <unistd.h>
-
-#include <utility>
+#endif
 
 namespace furrow {
 
@@ -16,6 +16,7 @@ std::function<void()>& ending() {
     return end;
 }
 
+#ifndef __EMSCRIPTEN__
 // Xlib's handler of a broken connection: called on the thread that used the display, which is
 // the game's; Xlib ends the process if it returns.
 int connectionBroken(void*) {
@@ -26,18 +27,24 @@ int connectionBroken(void*) {
 using IoErrorHandler = int (*)(void*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
-}  // namespace
-
-void DisplayLoss::onLoss(std::function<void()> end) {
-    ending() = std::move(end);
-#ifndef __EMSCRIPTEN__
-    // SDL loads Xlib itself when it opens a window on X: its handler is set there, and no
-    // library is linked or loaded for it otherwise.
+// SDL loads Xlib itself when it opens a window on X: its handler is set there, and no library
+// is linked or loaded for it otherwise.
+void watchXlib() {
     void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return;
     if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(xlib, "XSetIOErrorHandler"))) set(connectionBroken);
     ::dlclose(xlib);
+}
+#else
+// A page's display does not go away under it.
+void watchXlib() {}
 #endif
+
+}  // namespace
+
+void DisplayLoss::onLoss(std::function<void()> end) {
+    ending() = std::move(end);
+    watchXlib();
 }
 
 }  // namespace furrow

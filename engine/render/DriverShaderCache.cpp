@@ -13,6 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 bool set(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -40,11 +46,8 @@ fs::path DriverShaderCache::folder() {
 }
 
 std::optional<std::string> DriverShaderCache::turnOffWhereCramped() {
-#ifdef __EMSCRIPTEN__
-    // A browser's GL keeps its own caches.
-    return std::nullopt;
-#endif
-    if (set("MESA_SHADER_CACHE_DISABLE")) return std::nullopt;
+    // A browser's GL keeps its own caches; a player's own choice stands.
+    if (kInBrowser || set("MESA_SHADER_CACHE_DISABLE")) return std::nullopt;
     const fs::path cache = folder();
     const fs::path there = nearestThere(cache);
     if (there.empty()) return std::nullopt;

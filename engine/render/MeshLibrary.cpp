@@ -21,7 +21,21 @@ struct Entry {
 
 std::map<std::string, Entry> primitives() {
     using shapes::prism;
-    const auto plane = [](MeshBuilder& b) { b.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}); };
+    // The ground is planes scaled to hundreds of metres, with the yard or a field a few
+    // millimetres over the grass: in cells, no triangle reaches so far past the screen that the
+    // depth a rasteriser works out for its pixels loses the few millimetres between them.
+    const auto plane = [](MeshBuilder& b) {
+        constexpr int kCells = 16;
+        const auto at = [](int i) { return static_cast<float>(i) / kCells - 0.5f; };
+        for (int i = 0; i < kCells; ++i)
+            for (int j = 0; j < kCells; ++j) {
+                const float x0 = at(i), x1 = at(i + 1), z0 = at(j), z1 = at(j + 1);
+                // Texture u runs along z and v along x, over the whole plane.
+                const auto uv = [](float x, float z) { return glm::vec2(z + 0.5f, x + 0.5f); };
+                b.triangle({x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, uv(x0, z0), uv(x0, z1), uv(x1, z1));
+                b.triangle({x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}, uv(x1, z1), uv(x1, z0), uv(x0, z0));
+            }
+    };
     std::map<std::string, Entry> all;
     all["box"].build = MeshLibrary::shaped(shapes::box);
     all["plane"].build = MeshLibrary::shaped(plane);

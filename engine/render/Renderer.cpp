@@ -48,21 +48,21 @@ bool movedFrom(const glm::mat4& now, const glm::mat4& then) {
 
 using shaders::SceneVariant;
 
-// Each way a surface of the scene is drawn: how it is lit and whether it has a texture. A
-// see-through texture is cut out whatever its lighting.
+// Each way a surface of the scene is drawn: how it is lit and whether it has a texture. The
+// renderer's scene programs are in this order.
 struct SceneWay {
     const char* name;
-    shaders::SceneProgram program;
+    shaders::SceneShading shading;
 };
-constexpr std::array<SceneWay, 5> kScenePrograms = {{{"scene", {SceneVariant::Solid, true}},
-                                                     {"scene untextured", {SceneVariant::Solid, false}},
-                                                     {"cutout", {SceneVariant::Cutout, true}},
-                                                     {"flat", {SceneVariant::Flat, true}},
-                                                     {"flat untextured", {SceneVariant::Flat, false}}}};
+constexpr std::array<SceneWay, 5> kSceneWays = {{{"scene", {SceneVariant::Solid, true}},
+                                                 {"scene untextured", {SceneVariant::Solid, false}},
+                                                 {"cutout", {SceneVariant::Cutout, true}},
+                                                 {"flat", {SceneVariant::Flat, true}},
+                                                 {"flat untextured", {SceneVariant::Flat, false}}}};
 
-GlProgram makeSceneProgram(size_t i) {
-    const SceneWay& way = kScenePrograms.at(i);
-    return GlProgram(way.name, shaders::sceneVertex(way.program), shaders::sceneFragment(way.program));
+GlProgram sceneProgramOf(size_t way) {
+    const SceneWay& w = kSceneWays.at(way);
+    return GlProgram(w.name, shaders::sceneVertex(w.shading), shaders::sceneFragment(w.shading));
 }
 
 float largestScale(const glm::mat4& m) {
@@ -76,7 +76,7 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      scene_{makeSceneProgram(0), makeSceneProgram(1), makeSceneProgram(2), makeSceneProgram(3), makeSceneProgram(4)},
+      scenePrograms_{{{sceneProgramOf(0)}, {sceneProgramOf(1)}, {sceneProgramOf(2)}, {sceneProgramOf(3)}, {sceneProgramOf(4)}}},
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
@@ -89,7 +89,7 @@ Renderer::~Renderer() = default;
 std::vector<std::string> Renderer::compiledPrograms() const {
     std::vector<std::string> names;
     std::vector<const GlProgram*> programs = {&depth_, &present_, sky_.programs()[0], sky_.programs()[1]};
-    for (const GlProgram& p : scene_) programs.push_back(&p);
+    for (const SceneProgram& p : scenePrograms_) programs.push_back(&p.program);
     for (const GlProgram* p : painter_.programs()) programs.push_back(p);
     for (const GlProgram* p : programs)
         if (p->compiled()) names.push_back(p->name());
@@ -385,7 +385,7 @@ void Renderer::drawScene() {
     if (view_.camera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        framed_ = {};
+        for (SceneProgram& p : scenePrograms_) p.framed = false;
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.texture());
         glActiveTexture(GL_TEXTURE0);
@@ -495,19 +495,20 @@ bool Renderer::cutsOut(int materialId) const {
 }
 
 GlProgram& Renderer::sceneProgram(const Draw& d) {
-    const Material& m = materials_.at(d.materialId);
-    const bool cutout = cutsOut(d.materialId);
-    const bool flat = !cutout && d.group && d.group->faces.flat && !m.unlit;
-    const shaders::SceneProgram wanted{cutout ? SceneVariant::Cutout : flat ? SceneVariant::Flat : SceneVariant::Solid, !m.texture.empty()};
-    const auto way = std::find_if(kScenePrograms.begin(), kScenePrograms.end(), [&](const SceneWay& w) {
-        return w.program.variant == wanted.variant && w.program.textured == wanted.textured;
-    });
-    const auto i = static_cast<size_t>(way - kScenePrograms.begin());
-    GlProgram& program = scene_.at(i);
-    if (!framed_[i]) frameUniforms(program);
-    framed_[i] = true;
-    program.use();
-    return program;
+    const shaders::SceneShading wanted{variantOf(d), !materials_.at(d.materialId).texture.empty()};
+    const auto way = std::find_if(kSceneWays.begin(), kSceneWays.end(), [&](const SceneWay& w) { return w.shading == wanted; });
+    SceneProgram& p = scenePrograms_.at(static_cast<size_t>(way - kSceneWays.begin()));
+    if (!p.framed) frameUniforms(p.program);
+    p.framed = true;
+    p.program.use();
+    return p.program;
+}
+
+// See-through texels are cut out; faces in their mesh's own plane light once a vertex.
+shaders::SceneVariant Renderer::variantOf(const Draw& d) const {
+    if (cutsOut(d.materialId)) return shaders::SceneVariant::Cutout;
+    if (d.group && d.group->faces.flat && !materials_.at(d.materialId).unlit) return shaders::SceneVariant::Flat;
+    return shaders::SceneVariant::Solid;
 }
 
 void Renderer::bindMaterial(GlProgram& program, int materialId) {

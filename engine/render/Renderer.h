@@ -24,6 +24,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter2D.h"
 #include "engine/render/RenderScale.h"
+#include "engine/render/SceneShaders.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyDome.h"
 #include "engine/render/TextureCache.h"
@@ -156,6 +157,7 @@ private:
     // The scene program for the draw, in use, given this frame's uniforms the first time the
     // frame draws with it.
     GlProgram& sceneProgram(const Draw& d);
+    shaders::SceneVariant variantOf(const Draw& d) const;
     void bindMaterial(GlProgram& program, int materialId);
     bool cutsOut(int materialId) const;
     glm::vec2 screenUnits() const;
@@ -166,10 +168,13 @@ private:
     FrameFence fence_;
     TextureCache textures_;
     MaterialTable materials_;
-    // The scene's programs, one for each way a surface is drawn (kScenePrograms in the .cpp).
-    std::array<GlProgram, 5> scene_;
-    // Which of them have this frame's uniforms.
-    std::array<bool, 5> framed_{};
+    // One program for each way the scene's surfaces are drawn (kSceneWays in the .cpp).
+    struct SceneProgram {
+        GlProgram program;
+        // Whether it has this frame's uniforms.
+        bool framed = false;
+    };
+    std::array<SceneProgram, 5> scenePrograms_;
     GlProgram depth_;
     GlProgram present_;
     GlVertexArray emptyVao_;

@@ -143,15 +143,15 @@ void main() {
 }
 )";
 
-std::string variant(SceneProgram p, const std::string& body) {
+std::string variant(SceneShading p, const std::string& body) {
     const char* define = p.variant == SceneVariant::Cutout ? "#define CUTOUT\n" : p.variant == SceneVariant::Flat ? "#define FLAT\n" : "";
     return define + std::string(p.textured ? "" : "#define UNTEXTURED\n") + body;
 }
 
 }  // namespace
 
-std::string sceneVertex(SceneProgram p) { return variant(p, sceneVertexBody); }
-std::string sceneFragment(SceneProgram p) { return variant(p, encodeFunction + std::string(sceneFragmentBody)); }
+std::string sceneVertex(SceneShading p) { return variant(p, sceneVertexBody); }
+std::string sceneFragment(SceneShading p) { return variant(p, encodeFunction + std::string(sceneFragmentBody)); }
 
 const std::string depthVertex = R"(
 layout(location = 0) in vec3 aPosition;

@@ -11,14 +11,15 @@ namespace furrow::shaders {
 // Flat: lit meshes that lie in their own y = 0 plane (the ground): the light of the face is
 // worked out once a vertex, not from the pixel's derivatives.
 enum class SceneVariant { Solid, Cutout, Flat };
-// A scene program: how its surfaces are lit, and whether they sample a texture (an untextured
-// material is its colour alone, which spares each pixel a filtered lookup of plain white).
-struct SceneProgram {
+// How a scene program draws: how its surfaces are lit, and whether they sample a texture (an
+// untextured material is its colour alone, which spares each pixel a filtered lookup of white).
+struct SceneShading {
     SceneVariant variant;
     bool textured;
+    bool operator==(const SceneShading&) const = default;
 };
-std::string sceneVertex(SceneProgram program);
-std::string sceneFragment(SceneProgram program);
+std::string sceneVertex(SceneShading shading);
+std::string sceneFragment(SceneShading shading);
 extern const std::string depthVertex;
 extern const std::string depthFragment;
 extern const std::string skyVertex;

@@ -1,6 +1,9 @@
 #include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -13,6 +16,13 @@ namespace furrow {
 namespace {
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+#ifdef __EMSCRIPTEN__
+// In the browser the page owns full screen, which a browser grants only in answer to a tap, a
+// click or a key: asked for, the page takes it at the player's next one.
+EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on !== 0); });
+#endif
 
 // A place on the desktop is kept only when a display shows the window's top left corner there
 // (a monitor unplugged since, a smaller desktop).
@@ -76,9 +86,15 @@ Window::Window(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw NoDisplayError("no display found");
     }
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -101,9 +117,12 @@ Window::Window(const Settings& settings) {
         throw WindowError(message);
     }
     SDL_GL_MakeCurrent(window_, context_);
-    // Adaptive sync where the driver has it, plain vsync otherwise.
+    // Adaptive sync where the driver has it, plain vsync otherwise; the browser shows a frame
+    // when it draws the page.
+#ifndef __EMSCRIPTEN__
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     if (settings.fullscreen) setFullscreen(true);
 }
 
@@ -154,6 +173,11 @@ glm::ivec2 Window::position() const {
     return {x, y};
 }
 
+#ifdef __EMSCRIPTEN__
+bool Window::fullscreen() const { return pageIsFullscreen() != 0; }
+
+void Window::setFullscreen(bool on) { askPageForFullscreen(on ? 1 : 0); }
+#else
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::setFullscreen(bool on) {
@@ -168,6 +192,7 @@ void Window::setFullscreen(bool on) {
     SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
     SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
 }
+#endif
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 

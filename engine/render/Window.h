@@ -23,10 +23,19 @@ class NoDisplayError : public WindowError {
     using WindowError::WindowError;
 };
 
-// An SDL window with an OpenGL 3.3 core context, current on the calling thread. It owns the
-// SDL video subsystem for as long as it lives.
+// An SDL window with an OpenGL 3.3 core context (in the browser, the page's canvas with an
+// OpenGL ES 3.0 one, WebGL 2), current on the calling thread. It owns the SDL video subsystem for
+// as long as it lives.
 class Window : public WindowControl {
 public:
+    // In the browser the page lays the canvas out over the whole screen; the player neither
+    // moves nor sizes it, so there is no place or size of it to remember.
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kLaidOutByPage = true;
+#else
+    static constexpr bool kLaidOutByPage = false;
+#endif
+
     struct Settings {
         std::string title = "Furrow";
         // The class desktops match the window with its menu entry by (X11's WM_CLASS; the

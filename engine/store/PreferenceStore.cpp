@@ -77,9 +77,9 @@ bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::va
 // What the player is told of a failed save.
 std::string savingProblemFor(const SqliteError& e, const std::filesystem::path& file) {
     if (e.code() == SQLITE_FULL)
-        return "Progress is not being saved: the disk is full (save file " + file.string() + "). It is saved as soon as there is room.";
+        return "Progress is not being saved: the disk is full (save file " + file.string() + "). It will be saved as soon as there is room.";
     return "Progress is not being saved: the save file " + file.string() + " cannot be written (" + e.what() +
-           "). It is saved as soon as it can be.";
+           "). It will be saved as soon as it can be.";
 }
 
 }  // namespace
@@ -518,6 +518,7 @@ void PreferenceStore::writePending() {
         throw;
     }
     pending_.clear();
+    ++savedCommits_;
 }
 
 std::string PreferenceStore::pendingKeys() const {

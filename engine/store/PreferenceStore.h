@@ -75,6 +75,8 @@ public:
     // While the values written cannot be saved: what the player is told; else empty.
     const std::string& savingProblem() const { return savingProblem_; }
     const std::filesystem::path& file() const { return file_; }
+    // How many commits have saved writes to the file since it was opened.
+    std::uint64_t savedCommits() const { return savedCommits_; }
 
 private:
     // The alternatives are in the order of the type codes saved in the file (1, 2, 3).
@@ -139,6 +141,7 @@ private:
     std::vector<BadRow> badRows_;
     bool holding_ = false;
     bool failing_ = false;
+    std::uint64_t savedCommits_ = 0;
     SavePace pace_;
     std::string savingProblem_;
 };

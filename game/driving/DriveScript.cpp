@@ -49,7 +49,7 @@ void DriveScript::describe(ComponentRegistry& registry) {
         .runtime("myRay", &DriveScript::myRay)
         .runtime("hudCameraObj", &DriveScript::hudCameraObj)
         .runtime("hudScript", &DriveScript::hudScript)
-        .runtime("Platform", &DriveScript::Platform)
+        .runtime("Platform", &DriveScript::platformId)
         .runtime("gameplay", &DriveScript::gameplay)
         .runtime("touchRaceScript", &DriveScript::touchRaceScript)
         .operation("applyBreak", &DriveScript::applyBreak)
@@ -121,7 +121,7 @@ void DriveScript::playClip(const AudioClip& clip) {
 void DriveScript::start() {
     playClip(ignition);
     startSequence("Delay", kIgnitionSeconds, [this] { playClip(idle); });
-    Platform = services(*this).platform.id();
+    platformId = services(*this).platform.id();
     hudCameraObj = services(*this).objects.find("HudCamera");
     if (hudCameraObj) {
         touchRaceScript = hudCameraObj->getComponent<TouchRace>();
@@ -143,7 +143,9 @@ void DriveScript::update() {
 
 // Late, so that the wheel and the pedals have had their frame; the torques act from the next
 // physics step either way.
-void DriveScript::lateUpdate() { drive(DriverInputs::gather(*this, keySteering_, Platform == furrow::Platform::kDesktopHostId)); }
+void DriveScript::lateUpdate() {
+    drive(DriverInputs::gather(*this, keySteering_, platformId == Platform::kDesktopHostId));
+}
 
 void DriveScript::drive(const DriverInputs& in) {
     if (in.steer) steer = *in.steer;

@@ -51,24 +51,10 @@ public:
     float divider = 10.0f;
     glm::vec3 centerOfMass{0.0f};
     GameObject* percentagebar = nullptr;
-
-private:
-    // The downward probe of the last frame, for the loading-point reaction.
-    std::optional<RaycastHit> hit;
-    Ray myRay;
-    GameObject* hudCameraObj = nullptr;
-
-public:
     // The HUD on "HudCamera", the listener of this vehicle's events.
     DriveEvents* hudScript = nullptr;
     AudioClip ignition;
     AudioClip idle;
-
-private:
-    int Platform = 0;
-    GameObject* gameplay = nullptr;
-
-public:
     TouchRace* touchRaceScript = nullptr;
     std::string Machine;
     int machineActive = 0;
@@ -109,6 +95,13 @@ private:
     void spinWheels();
     void switchWork(bool on);
 
+    // The downward probe of the last frame, for the loading-point reaction.
+    std::optional<RaycastHit> hit;
+    Ray myRay;
+    GameObject* hudCameraObj = nullptr;
+    // The platform's identifier, read when the scene starts; scripts read it as "Platform".
+    int platformId = 0;
+    GameObject* gameplay = nullptr;
     TaskFlow tasks_{*this};
     KeySteering keySteering_;
 };

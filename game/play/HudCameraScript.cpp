@@ -271,6 +271,7 @@ void HudCameraScript::applyView(int view) {
     if (smoothFollowScript) {
         smoothFollowScript->distance = v.distance;
         smoothFollowScript->height = v.height;
+        smoothFollowScript->holdThroughTurns = view == kViewFromAbove;
     }
     if (view == 1) setActive(OutSideCamera, true);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "game/driving/DriverSeat.h"
 #include "game/platform/GameServices.h"
 
@@ -19,8 +20,20 @@ void SmoothFollow2::describe(ComponentRegistry& registry) {
         .field("distance", &SmoothFollow2::distance)
         .field("height", &SmoothFollow2::height)
         .field("heightDamping", &SmoothFollow2::heightDamping)
-        .field("rotationDamping", &SmoothFollow2::rotationDamping);
+        .field("rotationDamping", &SmoothFollow2::rotationDamping)
+        .field("holdThroughTurns", &SmoothFollow2::holdThroughTurns);
 }
+
+namespace {
+
+// How far short of scenery in the way the camera stands, so that its view does not clip into it.
+constexpr float kClearanceMetres = 0.4f;
+// A vehicle that keeps within this of one heading for this long has come out of its turn; lane
+// corrections and a road's gentle bends stay within it, a turn at a lane's end does not.
+constexpr float kSteadyDegrees = 10.0f;
+constexpr float kSettleSeconds = 0.75f;
+
+}  // namespace
 
 void SmoothFollow2::checkVehicles() {
     if (GameObject* chosen = DriverSeat::of(*this).pickSlot(CameraTargets, nullptr)) target = &chosen->transform();
@@ -33,17 +46,42 @@ void SmoothFollow2::start() {
 
 void SmoothFollow2::lateUpdate() {
     if (!target) return;
+    if (!holdThroughTurns) heldYaw_.reset();
     const float t = services(*this).time.deltaTime;
-    const float wantedYaw = target->eulerAngles().y;
+    const float wantedYaw = holdThroughTurns ? steadyHeading(target->eulerAngles().y, t) : target->eulerAngles().y;
     const float wantedHeight = target->position().y + height;
     float yaw = transform().eulerAngles().y;
-    float y = transform().position().y;
+    float y = placed_ == transform().position() ? followedHeight_ : transform().position().y;
     yaw += deltaAngle(yaw, wantedYaw) * std::clamp(rotationDamping * t, 0.0f, 1.0f);
     y += (wantedHeight - y) * std::clamp(heightDamping * t, 0.0f, 1.0f);
     glm::vec3 p = target->position() - quatFromEuler({0.0f, yaw, 0.0f}) * glm::vec3(0, 0, 1) * distance;
     p.y = y;
-    transform().setPosition(p);
+    followedHeight_ = y;
+    transform().setPosition(clearOfScenery(p));
+    placed_ = transform().position();
     transform().lookAt(target->position());
+}
+
+float SmoothFollow2::steadyHeading(float targetYaw, float t) {
+    if (!heldYaw_ || std::abs(deltaAngle(anchorYaw_, targetYaw)) > kSteadyDegrees) {
+        if (!heldYaw_) heldYaw_ = transform().eulerAngles().y;
+        anchorYaw_ = targetYaw;
+        steadyFor_ = 0.0f;
+    } else {
+        steadyFor_ += t;
+    }
+    if (steadyFor_ >= kSettleSeconds) heldYaw_ = targetYaw;
+    return *heldYaw_;
+}
+
+glm::vec3 SmoothFollow2::clearOfScenery(const glm::vec3& wanted) const {
+    const glm::vec3 from = target->position();
+    const glm::vec3 way = wanted - from;
+    const float reach = glm::length(way);
+    if (!(reach > kClearanceMetres)) return wanted;
+    const auto hit = services(*this).physics.raycastScenery(from, way, reach);
+    if (!hit) return wanted;
+    return from + way / reach * std::max(hit->distance - kClearanceMetres, 0.0f);
 }
 
 }  // namespace furrow

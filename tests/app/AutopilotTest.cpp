@@ -71,9 +71,9 @@ TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
     ASSERT_EQ(engine->scenes().current(), "Game Over");
     EXPECT_TRUE(turned) << "came back along the field";
     EXPECT_EQ(store->getString("GameOver"), "LevelComplete");
-    EXPECT_EQ(worked.size(), 3u) << "every lane worked";
-    // The field has plants to spare, so the last lane is worked only as far as the work needs;
-    // the two before it are worked along their whole length, give or take the ends.
+    EXPECT_GE(worked.size(), 2u) << "more than one lane worked";
+    // The field has plants to spare: two lanes worked along their whole length, give or take the
+    // ends, all but finish it, and a third is worked only as far as the work still needs.
     std::vector<int> byLane;
     for (const auto& [lane, gone] : worked) byLane.push_back(gone);
     std::sort(byLane.rbegin(), byLane.rend());

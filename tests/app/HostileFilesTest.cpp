@@ -335,9 +335,9 @@ TEST(HostileFiles, NulBytesAreRefusedAndBadBytesAreEscapedInErrors) {
         std::string scene, ads;
         const char* err;
     } cases[] = {
-        {"a scene with bytes after a NUL", std::string("{\"objects\": []}\0{\"more\": 1}", 30), "{}",
+        {"a scene with bytes after a NUL", R"({"objects": []})" + std::string(1, '\0') + R"({"more": 1})", "{}",
          "Hostile.json: /: invalid JSON at line 1, column 16: a NUL byte (a data file is text)"},
-        {"ads settings with bytes after a NUL", R"({"objects": []})", std::string("{}\0junk", 7),
+        {"ads settings with bytes after a NUL", R"({"objects": []})", "{}" + std::string(1, '\0') + "junk",
          "ads.json: /: invalid JSON at line 1, column 3: a NUL byte (a data file is text)"},
         {"a key with a byte that is not UTF-8", "{\"objects\": [{\"name\": \"x\", \"k\xff\x1b[2J\": 1}]}", "{}",
          "last read: '\"k\\xff'"},
@@ -381,7 +381,8 @@ TEST(HostileFiles, AGlyphCacheOfAnotherKindIsIgnoredAndReplaced) {
         const Measured m = runBounded(dir, {"--scene", "Main Menu", "--log", (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()}, true);
         EXPECT_EQ(m.status, 0) << c.name << ": " << m.err;
         EXPECT_EQ(m.err, "") << c.name;
-        EXPECT_LT(m.maxResidentKb, 400 * 1024) << c.name;
+        // Less than the file of 1.5 GB, more than a window takes under the sanitizers (550 MB).
+        EXPECT_LT(m.maxResidentKb, 1024 * 1024) << c.name;
         EXPECT_TRUE(fs::is_regular_file(cache)) << c.name << ": not replaced";
         EXPECT_LT(fs::file_size(cache), 16u << 20) << c.name;
     }

@@ -45,6 +45,24 @@ TEST_F(RaycastTest, ARayReportsTheNearestColliderOfABodysShapeAndMissesWhatIsOut
     EXPECT_FALSE(physics->raycast({0, 5, 0}, {0, 0, 1}, 50));
 }
 
+// A camera looking for what stands between it and its vehicle sees the scenery only: it passes
+// through trigger volumes, through the vehicle (a body) and out of the wall it starts inside.
+TEST_F(RaycastTest, ASceneryRayPassesTriggersBodiesAndWhatItStartsInAndStopsAtTheFirstStillSolid) {
+    load(R"({"name": "Start", "position": [0, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]},
+            {"name": "Field", "position": [0, 0, 4], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 2]}]},
+            {"name": "Car", "position": [0, 0, 8], "components": [{"type": "RigidBody", "isKinematic": true}],
+             "children": [{"name": "Body", "components": [{"type": "BoxCollider", "size": [2, 2, 2]}]}]},
+            {"name": "Wall", "position": [0, 0, 12], "components": [{"type": "BoxCollider", "size": [4, 4, 1]}]})");
+    const auto any = physics->raycast({0, 0, 0}, {0, 0, 1}, 50);
+    ASSERT_TRUE(any);
+    EXPECT_EQ(any->object, &object("Field"));
+    const auto scenery = physics->raycastScenery({0, 0, 0}, {0, 0, 1}, 50);
+    ASSERT_TRUE(scenery);
+    EXPECT_EQ(scenery->object, &object("Wall"));
+    EXPECT_NEAR(scenery->distance, 11.5f, 1e-3f);
+    EXPECT_FALSE(physics->raycastScenery({0, 0, 0}, {0, 0, 1}, 11.0f));
+}
+
 TEST_F(RaycastTest, AStaticColliderMovedByItsTransformIsFoundWhereItNowStands) {
     load(R"({"name": "Leaf", "position": [0, 0, 5], "components": [{"type": "BoxCollider", "size": [2, 2, 0.2]}]})");
     ASSERT_TRUE(physics->raycast({0, 0, 0}, {0, 0, 1}, 10));

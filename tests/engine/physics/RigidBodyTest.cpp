@@ -76,6 +76,25 @@ TEST_F(RigidBodyTest, AnImpulseChangesTheVelocityAtOnceAndAForceActsOverTheNextS
     EXPECT_NEAR(ball().velocity().z, 1.0f, 1e-5f);
 }
 
+// A plank standing with one end on a block tips off it. Given the inertia of a much shorter
+// body, it tips faster than with its own (a box round its collider); a tensor that is not above
+// 0 on every axis is refused in the log and the box's is used.
+TEST_F(RigidBodyTest, AGivenInertiaTensorIsTheBodysOwnInsteadOfItsCollidersBox) {
+    auto tipAfterHalfASecond = [&](const std::string& inertia) {
+        load(R"({"name": "Block", "position": [0, 0.5, 0], "components": [{"type": "BoxCollider"}]},
+                {"name": "Plank", "position": [2.4, 1.1, 0], "components": [{"type": "RigidBody", "mass": 10)" + inertia +
+             R"(}, {"type": "BoxCollider", "size": [6, 0.2, 0.4]}]})");
+        seconds(0.5f);
+        return glm::degrees(std::acos(std::min(1.0f, object("Plank").transform().up().y)));
+    };
+    const float own = tipAfterHalfASecond("");
+    const float light = tipAfterHalfASecond(R"(, "inertiaTensor": [0.2, 0.2, 0.2])");
+    EXPECT_GT(own, 2.0f);
+    EXPECT_GT(light, 1.4f * own);
+    EXPECT_NEAR(tipAfterHalfASecond(R"(, "inertiaTensor": [0.2, -1, 0.2])"), own, 1e-3f);
+    EXPECT_TRUE(engine->log().seen("RigidBody of Plank: inertiaTensor must be above 0 on every axis; using the colliders' box"));
+}
+
 TEST_F(RigidBodyTest, FrozenRotationKeepsTheBodyFromTurning) {
     load(kBall);
     ball().freezeRotation = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshShapes.h"
@@ -20,6 +22,28 @@ TEST(MeshLibraryTest, ThePrimitivesWindOutwardsAndHaveTheirDocumentedSizes) {
         {"cylinder", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 0.02f},
     };
     for (const Extent& e : cases) expectExtent(e);
+}
+
+// Ground planes are scaled to hundreds of metres, layered a few millimetres apart: a rasteriser
+// that works out a pixel's depth from a triangle reaching far past the screen (Chromium's) loses
+// the upper layer under the lower. In small cells it keeps it, and the texture still runs over the
+// plane whole, as on one quad.
+TEST(MeshLibraryTest, ThePlaneIsLaidInSmallCellsThatFaceUpWithItsTextureOverItWhole) {
+    const auto plane = MeshLibrary::get("plane");
+    ASSERT_NE(plane, nullptr);
+    const auto& v = plane->vertices();
+    const auto& t = plane->triangles();
+    ASSERT_GE(t.size(), 3u * 2 * 16 * 16);
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const glm::vec3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        const glm::vec3 span = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
+        EXPECT_LE(std::max(span.x, span.z), 1.0f / 16 + 1e-6f) << "triangle " << i / 3;
+        EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << "triangle " << i / 3 << " faces up";
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_NEAR(plane->uv()[i].x, v[i].z + 0.5f, 1e-6f);
+        EXPECT_NEAR(plane->uv()[i].y, v[i].x + 0.5f, 1e-6f);
+    }
 }
 
 TEST(MeshLibraryTest, UnknownNamesAreRefused) {

@@ -214,6 +214,27 @@ TEST_F(PreferenceStoreTest, AFramesWritesReachTheDiskTogetherWhenItEnds) {
     EXPECT_LT(fs::file_size(file_.string() + "-wal"), walBefore + 3 * 2048) << "one transaction, not three";
 }
 
+// The browser's copy of the store follows each commit that saved something, and only those.
+TEST_F(PreferenceStoreTest, OnlyCommitsThatSaveSomethingAreCounted) {
+    auto store = open();
+    EXPECT_EQ(store->savedCommits(), 0u);
+    store->setInt("Level", 1);
+    EXPECT_EQ(store->savedCommits(), 1u) << "a write outside a frame";
+    store->holdWrites();
+    store->setInt("Level", 2);
+    store->setString("GameOver", "Crash");
+    EXPECT_EQ(store->savedCommits(), 1u) << "held until the frame ends";
+    store->commit();
+    EXPECT_EQ(store->savedCommits(), 2u) << "the frame's writes, once";
+    store->holdWrites();
+    store->setInt("Level", 2);
+    store->commit();
+    EXPECT_EQ(store->savedCommits(), 2u) << "nothing changed, nothing saved";
+    PreferenceStore secondGame(file_, nullptr);
+    secondGame.setInt("Level", 5);
+    EXPECT_EQ(secondGame.savedCommits(), 0u) << "a store kept in memory saves nothing";
+}
+
 // Writing the value a key holds writes nothing; a value of another type or other bits does.
 TEST_F(PreferenceStoreTest, AnUnchangedValueIsNotWrittenAgain) {
     auto store = open();

@@ -27,30 +27,33 @@ protected:
 TEST_F(FarmLayoutTest, NoVehicleDrivesThroughTheHedgeRoundTheFarm) {
     struct Case {
         const char* way;
+        const char* hedge;    // a segment of that side
         float heading;        // degrees, a positive turn taking +z towards +x
-        glm::vec3 from;       // where the tractor starts, facing that way
         int axis;             // the axis it drives along: 0 x, 2 z
-        float edge;           // the hedge's line on that axis
+        float from;           // how far from the hedge's line the tractor starts, facing it
     } cases[] = {
-        {"east", 90.0f, {20, 1, 60}, 0, 42.0f},
-        {"west", -90.0f, {-20, 1, 60}, 0, -42.0f},
-        {"north", 0.0f, {30, 1, 170}, 2, 192.0f},
-        {"south", 180.0f, {30, 1, -10}, 2, -28.0f},
+        {"east", "Edge/East 10", 90.0f, 0, 22.0f},
+        {"west", "Edge/West 10", -90.0f, 0, 22.0f},
+        {"north", "Edge/North 5", 0.0f, 2, 22.0f},
+        {"south", "Edge/South 5", 180.0f, 2, 18.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         start(8, 3);
+        const float edge = path(c.hedge).transform().position()[c.axis];
+        const float side = c.heading == 90.0f || c.heading == 0.0f ? 1.0f : -1.0f;
         Transform& tractor = path("Farm/Tractor3").transform();
-        tractor.setPosition(c.from);
+        glm::vec3 from(36.0f, 1.0f, 80.0f);  // clear of the yard, the trees and the fields
+        from[c.axis] = edge - side * c.from;
+        tractor.setPosition(from);
         tractor.setLocalEulerAngles({0, c.heading, 0});
         frames(2);
         input().holdAxis("Vertical", 1.0f);
         seconds(12.0f);
         input().holdAxis("Vertical", std::nullopt);
         const glm::vec3 at = tractor.position();
-        const float side = c.edge > 0.0f ? 1.0f : -1.0f;
-        EXPECT_LT(side * at[c.axis], side * c.edge) << "kept inside the hedge";
-        EXPECT_GT(side * at[c.axis], side * c.edge - 6.0f) << "driven up to it";
+        EXPECT_LT(side * at[c.axis], side * edge) << "kept inside the hedge";
+        EXPECT_GT(side * at[c.axis], side * edge - 6.0f) << "driven up to it";
         EXPECT_GT(tractor.up().y, 0.9f) << "stopped, not tipped over";
     }
 }

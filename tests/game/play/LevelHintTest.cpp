@@ -12,6 +12,7 @@
 #include "game/driving/DriveScript.h"
 #include "game/play/HudCameraScript.h"
 #include "game/play/LevelHint.h"
+#include "game/tasks/FieldLane.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/TruckJoint.h"
 #include "tests/BothPlatforms.h"
@@ -283,14 +284,24 @@ TEST_F(RolledPastHintTest, ARigPastTheBayIsToldToBackUpOntoItAndBackingUpLoadsIt
         bay.setRotation(glm::quatLookAt(-ahead, glm::vec3(0, 1, 0)));
         frames(2);
     };
+    // The pointer's way across the ground towards `at`.
+    const Transform& pointer = hud.Vehicle->getComponentInChildren<FollowTarget>()->transform();
+    const auto pointsAt = [&](glm::vec3 at) {
+        glm::vec3 pointing = pointer.forward(), to = at - pointer.position();
+        pointing.y = to.y = 0.0f;
+        return glm::dot(glm::normalize(pointing), glm::normalize(to));
+    };
+    const char* backUp = "You rolled past the bay: line up with it and back up onto it, holding S (or the red pedal).";
     // Beside the line, the pointer points at the stop itself, not out along the line to the mouth.
     rollPast(3.0f);
     EXPECT_EQ(hint.current(), Step::BackUp);
-    EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, "You rolled past the bay: back up onto it, holding S (or the red pedal).");
-    const Transform& pointer = hud.Vehicle->getComponentInChildren<FollowTarget>()->transform();
-    glm::vec3 pointing = pointer.forward(), back = path("Farm/Silo/Bay/LoadingPoint").transform().position() - pointer.position();
-    pointing.y = back.y = 0.0f;
-    EXPECT_GT(glm::dot(glm::normalize(pointing), glm::normalize(back)), 0.995f) << "the pointer points back at the stop";
+    EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, backUp);
+    EXPECT_GT(pointsAt(path("Farm/Silo/Bay/LoadingPoint").transform().position()), 0.995f) << "the pointer points back at the stop";
+    // Well aside, it points ahead onto the line first.
+    rollPast(8.0f);
+    EXPECT_EQ(hint.current(), Step::BackUp);
+    EXPECT_GT(pointsAt(tractor.position() + ahead * FieldLane::kLookAhead + glm::vec3(ahead.z, 0.0f, -ahead.x) * 8.0f), 0.995f)
+        << "the pointer points ahead onto the line";
     rollPast(0.0f);
     input().holdAxis("Vertical", -0.6f);
     for (int i = 0; i < 60 * 15 && store->getInt("NextTarget") == hint.fieldRoute; ++i) frames(1);

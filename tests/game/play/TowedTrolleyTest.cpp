@@ -11,6 +11,7 @@
 #include "game/play/HudCameraScript.h"
 #include "game/tasks/TruckJoint.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/play/FarmRig.h"
 
 namespace furrow::test {
 namespace {
@@ -130,57 +131,6 @@ TEST_F(TowedTrolleyTest, AtFullLockTheTrolleyFollowsForwardsAndFoldsNoFurtherTha
     EXPECT_LT(widestGap, 0.15f);
 }
 
-// Folded to its drawbar's stop, the trolley can turn no further. Backing on straight from there,
-// the tractor used to swing round the trolley (45 to 130 degrees in 3 s), and where a wall stood
-// in the way of that swing, at its nose or at the trolley's tail, it was pinned there. Now it backs
-// out in line, pushing the trolley sideways: each tractor, folded either way, beside the hedge on
-// the side it swung to.
-TEST_F(TowedTrolleyTest, FoldedToItsDrawbarsStopTheTrolleyLetsTheTractorBackOutStraight) {
-    for (int vehicle : {1, 2, 3}) {
-        for (float lock : {1.0f, -1.0f}) {
-            SCOPED_TRACE("tractor " + std::to_string(vehicle) + (lock > 0 ? ", folded backing right" : ", folded backing left"));
-            store->setInt("Level", 7);
-            store->setInt("Vehicle", vehicle);
-            load("Level7");
-            seconds(1.0f);
-            input().holdAxis("Vertical", -0.4f);
-            while (!path("Farm/Trolley").getComponent<CharacterJoint>()) frames(1);
-            Transform& tractor = path("Farm/Tractor" + std::to_string(vehicle)).transform();
-            Transform& trolley = path("Farm/Trolley").transform();
-            input().holdAxis("Vertical", 1.0f);
-            input().holdAxis("Horizontal", 0.0f);
-            seconds(2.0f);
-            input().holdAxis("Vertical", -0.6f);
-            input().holdAxis("Horizontal", lock);
-            seconds(6.0f);
-            input().holdAxis("Vertical", 0.0f);
-            input().holdAxis("Horizontal", 0.0f);
-            seconds(2.0f);
-            ASSERT_GT(articulation(tractor, trolley), TruckJoint::kDrawbarSwing.x - TruckJoint::kAtStopDegrees) << "at the stop";
-            // The pair moved as one, turned to face up the farm, the tractor's side 5 cm from the
-            // hedge on the side it swung to.
-            const glm::quat turn = glm::angleAxis(-std::atan2(tractor.forward().x, tractor.forward().z), glm::vec3(0, 1, 0));
-            const glm::vec3 pivot = tractor.position();
-            const glm::vec3 to(lock * (42.0f - 0.7f - 1.25f), 0.0f, 120.0f);
-            for (Transform* t : {&tractor, &trolley}) {
-                glm::vec3 at = to + turn * (t->position() - pivot);
-                at.y = t->position().y;
-                t->setPosition(at);
-                t->setRotation(turn * t->rotation());
-            }
-            frames(2);
-            const glm::vec3 from = tractor.position(), ahead = tractor.forward();
-            const float heading = headingDegrees(ahead);
-            input().holdAxis("Vertical", -1.0f);
-            seconds(3.0f);
-            EXPECT_GT(-glm::dot(tractor.position() - from, ahead), 3.0f) << "backed out";
-            EXPECT_LT(std::fabs(deltaAngle(heading, headingDegrees(tractor.forward()))), 30.0f) << "in line";
-            input().holdAxis("Vertical", std::nullopt);
-            input().holdAxis("Horizontal", std::nullopt);
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, TowedTrolleyTest,
                          ::testing::Values(TowCase{7, 1, true}, TowCase{7, 2, true}, TowCase{7, 3, true}, TowCase{10, 1, false},
                                            TowCase{10, 2, false}, TowCase{10, 3, false}, TowCase{14, 1, true}, TowCase{14, 2, true},
@@ -189,6 +139,49 @@ INSTANTIATE_TEST_SUITE_P(Levels, TowedTrolleyTest,
                          [](const ::testing::TestParamInfo<TowCase>& info) {
                              return "Level" + std::to_string(info.param.level) + "Tractor" + std::to_string(info.param.vehicle);
                          });
+
+}  // namespace
+}  // namespace furrow::test
+
+namespace furrow::test {
+namespace {
+
+// Folded to its drawbar's stop, the trolley can turn no further. Backing on straight from there,
+// the tractor used to swing round the trolley (45 to 130 degrees in 3 s), and where a wall stood
+// in the way of that swing, at its nose or at the trolley's tail, it was pinned there. Now it backs
+// out in line, pushing the trolley sideways: each tractor, folded either way, beside the hedge on
+// the side it swung to.
+class TrolleyAtItsStopTest : public FarmRig {};
+
+TEST_F(TrolleyAtItsStopTest, FoldedToItsDrawbarsStopTheTrolleyLetsTheTractorBackOutStraight) {
+    for (int slot : {1, 2, 3}) {
+        for (float lock : {1.0f, -1.0f}) {
+            SCOPED_TRACE("tractor " + std::to_string(slot) + (lock > 0 ? ", folded backing right" : ", folded backing left"));
+            start({7, slot, "tractor and trolley"});
+            Transform& tractor = vehicle();
+            ASSERT_NE(trolley(), nullptr);
+            auto drive = [&](float throttle, float steer, float s) {
+                input().holdAxis("Vertical", throttle);
+                input().holdAxis("Horizontal", steer);
+                seconds(s);
+            };
+            drive(1.0f, 0.0f, 2.0f);
+            drive(-0.6f, lock, 6.0f);
+            drive(0.0f, 0.0f, 2.0f);
+            ASSERT_GT(articulation(tractor, *trolley()), TruckJoint::kDrawbarSwing.x - TruckJoint::kAtStopDegrees) << "at the stop";
+            // Facing up the farm, its side 5 cm from the hedge's collider (1.4 m in from the edge)
+            // on the side it swung to.
+            place({lock * (42.0f - 1.4f - 1.25f - 0.05f), 120.0f}, 0.0f);
+            const glm::vec3 from = tractor.position(), ahead = tractor.forward();
+            const float heading = headingDegrees(ahead);
+            drive(-1.0f, 0.0f, 3.0f);
+            EXPECT_GT(-glm::dot(tractor.position() - from, ahead), 3.0f) << "backed out";
+            EXPECT_LT(std::fabs(deltaAngle(heading, headingDegrees(tractor.forward()))), 30.0f) << "in line";
+            input().holdAxis("Vertical", std::nullopt);
+            input().holdAxis("Horizontal", std::nullopt);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace furrow::test

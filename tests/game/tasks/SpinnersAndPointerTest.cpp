@@ -111,8 +111,8 @@ TEST_F(GameFixture, ThePointerLeadsOntoTheBayOfALoadingPoint) {
 
 // Close beside the bay, across it, the line lies inside the turning circle of a tractor and its
 // trolley: the pointer leads out to the bay's mouth first, and only from there in along the line.
-// A vehicle already coming in along the line is led straight in; one that rolled on past the stop
-// in line with the bay, straight back onto it.
+// A vehicle already coming in along the line is led straight in; one that rolled on past the stop,
+// straight back onto it, or, well aside, onto the line ahead of it first.
 TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstInLineStraightInAndRolledPastStraightBack) {
     struct Case {
         const char* what;
@@ -127,7 +127,8 @@ TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstInLineStraightI
         {"rolled past, in line", {1, 0, 26}, 0, {0, 0, 20}},
         {"rolled past, beside the bay and askew", {-4, 0, 30}, 20, {0, 0, 20}},
         {"rolled far past", {0, 0, 20 + BayApproach::kPastReach + 1}, 0, {0, 0, 20 - BayApproach::kRunIn}},
-        {"past and well aside", {7, 0, 26}, 0, {0, 0, 20 - BayApproach::kRunIn}},
+        {"rolled past well aside: onto the line ahead first", {7, 0, 26}, 0, {0, 0, 26 + FieldLane::kLookAhead}},
+        {"past and far aside", {BayApproach::kPastBeside + 2, 0, 26}, 0, {0, 0, 20 - BayApproach::kRunIn}},
         {"past, turned back to the bay", {0, 0, 26}, 180, {0, 0, 20 - BayApproach::kRunIn}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,1 @@
+ALTER TABLE prefs ADD COLUMN slow ANY AS (length(value));
