@@ -46,7 +46,11 @@ void frame() {
     b.console = nullptr;
     const int status = b.run->finish();
     b.run.reset();
-    EM_ASM({ if (Module.furrowEnded) Module.furrowEnded($0); }, status);
+    // Closing the store saved what was left: the page's copy follows that too.
+    EM_ASM({
+        Module.furrowStore.saved();
+        if (Module.furrowEnded) Module.furrowEnded($0);
+    }, status);
 }
 
 }  // namespace

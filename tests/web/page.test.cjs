@@ -3,7 +3,7 @@
 // rating link opens a new tab; taps lead from the splash through the main menu, vehicle and level selection into level 1; the
 // pedals and the wheel answer touches; the autopilot completes the level; after a reload the
 // progress is still there; tilt steering steers both ways; held upright the phone is asked to
-// turn; a browser without WebGL 2 is told so. It prints the first frame's time and the game's
+// turn; a browser without WebGL 2 is told so, and one without storage that progress will not be kept. It prints the first frame's time and the game's
 // work a frame.
 //   node tests/web/page.test.cjs BUILD_WEB_DIR      (scripts/web test runs it)
 'use strict';
@@ -43,6 +43,8 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
+    // Chromium's sandbox, except as root, where it cannot start (playwright then passes --no-sandbox).
+    chromiumSandbox: process.getuid() !== 0,
     // WebGL 2 without a GPU: Chromium's own software renderer.
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
   });
@@ -245,6 +247,14 @@ async function main() {
   await sleep(500);
   check((await plain.textContent('#message-text')).includes('WebGL 2'), 'a browser without WebGL 2 is told so');
   check(!gameAsked, 'and the game is not loaded');
+
+  step = 'without the browser\'s storage';
+  const forgetful = await context.newPage();
+  await forgetful.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  await forgetful.goto(url);
+  await forgetful.waitForFunction(() => window.Module && Module.furrowFirstFrame, null, { timeout: 60000 });
+  check(await forgetful.evaluate(() => !document.getElementById('storage').hidden), 'the player is told progress will not be kept');
+  check((await forgetful.evaluate(() => Module.furrowCommand('expect scene == Splash'))).status === 0, 'and the game plays');
 
   check(pageErrors.length === 0, `no page error (got: ${pageErrors.join('; ')})`);
   await browser.close();

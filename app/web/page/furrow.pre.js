@@ -2,27 +2,35 @@
 // storage, and the console through which the page reaches the running game.
 
 // The store lives in memory (its folder in emscripten's file system) while the game runs; a copy
-// of the folder is kept in IndexedDB. It is read back before the game starts, and written after
+// of the folder is kept in IndexedDB. The folder is the store's alone (--prefs names the file in
+// it), so that nothing else the game writes (screenshots) fills the browser's storage. It is read back before the game starts, and written after
 // the store has saved a frame's writes: at most every kSyncGap milliseconds, and at once when
 // the page is hidden or closed. A copy is whole: each one is written in one transaction.
 Module.furrowStore = (function () {
   const kSyncGap = 250;
-  const folder = '/home/web_user/.local/share/furrow';
+  const folder = '/progress';
   let dirty = false;
   let busy = false;
   let last = -Infinity;
   let timer = null;
+  // False where the browser has no storage for the page: the store then lives for the page alone.
+  let kept = true;
+
+  function cannotKeep(what, error) {
+    console.warn('Furrow: ' + what + ': ' + error);
+    if (Module.furrowStorageProblem) Module.furrowStorageProblem();
+  }
 
   function sync() {
     timer = null;
-    if (!dirty || busy) return;
+    if (!kept || !dirty || busy) return;
     dirty = false;
     busy = true;
     last = performance.now();
     FS.syncfs(false, function (error) {
       busy = false;
       if (error) {
-        console.warn('Furrow: progress could not be copied to the browser\'s storage: ' + error);
+        cannotKeep('progress could not be copied to the browser\'s storage', error);
         dirty = true;
       }
       if (dirty) later();
@@ -51,15 +59,18 @@ Module.furrowStore = (function () {
       dirty = true;
       later();
     },
-    // Whether the copy holds all that the store saved.
-    copied: function () { return !dirty && !busy; },
     // Before the game starts: the folder as the last copy left it.
     restore: function () {
       FS.mkdirTree(folder);
+      if (!window.indexedDB) {
+        kept = false;
+        cannotKeep('the browser offers no storage (IndexedDB)', 'progress lasts until the page is closed');
+        return;
+      }
       FS.mount(IDBFS, {}, folder);
       addRunDependency('furrow-store');
       FS.syncfs(true, function (error) {
-        if (error) console.warn('Furrow: saved progress could not be read from the browser\'s storage: ' + error);
+        if (error) cannotKeep('saved progress could not be read from the browser\'s storage', error);
         removeRunDependency('furrow-store');
       });
     },
@@ -67,6 +78,7 @@ Module.furrowStore = (function () {
 })();
 
 Module.preRun = (Module.preRun || []).concat([Module.furrowStore.restore]);
+Module.arguments = (Module.arguments || []).concat(['--prefs', Module.furrowStore.folder + '/prefs.sqlite']);
 
 // The phone's tilt: the pull of gravity along the screen's rightward axis, in g, as the screen is
 // turned (a right side held down reads more than 0); NaN until the device has said. A browser
