@@ -473,9 +473,13 @@ def level_steps(n, task, caption, platform):
     work = f"{verb.capitalize()} the wheat lane by lane where the arrow points{again}. {VIEW}"
     # The combine needs no hitching.
     first = f"Level {n}: {caption}." if task == "harvest" else hitch
+    # At a lane's end: the faster tractors slide wide of the guide's half circle at full throttle,
+    # and come round onto the next lane once eased off.
+    ease = "ease off W" if platform == DESKTOP else "ease off the green pedal"
+    turn = f"Turn along the blue line onto the next lane: {ease} to turn tighter."
     return [first, f"Hitched! Now {drive}." if task != "harvest" else first,
             f"At the wheat: {press_start(platform)} to switch the {name} on, and drive down a lane.", work,
-            f"The {name} is off: {press_start(platform)} and {verb} the wheat the arrow points to.", work]
+            f"The {name} is off: {press_start(platform)} and {verb} the wheat the arrow points to.", work, work, turn]
 
 
 def banner(n, caption):

@@ -13,6 +13,7 @@
 #include "game/state/Route.h"
 #include "game/tasks/BayApproach.h"
 #include "game/tasks/FollowTarget.h"
+#include "game/tasks/PassGuide.h"
 #include "game/tasks/TruckJoint.h"
 
 namespace furrow {
@@ -30,6 +31,8 @@ void LevelHint::describe(ComponentRegistry& registry) {
 void LevelHint::start() {
     GameObject* hudObject = services(*this).objects.find("HudCamera");
     hud_ = hudObject ? hudObject->getComponent<HudCameraScript>() : nullptr;
+    GameObject* guideObject = services(*this).objects.find("PassGuide");
+    guide_ = guideObject ? guideObject->getComponent<PassGuide>() : nullptr;
 }
 
 LevelHint::Step LevelHint::current() const {
@@ -37,7 +40,7 @@ LevelHint::Step LevelHint::current() const {
     if (!drive) return Step::Hitch;
     if (TruckJoint::coupledTo(drive->gameObject())) return towing();
     if (drive->machineActive != 1 && !LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level))) return Step::Hitch;
-    if (drive->controlBtnPressed == 1) return Step::Work;
+    if (drive->controlBtnPressed == 1) return guide_ && guide_->turnFrom() >= 0 ? Step::Turn : Step::Work;
     if (drive->count > 0.0f) return Step::Restart;
     return Route::current(prefs(*this)) < fieldRoute ? Step::Drive : Step::Start;
 }

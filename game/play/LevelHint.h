@@ -8,6 +8,7 @@ namespace furrow {
 
 class GameObject;
 class HudCameraScript;
+class PassGuide;
 class Transform;
 
 // The level's hint: a label that says what to do next, from what the player has already done.
@@ -23,11 +24,12 @@ class Transform;
 // Deliver: the trolley is at the bay or the market, being loaded or emptied.
 // BackUp: towing, the vehicle has rolled on past the bay or the pad in line with it, and backs
 // straight up onto it (BayApproach).
+// Turn: at work, near a lane's end, where the guide to the next pass shows the turn onto it.
 class LevelHint : public Component {
 public:
     static void describe(ComponentRegistry& registry);
 
-    enum class Step { Hitch, Drive, Start, Work, Restart, Deliver, BackUp };
+    enum class Step { Hitch, Drive, Start, Work, Restart, Deliver, BackUp, Turn };
 
     GameObject* label = nullptr;
     std::vector<std::string> steps;
@@ -56,6 +58,7 @@ private:
     const Transform* routeEnd() const;
 
     HudCameraScript* hud_ = nullptr;
+    const PassGuide* guide_ = nullptr;
 };
 
 }  // namespace furrow

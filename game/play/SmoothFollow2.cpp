@@ -32,6 +32,8 @@ constexpr float kClearanceMetres = 0.4f;
 // corrections and a road's gentle bends stay within it, a turn at a lane's end does not.
 constexpr float kSteadyDegrees = 10.0f;
 constexpr float kSettleSeconds = 0.75f;
+// Slower than this, the vehicle is taken to stand, whatever its heading.
+constexpr float kMovingMetresPerSecond = 1.0f;
 
 }  // namespace
 
@@ -63,11 +65,14 @@ void SmoothFollow2::lateUpdate() {
 }
 
 float SmoothFollow2::steadyHeading(float targetYaw, float t) {
+    const glm::vec3 at = target->position();
+    const bool moving = heldYaw_ && t > 0.0f && glm::length(at - lastTarget_) > kMovingMetresPerSecond * t;
+    lastTarget_ = at;
     if (!heldYaw_ || std::abs(deltaAngle(anchorYaw_, targetYaw)) > kSteadyDegrees) {
         if (!heldYaw_) heldYaw_ = transform().eulerAngles().y;
         anchorYaw_ = targetYaw;
         steadyFor_ = 0.0f;
-    } else {
+    } else if (moving) {
         steadyFor_ += t;
     }
     if (steadyFor_ >= kSettleSeconds) heldYaw_ = targetYaw;

@@ -36,8 +36,9 @@ public:
     void lateUpdate() override;
 
 private:
-    // The heading to follow with `holdThroughTurns`: the target's own once it has stayed within
-    // kSteadyDegrees of one heading for kSettleSeconds, else the one it held last.
+    // The heading to follow with `holdThroughTurns`: the target's own once it has driven on
+    // within kSteadyDegrees of one heading for kSettleSeconds, else the one it held last. A
+    // vehicle standing still (stopped in a turn, or paused) is not running straight.
     float steadyHeading(float targetYaw, float t);
     // Where the camera stands to see the target from `wanted`: there, or short of the first
     // scenery in between.
@@ -48,6 +49,7 @@ private:
     float followedHeight_ = 0.0f;
     std::optional<glm::vec3> placed_;
     std::optional<float> heldYaw_;
+    glm::vec3 lastTarget_{0.0f};
     float anchorYaw_ = 0.0f;
     float steadyFor_ = 0.0f;
 };

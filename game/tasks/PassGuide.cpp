@@ -129,6 +129,7 @@ PassGuide::Pass PassGuide::next(const Transform& vehicle, bool& onIt) {
 
 void PassGuide::draw(const Pass& pass) {
     drawn_ = pass;
+    turn_.clear();
     GroundPaint paintings;
     if (pass.lane >= 0) {
         const Lane& lane = lanes_[static_cast<size_t>(pass.lane)];
@@ -143,12 +144,11 @@ void PassGuide::draw(const Pass& pass) {
             const glm::vec3 middle = 0.5f * (exit + entry);
             const float radius = 0.5f * glm::length(entry - exit);
             const glm::vec3 across = radius > 0.0f ? (entry - exit) / (2.0f * radius) : glm::vec3(0.0f);
-            std::vector<glm::vec3> arc;
             for (int i = 0; i <= kArcSteps; ++i) {
                 const float angle = glm::pi<float>() * static_cast<float>(i) / kArcSteps;
-                arc.push_back(middle - across * (radius * std::cos(angle)) + out * (radius * std::sin(angle)));
+                turn_.push_back(middle - across * (radius * std::cos(angle)) + out * (radius * std::sin(angle)));
             }
-            paintings.stroke(arc, width);
+            paintings.stroke(turn_, width);
         }
     }
     canvas_->setMesh(paintings.mesh(canvas_->transform()));

@@ -47,6 +47,8 @@ public:
     int markedLane() const { return shown_.lane; }
     int turnFrom() const { return shown_.from; }
     float strength() const { return strength_; }
+    // The line of the turn drawn now, from the lane left to the next; empty without one.
+    const std::vector<glm::vec3>& turn() const { return turn_; }
 
     void start() override;
     void update() override;
@@ -87,6 +89,7 @@ private:
     int lastLane_ = -1;
     Pass shown_;
     Pass drawn_;
+    std::vector<glm::vec3> turn_;
     float strength_ = 0.0f;
     int shade_ = -1;
     MeshFilter* canvas_ = nullptr;

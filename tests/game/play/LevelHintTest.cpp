@@ -107,9 +107,10 @@ TEST_P(LevelHintTest, TheHintFollowsWhatThePlayerHasDone) {
     load(scene);
     frames(2);
     const LevelHint& hint = component<LevelHint>("Ui/Hud/Hint");
-    // A step for each of LevelHint's, but backing up onto the bay or the pad, which only towing meets.
+    // A step for each of LevelHint's: a field's but backing up onto the bay or the pad, which only
+    // towing meets; towing's but the turn onto the next lane, which only a field's work meets.
     const bool tows = std::find(c.steps.begin(), c.steps.end(), Step::Deliver) != c.steps.end();
-    ASSERT_EQ(hint.steps.size(), tows ? 7u : 6u);
+    ASSERT_EQ(hint.steps.size(), tows ? 7u : 8u);
     const UiText& caption = component<UiText>("Ui/Hud/Caption/Label");
     Autopilot autopilot(*engine, input());
     autopilot.setEnabled(true);
@@ -142,8 +143,8 @@ TEST_P(LevelHintTest, TheHintFollowsWhatThePlayerHasDone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelHintTest,
-                         ::testing::Values(HintCase{2, {Step::Hitch, Step::Drive, Step::Start, Step::Work}},
-                                           HintCase{5, {Step::Drive, Step::Start, Step::Work}},
+                         ::testing::Values(HintCase{2, {Step::Hitch, Step::Drive, Step::Start, Step::Work, Step::Turn}},
+                                           HintCase{5, {Step::Drive, Step::Start, Step::Work, Step::Turn}},
                                            HintCase{10, {Step::Hitch, Step::Drive, Step::Deliver}},
                                            HintCase{14, {Step::Hitch, Step::Drive, Step::Deliver}}),
                          [](const ::testing::TestParamInfo<HintCase>& info) { return "Level" + std::to_string(info.param.level); });

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "app/Autopilot.h"
+#include "engine/core/Euler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -129,6 +130,169 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
 // A tractor with an implement on level 2's two lanes, and the combine on level 5's three.
 INSTANTIATE_TEST_SUITE_P(Fields, PassGuideTest, ::testing::Values(2, 5),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// A driver at the keys alone: W held or let go, and A or D held for a wide error or tapped now
+// and then for a small one, steering for a point by the way the vehicle goes (a sliding
+// tractor's nose does not show it), less the turn it is already making, since the keys take a
+// moment to bring the wheels round and back.
+class KeyDriver {
+public:
+    KeyDriver(Input& input, const Transform& vehicle) : input_(input), v_(vehicle), lastAt_(vehicle.position()), lastHeading_(yaw()) {}
+    ~KeyDriver() {
+        hold("");
+        throttle(false);
+    }
+    void throttle(bool on) {
+        if (on == throttle_) return;
+        if (on) input_.pressKey("w");
+        else input_.releaseKey("w");
+        throttle_ = on;
+    }
+    // Going faster than a walk, by the last frame's way.
+    bool fast() const { return glm::distance(v_.position(), lastAt_) * 60.0f > 2.0f; }
+    void steerFor(const glm::vec3& point, float damping = 0.5f, float holdBeyond = 20.0f) {
+        glm::vec3 going = v_.position() - lastAt_;
+        going.y = 0.0f;
+        lastAt_ = v_.position();
+        const glm::vec3 ahead = glm::length(going) > 1e-3f ? glm::normalize(going) : v_.forward();
+        const glm::vec3 to = point - v_.position();
+        const float angle = glm::degrees(std::atan2(glm::dot(to, glm::vec3(ahead.z, 0.0f, -ahead.x)), glm::dot(to, ahead)));
+        const float turning = deltaAngle(lastHeading_, yaw()) * 60.0f;
+        lastHeading_ = yaw();
+        const float want = angle - damping * turning;
+        const std::string key = want > 0.0f ? "d" : "a";
+        ++sinceTap_;
+        if (std::abs(want) > holdBeyond) {
+            hold(key);
+        } else if (std::abs(want) > 3.0f && sinceTap_ > 20 && held_.empty()) {
+            hold(key);  // a tap: let go the next frame
+            sinceTap_ = 0;
+        } else {
+            hold("");
+        }
+    }
+
+private:
+    float yaw() const { return v_.eulerAngles().y; }
+    void hold(const std::string& key) {
+        if (key == held_) return;
+        if (!held_.empty()) input_.releaseKey(held_);
+        if (!key.empty()) input_.pressKey(key);
+        held_ = key;
+    }
+    Input& input_;
+    const Transform& v_;
+    glm::vec3 lastAt_;
+    float lastHeading_;
+    bool throttle_ = false;
+    std::string held_;
+    int sinceTap_ = 0;
+};
+
+// The turn the guide draws can be driven. Each vehicle comes down the first lane of a real field
+// at its working speed and, from where the guide shows the turn, follows the drawn half circle
+// by the keys, for a point 6 m on along it and then along the next lane's line, easing off W
+// while it runs wide of the line, as the hint tells a player to: it comes onto the next lane,
+// within the half of its strip either side of the middle. With W held all the way round, the
+// fastest tractor slides wide and comes back beside the next lane: easing off is what lets it
+// reach it.
+class TurnGuideTest : public GameFixture {
+protected:
+    TurnGuideTest() : GameFixture(true) {}
+    struct Case {
+        int level, vehicle;
+        const char* name;
+    };
+    const Transform& vehicle() { return component<HudCameraScript>("HudCamera").Vehicle->transform(); }
+    const Transform& lane(int k) { return *path("Field/Soil").transform().children().at(static_cast<size_t>(k)); }
+    const PassGuide& guide() { return component<PassGuide>("PassGuide"); }
+    int laneOfVehicle() {
+        for (int k = 0; k < static_cast<int>(path("Field/Soil").transform().children().size()); ++k) {
+            const glm::vec3 to = vehicle().position() - lane(k).position();
+            if (std::abs(glm::dot(to, lane(k).right())) <= 0.5f * lane(k).lossyScale().x &&
+                std::abs(glm::dot(to, lane(k).forward())) <= 0.5f * lane(k).lossyScale().z)
+                return k;
+        }
+        return -1;
+    }
+    // The level loaded with the vehicle, and the autopilot's work on until it drives along a lane
+    // with the machine on and the guide faded on it: that lane.
+    int atWork(const Case& c) {
+        store->setInt("Level", c.level);
+        store->setInt("Vehicle", c.vehicle);
+        load("Level" + std::to_string(c.level));
+        frames(2);
+        Autopilot autopilot(*engine, input());
+        autopilot.setEnabled(true);
+        const DriveScript& drive = *component<HudCameraScript>("HudCamera").driveScript;
+        for (int i = 0; i < 90 * 60; ++i) {
+            const int on = laneOfVehicle();
+            if (drive.controlBtnPressed == 1 && on >= 0 && guide().markedLane() == on && guide().strength() == 0.0f) break;
+            autopilot.drive();
+            frames(1);
+        }
+        autopilot.setEnabled(false);
+        return laneOfVehicle();
+    }
+    // How far from the next lane's middle the vehicle runs 6 m into it after following the turn.
+    float offTheNextLane(const Case& c, bool easeOff = true) {
+        const int first = atWork(c);
+        EXPECT_GE(first, 0) << "at work on a lane";
+        if (first < 0) return 1e9f;
+        KeyDriver driver(input(), vehicle());
+        driver.throttle(true);
+        // Straight on down the lane, along its line, until the guide shows the turn.
+        const Transform& from = lane(first);
+        const glm::vec3 axis = from.forward() * (glm::dot(vehicle().forward(), from.forward()) > 0.0f ? 1.0f : -1.0f);
+        for (int i = 0; i < 30 * 60 && guide().turn().empty(); ++i) {
+            const glm::vec3 ahead = vehicle().position() + axis * 10.0f;
+            driver.steerFor(ahead - from.right() * glm::dot(ahead - from.position(), from.right()));
+            frames(1);
+        }
+        const std::vector<glm::vec3> line = guide().turn();
+        EXPECT_FALSE(line.empty()) << "the turn shown";
+        return line.empty() ? 1e9f : roundTheTurn(driver, line, lane(guide().markedLane()), -axis, easeOff);
+    }
+    float roundTheTurn(KeyDriver& driver, const std::vector<glm::vec3>& line, const Transform& next, const glm::vec3& back, bool easeOff) {
+        const glm::vec3 middle = 0.5f * (line.front() + line.back());
+        const float radius = 0.5f * glm::distance(line.front(), line.back());
+        size_t nearest = 0;
+        for (int i = 0; i < 30 * 60; ++i) {
+            const glm::vec3 at = vehicle().position();
+            while (nearest + 1 < line.size() && glm::distance(line[nearest + 1], at) < glm::distance(line[nearest], at)) ++nearest;
+            if (nearest + 1 == line.size() && glm::dot(at - line.back(), back) > 6.0f + PassGuide::kRunOut)
+                return std::abs(glm::dot(at - next.position(), next.right()));
+            // Wide of the half circle out in the headland, going faster than a walk: ease off.
+            const bool wide = glm::dot(at - middle, back) < 0.0f && glm::distance(at, middle) > radius + 0.5f;
+            driver.throttle(!(easeOff && wide && driver.fast()));
+            // The point 6 m on along the line, and past its end on down the next lane.
+            float left = 6.0f;
+            size_t k = nearest;
+            while (k + 1 < line.size() && left > glm::distance(line[k], line[k + 1])) left -= glm::distance(line[k], line[k + 1]), ++k;
+            if (k + 1 < line.size()) {
+                driver.steerFor(line[k] + glm::normalize(line[k + 1] - line[k]) * left, 0.0f, 2.0f);
+            } else {
+                driver.steerFor(next.position() + next.forward() * glm::dot(at - next.position(), next.forward()) + back * 6.0f);
+            }
+            frames(1);
+        }
+        return 1e9f;
+    }
+};
+
+TEST_F(TurnGuideTest, EachVehicleFollowingTheDrawnTurnByTheKeysComesOntoTheNextLane) {
+    const Case cases[] = {{2, 1, "tractor 1, seed drill"}, {2, 2, "tractor 2, seed drill"}, {2, 3, "tractor 3, seed drill"},
+                          {3, 3, "tractor 3, sprayer"}, {6, 2, "tractor 2, water tanker"}, {5, 1, "the combine"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float off = offTheNextLane(c);
+        std::printf("%s: %.1f m off the next lane's middle after the drawn turn\n", c.name, off);
+        EXPECT_LT(off, 0.5f * lane(0).lossyScale().x - 0.5f);
+    }
+    const float wide = offTheNextLane({2, 3, "tractor 3, W held"}, false);
+    std::printf("tractor 3 with W held all the way: %.1f m off\n", wide);
+    EXPECT_GT(wide, 0.5f * lane(0).lossyScale().x) << "beside the next lane, not on it";
+}
 
 }  // namespace
 }  // namespace furrow::test
