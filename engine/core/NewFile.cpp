@@ -57,7 +57,7 @@ mode_t usualMode() {
 
 }  // namespace
 
-std::string NewFile::write(const std::filesystem::path& file, std::string_view bytes, Use use) {
+std::string NewFile::write(const std::filesystem::path& file, std::string_view bytes, Use use, Readers readers) {
     const auto failed = [&](const std::string& what) { return "cannot " + what + " " + printableText(file.string()) + ": " + std::strerror(errno); };
     if (use == Use::NewOnly && ::access(file.c_str(), F_OK) == 0) {
         errno = EEXIST;
@@ -66,7 +66,8 @@ std::string NewFile::write(const std::filesystem::path& file, std::string_view b
     std::string temp = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failed("write");
-    ::fchmod(fd, usualMode());
+    // The temporary file is the user's alone as it is made.
+    if (readers == Readers::Usual) ::fchmod(fd, usualMode());
     const bool whole = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int error = errno;
     const bool closed = ::close(fd) == 0;
