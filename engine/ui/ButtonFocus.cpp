@@ -82,7 +82,7 @@ int ButtonFocus::resting(const UiLayout& layout) const {
     float largestArea = -1.0f;
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (!candidate(layout, i)) continue;
-        if (nodes[i].button->shortcut == "return") return static_cast<int>(i);
+        if (nodes[i].button->shortcut == Button::kConfirmKey) return static_cast<int>(i);
         if (first < 0) first = static_cast<int>(i);
         const Rect& r = nodes[i].rect->screenRect();
         if (!nodes[i].button->cancel && r.width * r.height > largestArea) {

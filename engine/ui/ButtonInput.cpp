@@ -12,13 +12,11 @@ namespace furrow {
 
 namespace {
 
-constexpr std::string_view kConfirmKey = "return";
-
 // The keys and controller buttons that press `b`, as "key:NAME" and "pad:NAME", given the
 // focused button and whether the focus is in view.
 std::vector<std::string> pressers(const Button& b, const Button* focused, bool inView) {
     std::vector<std::string> out;
-    if (&b == focused && inView) out.push_back("key:" + std::string(kConfirmKey));
+    if (&b == focused && inView) out.push_back("key:" + std::string(Button::kConfirmKey));
     if (!b.shortcut.empty()) out.push_back("key:" + b.shortcut);
     if (b.cancel && b.shortcut != Button::kBackKey) out.push_back("key:" + std::string(Button::kBackKey));
     if (!b.pad.empty()) out.push_back("pad:" + b.pad);

@@ -86,11 +86,10 @@ std::string UiPainter::badgeOf(const Button& b, const ButtonInput& buttons, Hint
 }
 
 std::string UiPainter::keysOf(const Button& b, const Button* focused) {
-    constexpr std::string_view kConfirm = "return";
     std::vector<std::string> keys;
     // Return presses the focus in view, and no other button then.
-    if (&b == focused) keys.emplace_back(kConfirm);
-    if (!b.shortcut.empty() && !(focused && b.shortcut == kConfirm)) keys.push_back(b.shortcut);
+    if (&b == focused) keys.emplace_back(Button::kConfirmKey);
+    if (!b.shortcut.empty() && !(focused && b.shortcut == Button::kConfirmKey)) keys.push_back(b.shortcut);
     if (b.cancel && b.shortcut != Button::kBackKey) keys.emplace_back(Button::kBackKey);
     std::string label;
     for (const std::string& key : keys) label += (label.empty() ? "" : " \u00b7 ") + capLabel(key);
