@@ -22,7 +22,7 @@ void UiScrollRect::describe(ComponentRegistry& registry) {
         .field("snapStep", &UiScrollRect::snapStep)
         .field("previousKey", &UiScrollRect::previousKey, Input::isKnownKey, "key")
         .field("nextKey", &UiScrollRect::nextKey, Input::isKnownKey, "key")
-        .field("centreKey", &UiScrollRect::centreKey)
+        .field("centreKey", &UiScrollRect::centreKey, Input::isKnownKey, "key")
         .operation("previous", &UiScrollRect::previous)
         .operation("next", &UiScrollRect::next);
 }

@@ -240,6 +240,7 @@ TEST_F(ButtonInputTest, AShortcutOrScrollKeyThatNoKeyHasRefusesTheScene) {
         {R"({"type": "Button", "pad": "strat"})", "/objects/0/components/0/pad", R"(no gamepad button is named "strat")"},
         {R"({"type": "UiScrollRect", "previousKey": "lft"})", "/objects/0/components/0/previousKey", R"(no key is named "lft")"},
         {R"({"type": "UiScrollRect", "nextKey": "Right"})", "/objects/0/components/0/nextKey", R"(no key is named "Right")"},
+        {R"({"type": "UiScrollRect", "centreKey": "enter"})", "/objects/0/components/0/centreKey", R"(no key is named "enter")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
