@@ -34,10 +34,6 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return StoreFiles::withSuffix(file, suffix);
-}
-
 int64_t queryInt(SqliteDatabase& db, std::string_view sql) {
     SqliteStatement statement(db, sql);
     return statement.step() ? statement.columnInt(0) : 0;
@@ -161,7 +157,7 @@ void PreferenceStore::setForeignLogAside() {
 // A store copied back from a backup meets the log its last run left: the pages of that log do
 // not fit it. Whether the file alone, as it was, is a whole store.
 bool PreferenceStore::onlyTheLogIsDamaged() {
-    if (!std::filesystem::exists(withSuffix(file_, "-wal"))) return false;
+    if (!std::filesystem::exists(StoreFiles::logOf(file_))) return false;
     const bool whole = !openAndLoad(SqliteDatabase::Mode::Snapshot).has_value();
     values_.clear();
     badRows_.clear();
@@ -371,7 +367,7 @@ void PreferenceStore::keepInMemory(const std::string& why, bool readable) {
     lock_.release();
     // Without a log file the file alone holds everything, and a snapshot makes no -wal or -shm.
     using Mode = SqliteDatabase::Mode;
-    const bool logged = std::filesystem::exists(withSuffix(file_, "-wal"));
+    const bool logged = std::filesystem::exists(StoreFiles::logOf(file_));
     for (const Mode mode : logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
         if (!readable) break;
         try {
@@ -405,7 +401,7 @@ void PreferenceStore::loadWithoutLocks(SqliteDatabase::Mode mode) {
 // The file's bytes and the head of its log (which counts the log's restarts).
 std::string PreferenceStore::committedState() const {
     constexpr size_t kLogHeader = 32;
-    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(withSuffix(file_, "-wal"), kLogHeader);
+    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(StoreFiles::logOf(file_), kLogHeader);
 }
 
 void PreferenceStore::tell(const std::string& notice) {

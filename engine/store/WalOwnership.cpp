@@ -108,7 +108,7 @@ int WalOwnership::writeFirstPage(sqlite3_file* store, const void* page, int amou
 }
 
 WalOwnership::Verdict WalOwnership::check(const std::filesystem::path& store) {
-    const std::string log = GivenFile::head(StoreFiles::withSuffix(store, "-wal"), kLogHeader);
+    const std::string log = GivenFile::head(StoreFiles::logOf(store), kLogHeader);
     const auto* logBytes = reinterpret_cast<const unsigned char*>(log.data());
     if (log.size() < kLogHeader || !validLogHeader(logBytes)) return Verdict::Unknown;
     const std::string head = GivenFile::head(store, kStoreHeader);
