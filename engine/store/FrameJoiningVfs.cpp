@@ -12,7 +12,6 @@ namespace furrow {
 namespace {
 
 constexpr int kFrameHeader = 24;
-constexpr int kLogHeader = 32;
 constexpr const char* kName = "furrow-frame-joining";
 
 sqlite3_vfs* realVfs = nullptr;
@@ -59,7 +58,7 @@ int writeJoined(JoinedFile* j, const void* page, int amount) {
 int fileWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     JoinedFile* j = joinedFile(f);
     if (!j->log) return offset == 0 ? WalOwnership::writeFirstPage(j->real, data, amount) : j->real->pMethods->xWrite(j->real, data, amount, offset);
-    if (offset == 0 && amount == kLogHeader) {
+    if (offset == 0 && amount == WalOwnership::kLogHeader) {
         // The log starts afresh: the store knows it as its own before it is there.
         if (const int rc = WalOwnership::stamp(sqlite3_database_file_object(j->name), static_cast<const unsigned char*>(data)); rc != SQLITE_OK)
             return rc;

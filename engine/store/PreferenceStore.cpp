@@ -400,8 +400,7 @@ void PreferenceStore::loadWithoutLocks(SqliteDatabase::Mode mode) {
 
 // The file's bytes and the head of its log (which counts the log's restarts).
 std::string PreferenceStore::committedState() const {
-    constexpr size_t kLogHeader = 32;
-    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(StoreFiles::logOf(file_), kLogHeader);
+    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(StoreFiles::logOf(file_), WalOwnership::kLogHeader);
 }
 
 void PreferenceStore::tell(const std::string& notice) {

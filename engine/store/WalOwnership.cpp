@@ -19,12 +19,11 @@ namespace {
 constexpr int kStoreHeader = 100;
 constexpr int kPageSizeAt = 16;  // big-endian 16 bits; 1 means 65536
 constexpr int kReservedAt = 20;
-constexpr int kLogHeader = 32;
 constexpr int kIdentityAt = 12;  // the sequence number, the salts and the checksum, to the end
 constexpr std::uint32_t kLogMagic = 0x377f0682;  // and + 1
 
 using Stamp = std::array<unsigned char, WalOwnership::kReservedBytes>;
-static_assert(kLogHeader - kIdentityAt == WalOwnership::kReservedBytes);
+static_assert(WalOwnership::kLogHeader - kIdentityAt == WalOwnership::kReservedBytes);
 
 std::uint32_t bigEndian(const unsigned char* at) {
     return static_cast<std::uint32_t>(at[0]) << 24 | static_cast<std::uint32_t>(at[1]) << 16 |
