@@ -4,17 +4,14 @@
 #include <cmath>
 #include <span>
 
+#include "game/tasks/FlatDirection.h"
+
 namespace furrow {
 
 namespace {
 
 constexpr double kTimeTolerance = 1e-6;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-glm::vec3 flat(glm::vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
 
 }  // namespace
 
