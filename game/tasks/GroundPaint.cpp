@@ -25,11 +25,6 @@ void GroundPaint::stroke(const std::vector<glm::vec3>& points, float width) {
     }
 }
 
-void GroundPaint::clear() {
-    vertices_.clear();
-    triangles_.clear();
-}
-
 std::shared_ptr<const Mesh> GroundPaint::mesh(const Transform& space) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<glm::vec3> local;
