@@ -25,8 +25,6 @@ using Words = ScriptWords;
 constexpr double kDefaultSceneWait = 60.0;
 constexpr long long kLargestScreen = 16384;
 
-[[noreturn]] void refuse(const std::string& message) { throw BadScriptLine(message); }
-
 // The words after the command's name number from `low` to `high`, else `form` is expected.
 void count(const Words& w, size_t low, size_t high, const char* form) {
     const size_t n = w.size() - 1;
@@ -61,7 +59,8 @@ ScriptStep untilScene(const Words& w, const ScriptReading&) {
     double limit = kDefaultSceneWait;
     if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && (!parseNumber(w[2], limit) || limit < 0)))
         refuse("expected: until-scene NAME [SECONDS]");
-    return [name = w[1], limit, text = w.size() == 3 ? w[2] : "60"](ScriptContext& s) { s.waitForScene(name, limit, text); };
+    const std::string text = w.size() == 3 ? w[2] : formatFloat(static_cast<float>(kDefaultSceneWait));
+    return [name = w[1], limit, text](ScriptContext& s) { s.waitForScene(name, limit, text); };
 }
 
 ScriptStep press(const Words& w, const ScriptReading&) {

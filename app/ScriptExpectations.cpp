@@ -20,8 +20,6 @@ namespace {
 using namespace scriptwords;
 using Words = ScriptWords;
 
-[[noreturn]] void refuse(const std::string& message) { throw BadScriptLine(message); }
-
 // The words of `expect int|float|string KEY OP VALUE`, shaped as KIND wants.
 void storedForm(const Words& w) {
     const std::string& kind = w[1];
