@@ -127,6 +127,7 @@ TEST(Runner, ExitStatusesFollowTheScript) {
         {"expect text Nowhere == x\n", 1, "script:1: expected a text label at Nowhere, got none\n"},
         {"expect text Nowhere is x\n", 2, "script:1: expected: expect text PATH ==|!=|contains TEXT\n"},
         {"until-scene \"Main Menu\" 0.5\n", 1, "script:1: expected scene Main Menu within 0.5 s, got Empty\n"},
+        {"until-scene \"Main Menu\"\n", 1, "script:1: expected scene Main Menu within 60 s, got Empty\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
