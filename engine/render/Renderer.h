@@ -61,8 +61,8 @@ public:
         size_t batches = 0;
         size_t bakedTriangles = 0;
         size_t marks = 0;
-        size_t marksDrawn = 0;  // quads, once straight runs of marks are welded
-        size_t triangles = 0;  // drawn this frame, the shadow map's included
+        size_t marksDrawn = 0;       // quads, once straight runs of marks are welded
+        size_t triangles = 0;        // drawn this frame, the shadow map's included
         size_t shadowTriangles = 0;  // drawn into the shadow map this frame
         bool shadowsDrawn = false;
         // The scene was drawn straight into the window, with no picture stretched over it.
@@ -102,6 +102,7 @@ private:
         // The simpler stand-in for far away and for the shadow map, if the mesh has one.
         LibraryMesh* far = nullptr;
         float farDistance = 0.0f;
+        float farShadowDistance = 0.0f;
         InstanceGroups::Faces faces;
     };
     // What one frame draws with, so that a capture can draw the same frame again.

@@ -50,7 +50,8 @@ TEST(MeshLibraryTest, UnknownNamesAreRefused) {
     EXPECT_FALSE(MeshLibrary::has("teapot"));
     EXPECT_EQ(MeshLibrary::get("teapot"), nullptr);
     EXPECT_EQ(MeshLibrary::lod("teapot"), nullptr);
-    for (const char* kept : {"box", "plane", "cylinder", "cone", "sphere", "wedge"}) EXPECT_TRUE(MeshLibrary::has(kept)) << kept;
+    for (const char* kept : {"box", "plane", "cylinder", "cone", "sphere", "wedge"})
+        EXPECT_TRUE(MeshLibrary::has(kept)) << kept;
 }
 
 TEST(MeshLibraryTest, AddedMeshesAreBuiltOnFirstUseAndCarryTheirDrawingOptions) {
@@ -67,12 +68,13 @@ TEST(MeshLibraryTest, AddedMeshesAreBuiltOnFirstUseAndCarryTheirDrawingOptions) 
     EXPECT_FALSE(MeshLibrary::twoSided("test_blade"));
     EXPECT_EQ(MeshLibrary::lod("test_blade"), nullptr);
     MeshLibrary::setTwoSided("test_blade");
-    MeshLibrary::setStandIn("test_blade", "test_card", 12.0f);
+    MeshLibrary::setStandIn("test_blade", "test_card", 12.0f, 18.0f);
     EXPECT_TRUE(MeshLibrary::twoSided("test_blade"));
     const MeshLibrary::Lod* lod = MeshLibrary::lod("test_blade");
     ASSERT_NE(lod, nullptr);
     EXPECT_EQ(lod->mesh, MeshLibrary::get("test_card"));
     EXPECT_FLOAT_EQ(lod->distance, 12.0f);
+    EXPECT_FLOAT_EQ(lod->shadowDistance, 18.0f);
 }
 
 }  // namespace
