@@ -53,7 +53,8 @@ protected:
         EXPECT_EQ(hint().current(), step);
         const auto& texts = GetParam() == PlatformKind::Desktop ? hint().steps : hint().touchSteps;
         std::string text = texts.at(static_cast<size_t>(step));
-        if (const size_t at = text.find("{steer}"); at != std::string::npos) text.replace(at, 7, "steer with the wheel");
+        if (const size_t at = text.find("{steer}"); at != std::string::npos)
+            text.replace(at, 7, "steer with the wheel");
         EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, text);
         EXPECT_EQ(hint().words(step), text);
     }
@@ -243,7 +244,8 @@ TEST_P(PhoneHintTest, SteeringByTiltNoStepNamesTheWheelThatIsNotThere) {
         EXPECT_EQ(words.find('{'), std::string::npos) << "step " << s << ": " << words;
     }
     if (level.level == 1) {
-        EXPECT_EQ(hint.words(Step::Drive), "Hitched! Hold the green pedal, tilt the phone to steer and follow the orange arrow to the wheat.");
+        EXPECT_EQ(hint.words(Step::Drive),
+                  "Hitched! Hold the green pedal, tilt the phone to steer and follow the orange arrow to the wheat.");
     }
 }
 
