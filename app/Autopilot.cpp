@@ -89,7 +89,8 @@ const GameObject* Autopilot::nextPlant(const Transform& body) {
     // its lane: it takes the next lane, and comes back for what is left once the lanes are done.
     if (driver_.careful())
         best = plants_.least(body.position(), [&](const glm::vec3& to) {
-            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to) : std::numeric_limits<float>::infinity();
+            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to)
+                                                                         : std::numeric_limits<float>::infinity();
         });
     return best ? best : plants_.least(body.position(), [](const glm::vec3& to) { return glm::length(to); });
 }

@@ -18,7 +18,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 AutopilotDriver::AutopilotDriver(const AutopilotHandicaps& handicaps)
     : handicaps_(handicaps), sight_(handicaps.reactionSeconds), noise_(handicaps.seed) {}
 
-std::optional<float> AutopilotDriver::offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near) {
+std::optional<float> AutopilotDriver::offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim,
+                                             float near) {
     const glm::vec3 to = flat(aim - from), ahead = flat(heading);
     if (glm::length(to) < near) return std::nullopt;
     // Positive turns take +z towards +x: clockwise seen from above, a right turn.

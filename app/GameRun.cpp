@@ -39,7 +39,9 @@ void openLogFile(Log& log, const Options& options, const std::filesystem::path& 
 
 }  // namespace
 
-GameRun::GameRun(const Options& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) { start(options); }
+GameRun::GameRun(const Options& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    start(options);
+}
 
 GameRun::~GameRun() {
     // The scene goes before the services its components use.
@@ -82,10 +84,11 @@ void GameRun::start(const Options& options) {
     if (!options.headless) DisplayLoss::onLoss([this] { endForLostDisplay(); });
     guarded([&] {
         if (script)
-            hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_, options.headless,
-                                                   options.autopilot);
+            hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_,
+                                                   options.headless, options.autopilot);
         if (options.demo) {
-            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds, options.autopilot);
+            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds,
+                                           options.autopilot);
         } else {
             engine_->scenes().loadNow(options.scene);
             // After the build: a scene refused for bad data leaves the store untouched.

@@ -58,7 +58,9 @@ mode_t usualMode() {
 }  // namespace
 
 std::string NewFile::write(const std::filesystem::path& file, std::string_view bytes, Use use, Readers readers) {
-    const auto failed = [&](const std::string& what) { return "cannot " + what + " " + printableText(file.string()) + ": " + std::strerror(errno); };
+    const auto failed = [&](const std::string& what) {
+        return "cannot " + what + " " + printableText(file.string()) + ": " + std::strerror(errno);
+    };
     if (use == Use::NewOnly && ::access(file.c_str(), F_OK) == 0) {
         errno = EEXIST;
         return failed("write");
@@ -76,7 +78,8 @@ std::string NewFile::write(const std::filesystem::path& file, std::string_view b
         errno = whole ? errno : error;
         return failed("write");
     }
-    const int placed = use == Use::Replace ? ::rename(temp.c_str(), file.c_str()) : renameIfFree(temp.c_str(), file.c_str());
+    const int placed = use == Use::Replace ? ::rename(temp.c_str(), file.c_str())
+                                           : renameIfFree(temp.c_str(), file.c_str());
     if (placed != 0) {
         const int why = errno;
         ::unlink(temp.c_str());

@@ -19,7 +19,8 @@ public:
         Owner,  // the user alone (a cache of the user's)
     };
     // An empty string once written; else what went wrong, naming the file.
-    static std::string write(const std::filesystem::path& file, std::string_view bytes, Use use, Readers readers = Readers::Usual);
+    static std::string write(const std::filesystem::path& file, std::string_view bytes, Use use,
+                             Readers readers = Readers::Usual);
 };
 
 }  // namespace furrow

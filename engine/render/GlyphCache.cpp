@@ -63,7 +63,8 @@ private:
 }  // namespace
 
 std::filesystem::path GlyphCache::folder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "furrow";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "furrow";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "furrow";
     return {};
 }
@@ -122,7 +123,8 @@ void GlyphCache::load() {
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t codepoint = 0;
         Bitmap b;
-        if (!in.take(codepoint, 4) || !in.take(b.width) || !in.take(b.height) || !in.take(b.left) || !in.take(b.top)) return;
+        if (!in.take(codepoint, 4) || !in.take(b.width) || !in.take(b.height) || !in.take(b.left) || !in.take(b.top))
+            return;
         if (b.width < 0 || b.height < 0 || b.width > kMaxSide || b.height > kMaxSide) return;
         const std::size_t n = static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
         const std::uint8_t* pixels = in.bytes(n);

@@ -24,8 +24,9 @@ std::string timeStamp() {
 bool anyExists(const fs::path& file) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(file, ec))) return true;
-    return std::any_of(std::begin(StoreFiles::kCompanions), std::end(StoreFiles::kCompanions),
-                       [&](const char* s) { return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec)); });
+    return std::any_of(std::begin(StoreFiles::kCompanions), std::end(StoreFiles::kCompanions), [&](const char* s) {
+        return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec));
+    });
 }
 
 fs::path freeDamagedName(const fs::path& file) {
@@ -37,13 +38,16 @@ fs::path freeDamagedName(const fs::path& file) {
 
 }  // namespace
 
-fs::path StoreFiles::withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file.string() + suffix); }
+fs::path StoreFiles::withSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.string() + suffix);
+}
 
 std::optional<std::string> StoreFiles::inTheWay(const fs::path& file) {
     if (auto kind = GivenFile::otherKind(file)) return "it is " + *kind + ", not a regular file";
     for (const char* suffix : kCompanions) {
         const fs::path companion = withSuffix(file, suffix);
-        if (auto kind = GivenFile::otherKind(companion)) return companion.filename().string() + " is " + *kind + ", not a regular file";
+        if (auto kind = GivenFile::otherKind(companion))
+            return companion.filename().string() + " is " + *kind + ", not a regular file";
     }
     return std::nullopt;
 }

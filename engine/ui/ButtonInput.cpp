@@ -117,7 +117,8 @@ void ButtonInput::handle(const UiLayout& layout, const Input& input, float scree
         if (t.phase == TouchPhase::Ended) release(t.fingerId, buttonAt(layout, t.position, screenHeight), true);
         if (t.phase == TouchPhase::Canceled) release(t.fingerId, nullptr, false);
     }
-    focus_.handle(layout, input, [this](const Button* b) { return reachable(b); }, taken_);
+    focus_.handle(
+        layout, input, [this](const Button* b) { return reachable(b); }, taken_);
     taken_.clear();
     handleKeys(layout, input);
 }
@@ -142,7 +143,8 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     std::vector<size_t> order;
     for (size_t i = nodes.size(); i-- > 0;) order.push_back(i);
     if (focus_.visible())
-        std::stable_partition(order.begin(), order.end(), [&](size_t i) { return nodes[i].button == focus_.focused(); });
+        std::stable_partition(order.begin(), order.end(),
+                              [&](size_t i) { return nodes[i].button == focus_.focused(); });
     std::vector<Button*> taken;
     for (size_t i : order) {
         Button* b = nodes[i].button;

@@ -119,7 +119,8 @@ void UiScrollRect::markCentre(const UiLayout& layout) {
 void UiScrollRect::readKeys(const UiLayout& layout, const Input& input, ButtonInput& buttons) {
     const std::optional<size_t> view = nodeOf(layout, gameObject().getComponent<UiRect>());
     if (!view || !layout.inScope(*view)) return;
-    for (const auto& [key, stops] : {std::pair{std::string_view(previousKey), 1.0f}, std::pair{std::string_view(nextKey), -1.0f}}) {
+    for (const auto& [key, stops] :
+         {std::pair{std::string_view(previousKey), 1.0f}, std::pair{std::string_view(nextKey), -1.0f}}) {
         if (key.empty() || !input.getKeyDownOrRepeat(key)) continue;
         step(stops);
         buttons.takeKey(key);
@@ -144,7 +145,8 @@ void UiScrollRect::followFocus(const UiLayout& layout, const Button* focused) {
     // The focused button comes to the middle of the view (with stops, the stop nearest that).
     const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
     const Rect& shown = layout.nodes()[*card].rect->screenRect();
-    const float target = content->position.x + ((view.x + 0.5f * view.width) - (shown.x + 0.5f * shown.width)) / layout.scale();
+    const float target = content->position.x +
+                         ((view.x + 0.5f * view.width) - (shown.x + 0.5f * shown.width)) / layout.scale();
     velocity_ = 0.0f;
     if (snapStep > 0.0f) {
         settleTo_ = stopNear(target);

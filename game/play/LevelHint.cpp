@@ -6,8 +6,8 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
-#include "game/play/HudCameraScript.h"
 #include "game/platform/GameServices.h"
+#include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/Route.h"
@@ -25,6 +25,8 @@ void LevelHint::describe(ComponentRegistry& registry) {
         .field("touchSteps", &LevelHint::touchSteps)
         .field("viewHint", &LevelHint::viewHint)
         .field("touchViewHint", &LevelHint::touchViewHint)
+        .field("touchSteerHint", &LevelHint::touchSteerHint)
+        .field("tiltSteerHint", &LevelHint::tiltSteerHint)
         .field("fieldRoute", &LevelHint::fieldRoute);
 }
 
@@ -39,7 +41,8 @@ LevelHint::Step LevelHint::current() const {
     const DriveScript* drive = hud_ ? hud_->driveScript : nullptr;
     if (!drive) return Step::Hitch;
     if (TruckJoint::coupledTo(drive->gameObject())) return towing();
-    if (drive->machineActive != 1 && !LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level))) return Step::Hitch;
+    if (drive->machineActive != 1 && !LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level)))
+        return Step::Hitch;
     if (drive->controlBtnPressed == 1) return guide_ && guide_->turnFrom() >= 0 ? Step::Turn : Step::Work;
     if (drive->count > 0.0f) return Step::Restart;
     return Route::current(prefs(*this)) < fieldRoute ? Step::Drive : Step::Start;
@@ -85,7 +88,17 @@ std::string LevelHint::words(Step step) const {
     const bool touch = !services(*this).platform.isDevelopmentHost() && !touchSteps.empty();
     const std::vector<std::string>& texts = touch ? touchSteps : steps;
     const auto index = static_cast<size_t>(step);
-    return index < texts.size() ? withView(texts[index], touch ? touchViewHint : viewHint) : std::string();
+    if (index >= texts.size()) return {};
+    std::string text = withView(texts[index], touch ? touchViewHint : viewHint);
+    return touch ? withSteering(std::move(text)) : text;
+}
+
+std::string LevelHint::withSteering(std::string text) const {
+    const std::string mark = "{steer}";
+    if (const size_t at = text.find(mark); at != std::string::npos) {
+        text.replace(at, mark.size(), prefs(*this).getInt(keys::Tilt) == 1 ? tiltSteerHint : touchSteerHint);
+    }
+    return text;
 }
 
 void LevelHint::update() {
