@@ -160,7 +160,10 @@ class Runner:
         for x, y in ((0.5, 0.643), (0.5, 0.489), (0.607, 0.875)):  # Enter, Practice, Race!
             subprocess.run(["xdotool", "mousemove", str(int(x * w)), str(int(y * h)), "click", "1"], env=env, check=True)
             time.sleep(2.0)
-        menu = statistics.median(self.frames(dump)[50:])
+        menus = self.frames(dump)[50:]
+        if not menus:
+            raise RuntimeError("the peer showed no menus")
+        menu = statistics.median(menus)
         subprocess.run(["xdotool", "mousemove", str(w - 10), "10"], env=env, check=True)
         time.sleep(seconds)
         return menu
@@ -201,7 +204,9 @@ def compare(runner, programs, size, rounds):
               f"  p95 {statistics.median(p95s[p]):7.2f} ms  cpu a frame {statistics.median(cpus[p]):6.2f} ms"
               f"  peak memory {statistics.median(memories[p]):6.1f} MB")
     for p in programs[1:]:
-        print(f"  {programs[0]} / {p}: {statistics.median(ratios[p]):.2f}x ({', '.join(f'{x:.2f}' for x in ratios[p])})")
+        memory = statistics.median(memories[programs[0]]) / statistics.median(memories[p])
+        print(f"  {programs[0]} / {p}: {statistics.median(ratios[p]):.2f}x ({', '.join(f'{x:.2f}' for x in ratios[p])})"
+              f", peak memory {memory:.2f}x")
     return medians
 
 
