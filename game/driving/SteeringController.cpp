@@ -143,27 +143,27 @@ void SteeringController::update() {
         const Input& input = services(*this).input;
         const bool desktop = Platform == furrow::Platform::kDesktopHostId || Platform == kMacDevelopmentHostId;
         // On a desktop the primary mouse button is one more finger.
-        readTouches(desktop ? input.touchesAndMouse() : input.touches(), desktop);
+        readTouches(desktop ? input.touchesAndMouse() : input.touches());
     }
     returnToCentre();
 }
 
 // A touch takes hold where it lands on the wheel's area, unless a button or panel there takes
-// it. On the desktop the held mouse also takes hold as it slides onto the wheel itself from
-// elsewhere (a pedal, as a rule), since it is the only finger there is.
-bool SteeringController::takesHold(const Touch& t, bool desktop) const {
+// it. A finger that slides onto the wheel itself from elsewhere (a pedal, as a rule; on the
+// desktop the held mouse, the only finger there is) takes hold there too while none holds it:
+// else the wheel, still springing back, would turn under it and be left off it.
+bool SteeringController::takesHold(const Touch& t) const {
     if (t.phase == TouchPhase::Began) return isInBounds(t.position) && !services(*this).ui.takesPointer(t.position);
     const float H = static_cast<float>(services(*this).screen.height);
-    return desktop && t.phase == TouchPhase::Moved && t.fingerId == Input::kMouseFinger && !held_ &&
-           steeringRect.contains({t.position.x, H - t.position.y});
+    return t.phase == TouchPhase::Moved && !held_ && steeringRect.contains({t.position.x, H - t.position.y});
 }
 
-void SteeringController::readTouches(const std::vector<Touch>& touches, bool desktop) {
+void SteeringController::readTouches(const std::vector<Touch>& touches) {
     if (touches.empty()) release();
     for (size_t index = 0; index < touches.size(); ++index) {
         const Touch& t = touches[index];
         const int i = static_cast<int>(index);
-        if (takesHold(t, desktop)) {
+        if (takesHold(t)) {
             OnDown(t.position);
             steeringTouchPoint = i;
             lastFinger_ = t.fingerId;

@@ -209,14 +209,37 @@ TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
     input().releaseMouse(0, at(40.5f));
     frames(1);
     EXPECT_NEAR(wheel().total, 46.0f, 1e-3f);
-    // As a finger, it does not take hold by sliding onto the wheel: a returning wheel goes on.
+    // Held elsewhere and slid onto the wheel, it takes hold there as a finger does: a returning
+    // wheel stops under it.
     input().pressMouse(0, {600, 400});
     frames(1);
     wheel().total = 200.0f;
     wheel().isMouseUp = true;
     input().moveMouse(at(100.5f));
     frames(1);
-    EXPECT_TRUE(wheel().isMouseUp);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_NEAR(wheel().total, 200.0f, 1e-3f);
+}
+
+// A finger held on the green pedal (lower right) and slid onto the wheel takes hold of it there:
+// round the wheel it stays under the finger, back where it came on the wheel is straight, and let
+// go it springs back. Between the moves the wheel has frames to spring back in, were it not held.
+TEST_F(SteeringControllerTest, AFingerSlidOntoTheWheelFromAPedalTakesHoldAndTheWheelStaysUnderIt) {
+    frames(1);  // no touch: released
+    input().touch(TouchPhase::Began, 4, {740, 85});
+    frames(2);
+    input().touch(TouchPhase::Moved, 4, {400, 100});  // on its way, outside the wheel's area
+    frames(2);
+    const float path[] = {90, 60, 30, 60, 90, 30};  // degrees about the centre, anticlockwise from the right
+    for (float degrees : path) {
+        input().touch(TouchPhase::Moved, 4, at(degrees));
+        frames(3);
+        EXPECT_NEAR(wheel().total, path[0] - degrees, 1e-3f) << "under the finger at " << degrees;
+        EXPECT_FALSE(wheel().isMouseUp);
+    }
+    input().touch(TouchPhase::Ended, 4, at(30));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
 }
 
 // The wheel on the desktop: the mouse is one finger; a driving key takes over while it is used.
