@@ -129,6 +129,8 @@ void SteeringController::release() {
     held_ = false;
     isMouseUp = true;
     angle1 = angle2;
+    // Whichever finger moves next, the same one again included, turns it from where it is then.
+    lastFinger_.reset();
 }
 
 bool SteeringController::covered() const { return services(*this).ui.modalOpen(); }
@@ -158,6 +160,12 @@ bool SteeringController::takesHold(const Touch& t, bool desktop) const {
            steeringRect.contains({t.position.x, H - t.position.y});
 }
 
+// Any moving touch in the wheel's area turns it, except the desktop's mouse on its way in from a
+// pedal: it only takes hold as it reaches the wheel, and until then must leave the wheel as it is.
+bool SteeringController::turns(const Touch& t, bool desktop) const {
+    return held_ || !desktop || t.fingerId != Input::kMouseFinger;
+}
+
 void SteeringController::readTouches(const std::vector<Touch>& touches, bool desktop) {
     if (touches.empty()) release();
     for (size_t index = 0; index < touches.size(); ++index) {
@@ -168,7 +176,7 @@ void SteeringController::readTouches(const std::vector<Touch>& touches, bool des
             steeringTouchPoint = i;
             lastFinger_ = t.fingerId;
         }
-        if (t.phase == TouchPhase::Moved && isInBounds(t.position)) {
+        if (t.phase == TouchPhase::Moved && isInBounds(t.position) && turns(t, desktop)) {
             // A finger the wheel has not heard from turns it from where it is now, not from where
             // another finger (or this one, earlier) was handled: the wheel never jumps.
             if (t.fingerId != lastFinger_) rebase(t.position);

@@ -71,6 +71,7 @@ private:
     bool covered() const;
     void readTouches(const std::vector<Touch>& touches, bool desktop);
     bool takesHold(const Touch& touch, bool desktop) const;
+    bool turns(const Touch& touch, bool desktop) const;
     void release();
     // Turns from `p` on, without taking hold.
     void rebase(glm::vec2 p);

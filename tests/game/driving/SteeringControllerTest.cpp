@@ -216,6 +216,23 @@ TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
     EXPECT_TRUE(wheel().isMouseUp);
 }
 
+// A finger lifted from the wheel and put down again on a pedal (the same finger id, as phones
+// reuse them) turns the wheel from where it moves in, not from where it last let go.
+TEST_F(SteeringControllerTest, AFingerBackOnTheWheelsAreaAfterLettingGoTurnsItFromWhereItComesIn) {
+    input().touch(TouchPhase::Began, 0, at(100.5f));
+    frames(1);
+    input().touch(TouchPhase::Moved, 0, at(40.5f));
+    frames(1);
+    input().touch(TouchPhase::Ended, 0, at(40.5f));
+    frames(10);
+    ASSERT_EQ(wheel().total, 0.0f);
+    input().touch(TouchPhase::Began, 0, {600, 400});
+    frames(1);
+    input().touch(TouchPhase::Moved, 0, {-50, 100});  // into the area, 135 degrees from where it let go
+    frames(1);
+    EXPECT_EQ(wheel().total, 0.0f);
+}
+
 // The wheel on the desktop: the mouse is one finger; a driving key takes over while it is used.
 class DesktopSteeringTest : public WheelFixture {
 protected:
@@ -321,6 +338,28 @@ TEST_F(DesktopSteeringTest, TheMouseHeldOnAPedalTakesHoldOfTheWheelAsItSlidesOnt
     input().releaseMouse(0, {600, 400});
     frames(1);
     EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+}
+
+// The way from a pedal to the wheel crosses the area round it; the mouse, having steered before,
+// takes hold only on the wheel, so the wheel is still straight there and turns by the drag alone.
+TEST_F(DesktopSteeringTest, TheMouseSlidingInFromAPedalAgainLeavesTheWheelStraightUntilItIsOnIt) {
+    dragMouseClockwise();
+    input().releaseMouse(0, at(40.5f));
+    frames(10);
+    ASSERT_EQ(wheel().total, 0.0f);
+    input().pressMouse(0, {600, 400});
+    frames(1);
+    for (glm::vec2 p : {glm::vec2(300, 250), glm::vec2(150, 250)}) {  // round the wheel, above it
+        input().moveMouse(p);
+        frames(1);
+        EXPECT_EQ(wheel().total, 0.0f) << p.x << ", " << p.y;
+    }
+    for (float d : {90.0f, 60.0f, 30.0f}) {
+        input().moveMouse(at(d));
+        frames(1);
+    }
+    EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
+    EXPECT_NEAR(drive().steer, 6.0f, 1e-3f);
 }
 
 }  // namespace
