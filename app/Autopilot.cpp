@@ -12,6 +12,7 @@
 #include "game/platform/GameServices.h"
 #include "game/play/HudCameraScript.h"
 #include "game/tasks/FieldLane.h"
+#include "game/tasks/FlatDirection.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
 #include "game/tasks/TruckJoint.h"
@@ -28,11 +29,6 @@ constexpr float kLateralWeight = 4.0f;
 constexpr float kPlantAheadMetres = 1.5f;
 // A plant this far or farther aside stands in another lane.
 constexpr float kOtherLaneMetres = 4.0f;
-
-glm::vec3 flat(glm::vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
 
 // The route has come to its last target: the field, where the work is.
 bool atLastTarget(const FollowTarget* pointer) {
@@ -93,7 +89,8 @@ const GameObject* Autopilot::nextPlant(const Transform& body) {
     // its lane: it takes the next lane, and comes back for what is left once the lanes are done.
     if (driver_.careful())
         best = plants_.least(body.position(), [&](const glm::vec3& to) {
-            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to) : std::numeric_limits<float>::infinity();
+            return std::fabs(glm::cross(ahead, to).y) > kOtherLaneMetres ? glm::length(to)
+                                                                         : std::numeric_limits<float>::infinity();
         });
     return best ? best : plants_.least(body.position(), [](const glm::vec3& to) { return glm::length(to); });
 }

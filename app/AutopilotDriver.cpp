@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "game/tasks/FlatDirection.h"
+
 namespace furrow {
 
 namespace {
@@ -11,17 +13,13 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-glm::vec3 flat(glm::vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
-
 }  // namespace
 
 AutopilotDriver::AutopilotDriver(const AutopilotHandicaps& handicaps)
     : handicaps_(handicaps), sight_(handicaps.reactionSeconds), noise_(handicaps.seed) {}
 
-std::optional<float> AutopilotDriver::offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near) {
+std::optional<float> AutopilotDriver::offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim,
+                                             float near) {
     const glm::vec3 to = flat(aim - from), ahead = flat(heading);
     if (glm::length(to) < near) return std::nullopt;
     // Positive turns take +z towards +x: clockwise seen from above, a right turn.

@@ -50,7 +50,8 @@ public:
     // for an aim behind. None for an aim nearer than `near`, which the vehicle is passing.
     static float steerTowards(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near = 0.0f);
     // Degrees from `heading` round to `aim`, positive to the right; none for an aim nearer than `near`.
-    static std::optional<float> offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim, float near = 0.0f);
+    static std::optional<float> offAim(const glm::vec3& from, const glm::vec3& heading, const glm::vec3& aim,
+                                       float near = 0.0f);
 
     // How near a target stops steering, as it drives.
     float nearMetres() const { return careful() ? kCarefulNearMetres : kNearMetres; }

@@ -30,14 +30,14 @@
 #include "game/driving/SkidSound.h"
 #include "game/driving/SteeringController.h"
 #include "game/driving/TouchRace.h"
+#include "game/menus/DesktopSettings.h"
+#include "game/menus/GuideLinesSetting.h"
 #include "game/menus/ImmersiveModeEnabler.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LevelSelectionButton.h"
-#include "game/menus/DesktopSettings.h"
-#include "game/menus/GuideLinesSetting.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/OwnershipLabel.h"
 #include "game/menus/Multires.h"
+#include "game/menus/OwnershipLabel.h"
 #include "game/menus/ScreenShotsScript.h"
 #include "game/menus/ScrollRectSnap.h"
 #include "game/menus/TractorSelection.h"
@@ -49,9 +49,9 @@
 #include "game/play/GameOver.h"
 #include "game/play/GameOverController.h"
 #include "game/play/HudCameraScript.h"
+#include "game/play/LevelHint.h"
 #include "game/play/SkipLevelController.h"
 #include "game/play/SmoothFollow2.h"
-#include "game/play/LevelHint.h"
 #include "game/tasks/ApproachMarkings.h"
 #include "game/tasks/FollowTarget.h"
 #include "game/tasks/MakeAJoint.h"
@@ -64,7 +64,8 @@ namespace furrow {
 
 void registerEngineComponents(ComponentRegistry& registry) {
     registry.describe<AudioSource>();
-    registry.describe<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, GroundCollider, WheelCollider, CharacterJoint>();
+    registry.describe<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, GroundCollider, WheelCollider,
+                      CharacterJoint>();
     registry.describe<MeshFilter, MeshRenderer, Camera, Environment>();
     registry.describe<Button, UiRect, UiImage, UiFitHeight, UiText, PlatformText, UiScrollRect, Animation, Animator>();
 }
@@ -74,10 +75,11 @@ void registerCatalogue(ComponentRegistry& registry) {
     registerGameContent();
     registry.describe<DriveScript, SkidSound, SteeringController, TouchRace>();
     registry.describe<rotate_me, Rotate, FollowTarget, MakeAJoint, TruckJoint, ApproachMarkings, PassGuide>();
-    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera, SmoothFollow2, LevelHint,
-                      FuelOffer>();
-    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings, GuideLinesSetting,
-                      LevelSelection, LevelSelectionButton, ScrollRectSnap, VehicleSelection, VehicleSelectionController, TractorSelection, OwnershipLabel>();
+    registry.describe<HudCameraScript, SkipLevelController, GameOver, GameOverController, FreeflightCamera,
+                      SmoothFollow2, LevelHint, FuelOffer>();
+    registry.describe<splash, Multires, ScreenShotsScript, ImmersiveModeEnabler, MainMenu, DesktopSettings,
+                      GuideLinesSetting, LevelSelection, LevelSelectionButton, ScrollRectSnap, VehicleSelection,
+                      VehicleSelectionController, TractorSelection, OwnershipLabel>();
     registry.describe<AddControllerScript, AdManager, FreeCashScript>();
 }
 

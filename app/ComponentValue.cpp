@@ -70,7 +70,8 @@ const Component* ComponentValue::componentOn(const GameObject& object, bool acti
 }
 
 const GameObject* ComponentValue::firstHolder(const World& world) const {
-    return first(world, [this](const GameObject& o) { return o.activeInHierarchy() && (transform_ || componentOn(o, true)); });
+    return first(world,
+                 [this](const GameObject& o) { return o.activeInHierarchy() && (transform_ || componentOn(o, true)); });
 }
 
 FieldValue ComponentValue::read(const World& world) const {

@@ -64,7 +64,8 @@ fs::path DataFolders::fonts(const std::optional<fs::path>& data, const char* xdg
     std::error_code ec;
     if (data && fs::is_directory(*data / "fonts", ec)) return *data / "fonts";
     for (const fs::path& dir : systemDataDirs(xdgDataDirs))
-        if (const fs::path folder = dir / kSystemFonts; fs::is_regular_file(folder / "DejaVuSans.ttf", ec)) return folder;
+        if (const fs::path folder = dir / kSystemFonts; fs::is_regular_file(folder / "DejaVuSans.ttf", ec))
+            return folder;
     return {};
 }
 
@@ -84,7 +85,8 @@ void DataFolders::locate(Options& options) {
     if (!data) {
         std::string places;
         for (const fs::path& p : tried) places += (places.empty() ? "" : ", ") + p.string();
-        throw std::runtime_error("cannot find the game's scenes (looked in " + places + "); give their folder with --scenes DIR");
+        throw std::runtime_error("cannot find the game's scenes (looked in " + places +
+                                 "); give their folder with --scenes DIR");
     }
     options.scenesDir = *data / "scenes";
 }

@@ -49,7 +49,8 @@ bool Demo::start(int level) {
 
 std::string Demo::speed(double played, double took) {
     char text[96];
-    std::snprintf(text, sizeof text, "%.1f s played in %.2f s, %.0fx real time", played, took, took > 0.0 ? played / took : 0.0);
+    std::snprintf(text, sizeof text, "%.1f s played in %.2f s, %.0fx real time", played, took,
+                  took > 0.0 ? played / took : 0.0);
     return text;
 }
 
@@ -88,7 +89,8 @@ void Demo::report(bool ended) {
     if (ended) {
         const std::string outcome = store_.getString(keys::GameOver);
         completed_ += outcome == outcomes::LevelComplete;
-        out_ << outcome << ", " << store_.getInt(keys::Time) << " s left, " << store_.getInt(keys::Earning) << " earned";
+        out_ << outcome << ", " << store_.getInt(keys::Time) << " s left, " << store_.getInt(keys::Earning)
+             << " earned";
     } else {
         out_ << "not finished";
     }

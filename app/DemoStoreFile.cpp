@@ -9,7 +9,8 @@ namespace {
 
 // The user's runtime folder where the session has one, else the system's temporary folder.
 std::filesystem::path privateBase() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && std::filesystem::is_directory(runtime))
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && *runtime && std::filesystem::is_directory(runtime))
         return runtime;
     return std::filesystem::temp_directory_path();
 }

@@ -19,6 +19,8 @@
 #include "engine/render/DisplayLoss.h"
 #include "engine/render/ShaderError.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/StoreFiles.h"
+#include "engine/store/StoreLock.h"
 #include "game/menus/LevelLaunch.h"
 
 namespace furrow {
@@ -27,8 +29,8 @@ namespace {
 
 // The log gets a file of its own, never one that the game reads or writes.
 void openLogFile(Log& log, const Options& options, const std::filesystem::path& prefs) {
-    std::vector<std::filesystem::path> used = {prefs};
-    for (const char* companion : {"-wal", "-shm", "-journal", ".lock"}) used.emplace_back(prefs.string() + companion);
+    std::vector<std::filesystem::path> used = {prefs, StoreLock::fileFor(prefs)};
+    for (const char* companion : StoreFiles::kCompanions) used.push_back(StoreFiles::withSuffix(prefs, companion));
     if (options.script) used.push_back(*options.script);
     if (options.ads) used.push_back(*options.ads);
     checkLogFile(*options.log, used, options.scenesDir);
@@ -37,7 +39,9 @@ void openLogFile(Log& log, const Options& options, const std::filesystem::path& 
 
 }  // namespace
 
-GameRun::GameRun(const Options& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) { start(options); }
+GameRun::GameRun(const Options& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    start(options);
+}
 
 GameRun::~GameRun() {
     // The scene goes before the services its components use.
@@ -80,10 +84,11 @@ void GameRun::start(const Options& options) {
     if (!options.headless) DisplayLoss::onLoss([this] { endForLostDisplay(); });
     guarded([&] {
         if (script)
-            hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_, options.headless,
-                                                   options.autopilot);
+            hook_ = std::make_unique<ScriptRunner>(std::move(*script), *engine_, *store_, engine_->get<Input>(), out_,
+                                                   options.headless, options.autopilot);
         if (options.demo) {
-            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds, options.autopilot);
+            hook_ = std::make_unique<Demo>(*engine_, *store_, engine_->get<Input>(), out_, options.rounds,
+                                           options.autopilot);
         } else {
             engine_->scenes().loadNow(options.scene);
             // After the build: a scene refused for bad data leaves the store untouched.

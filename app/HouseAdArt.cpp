@@ -24,7 +24,9 @@ constexpr Color rgb(unsigned hex, float alpha = 1.0f) {
 const Color kInk = rgb(0x1d2733), kCream = rgb(0xfff8e6), kGold = rgb(0xf2c12e), kWhite = rgb(0xffffff);
 
 // A rectangle centred on (x, y) of its parent's top left, in reference units.
-Box centredAt(float x, float y, float width, float height) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height}}; }
+Box centredAt(float x, float y, float width, float height) {
+    return {{0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height}};
+}
 
 // A side view made of rounded panels, each centred on (x, y) of the box's top left.
 struct Part {
@@ -34,43 +36,63 @@ struct Part {
     float radius;
 };
 
-GameObject& drawing(UiBuilder& ui, GameObject& parent, const char* name, const Box& box, std::initializer_list<Part> parts) {
+GameObject& drawing(UiBuilder& ui, GameObject& parent, const char* name, const Box& box,
+                    std::initializer_list<Part> parts) {
     GameObject& d = ui.rect(&parent, name, box);
     for (const Part& p : parts) ui.panel(&d, p.name, centredAt(p.x, p.y, p.w, p.h), p.color, p.radius);
     return d;
 }
 
-const Color kTyre = rgb(0x1e1e22), kSteel = rgb(0x3a3a3a), kGlass = rgb(0xa8d8f0), kRoof = rgb(0xf4f1ea), kBeacon = rgb(0xff9a2e);
+const Color kTyre = rgb(0x1e1e22), kSteel = rgb(0x3a3a3a), kGlass = rgb(0xa8d8f0), kRoof = rgb(0xf4f1ea),
+            kBeacon = rgb(0xff9a2e);
 
 // The red tractor of the showroom, from the side, facing right, in a 240 x 170 box.
 GameObject& tractor(UiBuilder& ui, GameObject& parent, const Box& box) {
     const Color red = rgb(0xc8372d), darkRed = rgb(0x8e2620);
-    return drawing(ui, parent, "Tractor", box, {
-        {"Exhaust", 204, 58, 8, 44, kSteel, 3},      {"Cab", 71, 56, 82, 92, red, 6},
-        {"Window", 74, 42, 58, 40, kGlass, 4},       {"Roof", 71, 8, 96, 12, kRoof, 4},
-        {"Beacon", 104, -5, 12, 12, kBeacon, 6},     {"Chassis", 130, 118, 140, 16, darkRed, 4},
-        {"Bonnet", 163, 100, 126, 44, red, 6},       {"Grille", 224, 100, 8, 32, kSteel, 2},
-        {"Rear Wheel", 70, 114, 112, 112, kTyre, 56}, {"Rear Hub", 70, 114, 54, 54, kGold, 27},
-        {"Rear Axle", 70, 114, 16, 16, kSteel, 8},    {"Front Wheel", 192, 138, 64, 64, kTyre, 32},
-        {"Front Hub", 192, 138, 30, 30, kGold, 15},  {"Front Axle", 192, 138, 10, 10, kSteel, 5},
-    });
+    return drawing(ui, parent, "Tractor", box,
+                   {
+                       {"Exhaust", 204, 58, 8, 44, kSteel, 3},
+                       {"Cab", 71, 56, 82, 92, red, 6},
+                       {"Window", 74, 42, 58, 40, kGlass, 4},
+                       {"Roof", 71, 8, 96, 12, kRoof, 4},
+                       {"Beacon", 104, -5, 12, 12, kBeacon, 6},
+                       {"Chassis", 130, 118, 140, 16, darkRed, 4},
+                       {"Bonnet", 163, 100, 126, 44, red, 6},
+                       {"Grille", 224, 100, 8, 32, kSteel, 2},
+                       {"Rear Wheel", 70, 114, 112, 112, kTyre, 56},
+                       {"Rear Hub", 70, 114, 54, 54, kGold, 27},
+                       {"Rear Axle", 70, 114, 16, 16, kSteel, 8},
+                       {"Front Wheel", 192, 138, 64, 64, kTyre, 32},
+                       {"Front Hub", 192, 138, 30, 30, kGold, 15},
+                       {"Front Axle", 192, 138, 10, 10, kSteel, 5},
+                   });
 }
 
 // The yellow combine harvester of the harvest levels, from the side, its header and reel to the
 // right, in a 300 x 170 box.
 GameObject& combine(UiBuilder& ui, GameObject& parent, const Box& box) {
     const Color yellow = rgb(0xe0b020), deepYellow = rgb(0xc9a21a), dark = rgb(0x30343a), reel = rgb(0xb23a2a);
-    return drawing(ui, parent, "Combine", box, {
-        {"Auger", 52, 40, 104, 10, rgb(0x8c8c8c), 5}, {"Exhaust", 126, 30, 8, 40, kSteel, 3},
-        {"Grain Tank", 112, 58, 112, 46, deepYellow, 8}, {"Cab", 206, 58, 64, 66, yellow, 6},
-        {"Window", 212, 52, 46, 40, kGlass, 4},        {"Roof", 206, 22, 74, 10, kRoof, 4},
-        {"Beacon", 206, 10, 12, 12, kBeacon, 6},       {"Hull", 142, 110, 204, 64, yellow, 8},
-        {"Stripe", 142, 96, 204, 6, dark, 2},           {"Feeder", 252, 124, 34, 26, dark, 4},
-        {"Header", 274, 146, 48, 26, dark, 5},         {"Reel", 282, 116, 44, 44, reel, 22},
-        {"Reel Hub", 282, 116, 12, 12, dark, 6},       {"Rear Wheel", 74, 148, 46, 46, kTyre, 23},
-        {"Rear Hub", 74, 148, 20, 20, kGold, 10},     {"Front Wheel", 192, 138, 72, 72, kTyre, 36},
-        {"Front Hub", 192, 138, 34, 34, kGold, 17},   {"Front Axle", 192, 138, 10, 10, kSteel, 5},
-    });
+    return drawing(ui, parent, "Combine", box,
+                   {
+                       {"Auger", 52, 40, 104, 10, rgb(0x8c8c8c), 5},
+                       {"Exhaust", 126, 30, 8, 40, kSteel, 3},
+                       {"Grain Tank", 112, 58, 112, 46, deepYellow, 8},
+                       {"Cab", 206, 58, 64, 66, yellow, 6},
+                       {"Window", 212, 52, 46, 40, kGlass, 4},
+                       {"Roof", 206, 22, 74, 10, kRoof, 4},
+                       {"Beacon", 206, 10, 12, 12, kBeacon, 6},
+                       {"Hull", 142, 110, 204, 64, yellow, 8},
+                       {"Stripe", 142, 96, 204, 6, dark, 2},
+                       {"Feeder", 252, 124, 34, 26, dark, 4},
+                       {"Header", 274, 146, 48, 26, dark, 5},
+                       {"Reel", 282, 116, 44, 44, reel, 22},
+                       {"Reel Hub", 282, 116, 12, 12, dark, 6},
+                       {"Rear Wheel", 74, 148, 46, 46, kTyre, 23},
+                       {"Rear Hub", 74, 148, 20, 20, kGold, 10},
+                       {"Front Wheel", 192, 138, 72, 72, kTyre, 36},
+                       {"Front Hub", 192, 138, 34, 34, kGold, 17},
+                       {"Front Axle", 192, 138, 10, 10, kSteel, 5},
+                   });
 }
 
 // A morning sky over a wheat field, with the tractor and the combine in it; one of the two shows.
@@ -100,9 +122,10 @@ UiText& label(UiBuilder& ui, GameObject& parent, const char* name, const Box& bo
 
 const HouseAdArt::Pitch& HouseAdArt::pitch(int turn) {
     static const std::array<Pitch, 6> pitches{{
-        {"Level 1: hitch up and work the field", "Back the tractor onto the cultivator, switch the machine on and cover the field."},
-        {"Level 5: bring the harvest in", "Three levels put you in the combine harvester. Cut the wheat before the fuel runs out!",
-         Machine::Combine},
+        {"Level 1: hitch up and work the field",
+         "Back the tractor onto the cultivator, switch the machine on and cover the field."},
+        {"Level 5: bring the harvest in",
+         "Three levels put you in the combine harvester. Cut the wheat before the fuel runs out!", Machine::Combine},
         {"Level 7: sell at the market", "Drive a full trolley to the market and cash in your crop."},
         {"Level 8: the road bends", "From level 8 the road bends off after the first arch. Follow the orange arrow!"},
         {"Level 10: fill up at the silo", "Hitch the trolley, load it at the silo and beat the clock."},
@@ -133,8 +156,8 @@ HouseAdArt::FullScreen HouseAdArt::buildFullScreen(UiBuilder& ui) {
     bar.getComponent<UiImage>()->color.a = 0.2f;
     art.progress = &bar;
     art.progressFill = &ui.panel(&bar, "Fill", {{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, rgb(0x5fd068), 5);
-    art.timeLeft = &label(ui, card, "Time Left", {{1, 1}, {1, 1}, {1, 1}, {-24, -26}, {200, 20}}, 13, rgb(0x3b4a5a), true,
-                          TextAlign::Right);
+    art.timeLeft = &label(ui, card, "Time Left", {{1, 1}, {1, 1}, {1, 1}, {-24, -26}, {200, 20}}, 13, rgb(0x3b4a5a),
+                          true, TextAlign::Right);
 
     // Either ends the ad from the picture's top right corner.
     art.close = &ui.button(card, "Close", Box::at({1, 0}, {120, 40}, {-22, 22}), "Close", kWhite, kInk, "escape");

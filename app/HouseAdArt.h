@@ -22,16 +22,16 @@ struct HouseAdArt {
 
     struct FullScreen {
         GameObject* root = nullptr;
-        UiText* kind = nullptr;        // "AD", "VIDEO AD", "REWARDED VIDEO"
+        UiText* kind = nullptr;  // "AD", "VIDEO AD", "REWARDED VIDEO"
         UiText* headline = nullptr;
         UiText* line = nullptr;
-        UiText* source = nullptr;      // which network served it
+        UiText* source = nullptr;  // which network served it
         // The machine the pitch is about stands in the field (and drives across it during a
         // video); the other is hidden.
         GameObject* tractor = nullptr;
         GameObject* combine = nullptr;
         GameObject* machine(Machine m) const { return m == Machine::Combine ? combine : tractor; }
-        GameObject* progress = nullptr; // the video's bar (hidden for an interstitial)
+        GameObject* progress = nullptr;  // the video's bar (hidden for an interstitial)
         GameObject* progressFill = nullptr;
         UiText* timeLeft = nullptr;
         Button* close = nullptr;

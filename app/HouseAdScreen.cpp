@@ -54,7 +54,8 @@ bool HouseAdScreen::showFullScreen(FullScreenAd ad) {
         24.0f + 11.0f * static_cast<float>(mark.size());
     art_->headline->text = pitch.headline;
     art_->line->text = pitch.line;
-    for (const auto m : {HouseAdArt::Machine::Tractor, HouseAdArt::Machine::Combine}) setActive(art_->machine(m), m == pitch.machine);
+    for (const auto m : {HouseAdArt::Machine::Tractor, HouseAdArt::Machine::Combine})
+        setActive(art_->machine(m), m == pitch.machine);
     machine_ = art_->machine(pitch.machine);
     art_->source->text = "A house ad for Furrow, served by the " + ad.network;
     setActive(&art_->close->gameObject(), !video);
@@ -111,7 +112,8 @@ void HouseAdScreen::showVideoTime() {
     const float wait = kVideoSkippableAfter - elapsed_;
     const bool skippable = wait <= kTolerance;
     art_->skip->interactable = skippable;
-    art_->skipLabel->text = skippable ? "Skip" : "Skip in " + std::to_string(static_cast<int>(std::ceil(wait - kTolerance)));
+    art_->skipLabel->text = skippable ? "Skip"
+                                      : "Skip in " + std::to_string(static_cast<int>(std::ceil(wait - kTolerance)));
 }
 
 void HouseAdScreen::end(Ending ending) {

@@ -18,7 +18,8 @@ void installAds(ServiceSet& services, Engine& engine, const AdSettings& settings
     AdDelivery& delivery = services.make<AdDelivery>(engine.time());
     frame.adDelivery = &delivery;
     engine.provide<AdMobAds>(services.make<TestAdMob>(settings.admob, delivery, screen, engine.log()));
-    engine.provide<AudienceNetwork>(services.make<TestAudienceNetwork>(settings.audience, delivery, screen, engine.log()));
+    engine.provide<AudienceNetwork>(
+        services.make<TestAudienceNetwork>(settings.audience, delivery, screen, engine.log()));
     engine.provide<VideoAds>(services.make<TestVideoAds>(settings.video, delivery, screen, engine.log()));
 }
 

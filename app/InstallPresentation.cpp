@@ -15,12 +15,12 @@
 #endif
 #include "app/WindowDriver.h"
 #include "app/WindowMemory.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/android/ImmersiveModePlugin.h"
 #include "engine/android/JavaBridge.h"
 #include "engine/android/JavaUiThread.h"
 #include "engine/android/PlayerClass.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LinkOpener.h"
 #include "engine/core/NullScreenCapture.h"
@@ -82,9 +82,11 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     try {
         window = &services.make<Window>(settings);
     } catch (const NoDisplayError&) {
-        throw std::runtime_error("no display to open a window on; to play without one use --headless (furrow --headless --demo)");
+        throw std::runtime_error(
+            "no display to open a window on; to play without one use --headless (furrow --headless --demo)");
     } catch (const WindowError& e) {
-        throw std::runtime_error(std::string("cannot open a window (") + e.what() + "); to play without one use --headless");
+        throw std::runtime_error(std::string("cannot open a window (") + e.what() +
+                                 "); to play without one use --headless");
     }
     engine.provide<WindowControl>(*window);
     Fonts& fonts = options.fontsDir.empty() ? services.make<Fonts>() : services.make<Fonts>(options.fontsDir);
@@ -93,7 +95,8 @@ Window& installWindow(ServiceSet& services, Engine& engine, const Options& optio
     Renderer& renderer = services.make<Renderer>(engine, *window, registry, fonts);
     // The command line's scale, else the player's setting: always sharp, or adapting.
     engine.screen().renderScale = options.renderScale;
-    if (!options.renderScale && engine.get<PreferenceStore>().getInt(keys::RenderScale) == 1) engine.screen().renderScale = 1.0f;
+    if (!options.renderScale && engine.get<PreferenceStore>().getInt(keys::RenderScale) == 1)
+        engine.screen().renderScale = 1.0f;
     engine.provide(renderer);
     renderer.setFolder(options.screenshots);
     engine.provide<ScreenCapture>(renderer);
@@ -120,7 +123,8 @@ std::unique_ptr<FrameDriver> installPresentation(ServiceSet& services, Engine& e
     engine.provide(ui);
     Window* window = options.headless ? nullptr : &installWindow(services, engine, options, frame);
     if (!window) installNoWindow(services, engine);
-    std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log()) : std::make_unique<NullAudioBackend>();
+    std::unique_ptr<AudioBackend> sound = window ? AudioSystem::openDevice(engine.log())
+                                                 : std::make_unique<NullAudioBackend>();
     AudioSystem& audio = services.make<AudioSystem>(engine, std::move(sound));
     const PreferenceStore& store = engine.get<PreferenceStore>();
     if (store.hasKey(keys::settings::SoundLevel)) audio.setSoundLevel(store.getFloat(keys::settings::SoundLevel));

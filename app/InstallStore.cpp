@@ -11,7 +11,8 @@ constexpr float kStoreNoticeSeconds = 15.0f;
 }  // namespace
 
 PreferenceStore& installStore(ServiceSet& services, Engine& engine, const std::filesystem::path& file) {
-    auto& store = services.make<PreferenceStore>(file, [&engine](const std::string& line) { engine.log().write(line); });
+    auto& store = services.make<PreferenceStore>(file,
+                                                 [&engine](const std::string& line) { engine.log().write(line); });
     engine.provide(store);
     if (!store.notice().empty()) engine.notices().show(store.notice(), kStoreNoticeSeconds);
     return store;

@@ -33,7 +33,8 @@ void checkLogFile(const std::filesystem::path& log, const std::vector<std::files
                   const std::filesystem::path& scenesDir) {
     for (const auto& file : gameFiles)
         if (sameFile(log, file))
-            throw std::runtime_error("--log " + log.string() + " is " + file.string() + ", a file the game uses; give the log a file of its own");
+            throw std::runtime_error("--log " + log.string() + " is " + file.string() +
+                                     ", a file the game uses; give the log a file of its own");
     if (isInside(log, scenesDir))
         throw std::runtime_error("--log " + log.string() + " is in the scenes folder " + scenesDir.string() +
                                  "; give the log a file of its own");

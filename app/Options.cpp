@@ -28,8 +28,8 @@ float parseNumber(const std::string& text, const std::string& option, float low,
     const std::optional<double> read = FloatText::read(text);
     const float v = read ? static_cast<float>(*read) : 0.0f;
     if (!read || !(v >= low && v <= high))
-        throw UsageError(option + " expects a number from " + FloatText::shortest(low) + " to " + FloatText::shortest(high) +
-                         ", got \"" + text + "\"");
+        throw UsageError(option + " expects a number from " + FloatText::shortest(low) + " to " +
+                         FloatText::shortest(high) + ", got \"" + text + "\"");
     return v;
 }
 
@@ -105,14 +105,17 @@ std::string Options::versionLine() { return std::string("furrow ") + FURROW_VERS
 
 std::filesystem::path Options::dataHome() {
     // A relative one is to be ignored: it would move with the folder the game starts in.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "furrow";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local" / "share" / "furrow";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "furrow";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "furrow";
     return {};
 }
 
 std::filesystem::path Options::defaultPrefsFile() {
     const std::filesystem::path home = dataHome();
-    if (home.empty()) throw UsageError("neither XDG_DATA_HOME nor HOME is set: give the store's file with --prefs FILE");
+    if (home.empty())
+        throw UsageError("neither XDG_DATA_HOME nor HOME is set: give the store's file with --prefs FILE");
     return home / "prefs.sqlite";
 }
 
@@ -177,7 +180,8 @@ Options Options::parse(const std::vector<std::string>& args) {
     }
     if (o.demo && o.script) throw UsageError("--demo plays the levels itself; it cannot run a --script too");
     if (roundsGiven && !o.demo) throw UsageError("--rounds goes with --demo");
-    if (!handicap.empty() && !o.demo && !o.script) throw UsageError(handicap + " goes with --demo or --script, where the autopilot drives");
+    if (!handicap.empty() && !o.demo && !o.script)
+        throw UsageError(handicap + " goes with --demo or --script, where the autopilot drives");
     if (o.prefs.empty() && !o.help && !o.version) o.prefs = defaultPrefsFile();
     if (const std::filesystem::path home = dataHome(); !home.empty()) o.screenshots = home / "screenshots";
     return o;

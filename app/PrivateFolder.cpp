@@ -10,7 +10,8 @@ namespace furrow {
 
 PrivateFolder::PrivateFolder(const std::filesystem::path& base, const std::string& prefix) {
     std::string name = (base / (prefix + "XXXXXX")).string();
-    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + base.string() + ": " + std::strerror(errno));
+    if (!::mkdtemp(name.data()))
+        throw std::runtime_error("cannot make a folder in " + base.string() + ": " + std::strerror(errno));
     path_ = name;
 }
 

@@ -25,8 +25,6 @@ using Words = ScriptWords;
 constexpr double kDefaultSceneWait = 60.0;
 constexpr long long kLargestScreen = 16384;
 
-[[noreturn]] void refuse(const std::string& message) { throw BadScriptLine(message); }
-
 // The words after the command's name number from `low` to `high`, else `form` is expected.
 void count(const Words& w, size_t low, size_t high, const char* form) {
     const size_t n = w.size() - 1;
@@ -61,7 +59,8 @@ ScriptStep untilScene(const Words& w, const ScriptReading&) {
     double limit = kDefaultSceneWait;
     if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && (!parseNumber(w[2], limit) || limit < 0)))
         refuse("expected: until-scene NAME [SECONDS]");
-    return [name = w[1], limit, text = w.size() == 3 ? w[2] : "60"](ScriptContext& s) { s.waitForScene(name, limit, text); };
+    const std::string text = w.size() == 3 ? w[2] : formatFloat(static_cast<float>(kDefaultSceneWait));
+    return [name = w[1], limit, text](ScriptContext& s) { s.waitForScene(name, limit, text); };
 }
 
 ScriptStep press(const Words& w, const ScriptReading&) {
@@ -69,7 +68,8 @@ ScriptStep press(const Words& w, const ScriptReading&) {
     return [target = w[1]](ScriptContext& s) {
         const Press press = pressControl(s.engine.world(), target);
         if (press == Press::NoControl) s.fail("expected an active control bound to " + target + ", got none", 1);
-        if (press == Press::RanNothing) s.fail("expected " + target + " to run, got a control whose binding runs nothing", 1);
+        if (press == Press::RanNothing)
+            s.fail("expected " + target + " to run, got a control whose binding runs nothing", 1);
     };
 }
 
@@ -98,7 +98,9 @@ ScriptStep pad(const Words& w, const ScriptReading&) {
         return [x = static_cast<float>(value)](ScriptContext& s) { s.input.padStick(x); };
     if (w.size() == 4 && w[1] == "trigger" && (w[2] == "left" || w[2] == "right") && parseNumber(w[3], value) &&
         value >= 0.0 && value <= 1.0)
-        return [right = w[2] == "right", v = static_cast<float>(value)](ScriptContext& s) { s.input.padTrigger(right, v); };
+        return [right = w[2] == "right", v = static_cast<float>(value)](ScriptContext& s) {
+            s.input.padTrigger(right, v);
+        };
     refuse("expected: pad down|up BUTTON, pad stick X, or pad trigger left|right VALUE");
 }
 
@@ -112,8 +114,10 @@ ScriptStep tilt(const Words& w, const ScriptReading&) {
 }
 
 ScriptStep touch(const Words& w, const ScriptReading&) {
-    static const std::map<std::string, TouchPhase, std::less<>> kPhases = {
-        {"begin", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"end", TouchPhase::Ended}, {"cancel", TouchPhase::Canceled}};
+    static const std::map<std::string, TouchPhase, std::less<>> kPhases = {{"begin", TouchPhase::Began},
+                                                                           {"move", TouchPhase::Moved},
+                                                                           {"end", TouchPhase::Ended},
+                                                                           {"cancel", TouchPhase::Canceled}};
     const auto phase = w.size() == 5 ? kPhases.find(w[1]) : kPhases.end();
     if (phase == kPhases.end() || !isInt32(w[2]) || !isNumber(w[3]) || !isNumber(w[4]))
         refuse("expected: touch begin|move|end|cancel ID X Y");
@@ -125,7 +129,8 @@ ScriptStep touch(const Words& w, const ScriptReading&) {
 ScriptStep mouse(const Words& w, const ScriptReading&) {
     if (w.size() == 4 && w[1] == "move" && isNumber(w[2]) && isNumber(w[3]))
         return [at = point(w[2], w[3])](ScriptContext& s) { s.input.moveMouse(at); };
-    if (w.size() == 5 && (w[1] == "down" || w[1] == "up") && (w[2] == "0" || w[2] == "1") && isNumber(w[3]) && isNumber(w[4])) {
+    if (w.size() == 5 && (w[1] == "down" || w[1] == "up") && (w[2] == "0" || w[2] == "1") && isNumber(w[3]) &&
+        isNumber(w[4])) {
         const bool secondary = w[2] == "1";
         const glm::vec2 at = point(w[3], w[4]);
         if (w[1] == "down") return [secondary, at](ScriptContext& s) { s.input.pressMouse(secondary, at); };
@@ -136,7 +141,8 @@ ScriptStep mouse(const Words& w, const ScriptReading&) {
 
 ScriptStep screen(const Words& w, const ScriptReading&) {
     long long x = 0, y = 0;
-    if (w.size() != 3 || !parseInt(w[1], x) || !parseInt(w[2], y) || x < 1 || y < 1 || x > kLargestScreen || y > kLargestScreen)
+    if (w.size() != 3 || !parseInt(w[1], x) || !parseInt(w[2], y) || x < 1 || y < 1 || x > kLargestScreen ||
+        y > kLargestScreen)
         refuse("expected: screen W H (whole pixels)");
     return [x, y](ScriptContext& s) {
         s.engine.screen().width = static_cast<int>(x);
@@ -145,7 +151,8 @@ ScriptStep screen(const Words& w, const ScriptReading&) {
 }
 
 ScriptStep set(const Words& w, const ScriptReading&) {
-    if (w.size() != 4 || (w[1] != "int" && w[1] != "float" && w[1] != "string")) refuse("expected: set int|float|string KEY VALUE");
+    if (w.size() != 4 || (w[1] != "int" && w[1] != "float" && w[1] != "string"))
+        refuse("expected: set int|float|string KEY VALUE");
     const std::string& key = w[2];
     const std::string& value = w[3];
     if (w[1] == "int") {
@@ -199,10 +206,16 @@ ScriptStep print(const Words& w, const ScriptReading& reading) {
 using Reader = ScriptStep (*)(const Words&, const ScriptReading&);
 
 const std::map<std::string, Reader, std::less<>> kCommands = {
-    {"scene", scene},   {"frames", frames}, {"seconds", seconds},       {"until-scene", untilScene}, {"press", press},
-    {"key", key},       {"axis", axis},     {"pad", pad},               {"tilt", tilt},              {"touch", touch},
-    {"mouse", mouse},   {"screen", screen}, {"set", set},               {"expect", expect},          {"log", log},
-    {"autopilot", autopilot}, {"dump", dump}, {"screenshot", screenshot}, {"print", print},
+    {"scene", scene},     {"frames", frames},
+    {"seconds", seconds}, {"until-scene", untilScene},
+    {"press", press},     {"key", key},
+    {"axis", axis},       {"pad", pad},
+    {"tilt", tilt},       {"touch", touch},
+    {"mouse", mouse},     {"screen", screen},
+    {"set", set},         {"expect", expect},
+    {"log", log},         {"autopilot", autopilot},
+    {"dump", dump},       {"screenshot", screenshot},
+    {"print", print},
 };
 
 }  // namespace

@@ -20,8 +20,6 @@ namespace {
 using namespace scriptwords;
 using Words = ScriptWords;
 
-[[noreturn]] void refuse(const std::string& message) { throw BadScriptLine(message); }
-
 // The words of `expect int|float|string KEY OP VALUE`, shaped as KIND wants.
 void storedForm(const Words& w) {
     const std::string& kind = w[1];
@@ -34,7 +32,8 @@ ScriptStep storedInt(const Words& w, const ScriptReading&) {
     storedForm(w);
     return [key = w[2], op = w[3], text = w[4], want = static_cast<int32_t>(number(w[4]))](ScriptContext& s) {
         const int32_t got = s.store.getInt(key);
-        if (!compare(got, op, want)) s.fail("expected int " + key + " " + op + " " + text + ", got " + std::to_string(got), 1);
+        if (!compare(got, op, want))
+            s.fail("expected int " + key + " " + op + " " + text + ", got " + std::to_string(got), 1);
     };
 }
 
@@ -42,7 +41,8 @@ ScriptStep storedFloat(const Words& w, const ScriptReading&) {
     storedForm(w);
     return [key = w[2], op = w[3], text = w[4], want = static_cast<float>(number(w[4]))](ScriptContext& s) {
         const float got = s.store.getFloat(key);
-        if (!compareFloats(got, op, want)) s.fail("expected float " + key + " " + op + " " + text + ", got " + formatFloat(got), 1);
+        if (!compareFloats(got, op, want))
+            s.fail("expected float " + key + " " + op + " " + text + ", got " + formatFloat(got), 1);
     };
 }
 
@@ -50,7 +50,8 @@ ScriptStep storedString(const Words& w, const ScriptReading&) {
     storedForm(w);
     return [key = w[2], op = w[3], want = w[4]](ScriptContext& s) {
         const std::string& got = s.store.getString(key);
-        if (!compare(got, op, want)) s.fail("expected string " + key + " " + op + " \"" + want + "\", got \"" + got + "\"", 1);
+        if (!compare(got, op, want))
+            s.fail("expected string " + key + " " + op + " \"" + want + "\", got \"" + got + "\"", 1);
     };
 }
 
@@ -70,7 +71,8 @@ void oneText(const Words& w) {
 ScriptStep control(const Words& w, const ScriptReading&) {
     oneText(w);
     return [target = w[2]](ScriptContext& s) {
-        if (!findControl(s.engine.world(), target)) s.fail("expected an active control bound to " + target + ", got none", 1);
+        if (!findControl(s.engine.world(), target))
+            s.fail("expected an active control bound to " + target + ", got none", 1);
     };
 }
 
@@ -116,17 +118,20 @@ ScriptStep notice(const Words& w, const ScriptReading&) {
 ScriptStep noNotice(const Words& w, const ScriptReading&) {
     oneText(w);
     return [want = w[2]](ScriptContext& s) {
-        if (const auto* n = noticeHolding(s.engine, want)) s.fail("expected no notice holding \"" + want + "\", got \"" + n->text + "\"", 1);
+        if (const auto* n = noticeHolding(s.engine, want))
+            s.fail("expected no notice holding \"" + want + "\", got \"" + n->text + "\"", 1);
     };
 }
 
 ScriptStep text(const Words& w, const ScriptReading&) {
-    if (w.size() != 5 || (w[3] != "==" && w[3] != "!=" && w[3] != "contains")) refuse("expected: expect text PATH ==|!=|contains TEXT");
+    if (w.size() != 5 || (w[3] != "==" && w[3] != "!=" && w[3] != "contains"))
+        refuse("expected: expect text PATH ==|!=|contains TEXT");
     return [path = w[2], op = w[3], want = w[4]](ScriptContext& s) {
         const GameObject* object = s.engine.world().findPath(path);
         const UiText* label = object ? object->getComponent<UiText>() : nullptr;
         if (!label) s.fail("expected a text label at " + path + ", got none", 1);
-        const bool holds = op == "contains" ? label->text.find(want) != std::string::npos : compare(label->text, op, want);
+        const bool holds = op == "contains" ? label->text.find(want) != std::string::npos
+                                            : compare(label->text, op, want);
         if (!holds) s.fail("expected text " + path + " " + op + " \"" + want + "\", got \"" + label->text + "\"", 1);
     };
 }
@@ -135,7 +140,8 @@ ScriptStep timescale(const Words& w, const ScriptReading&) {
     if (w.size() != 4 || !isOp(w[2]) || !isNumber(w[3])) refuse("expected: expect timescale OP VALUE");
     return [op = w[2], text = w[3], want = static_cast<float>(number(w[3]))](ScriptContext& s) {
         const float got = s.engine.time().timeScale;
-        if (!compareFloats(got, op, want)) s.fail("expected timescale " + op + " " + text + ", got " + formatFloat(got), 1);
+        if (!compareFloats(got, op, want))
+            s.fail("expected timescale " + op + " " + text + ", got " + formatFloat(got), 1);
     };
 }
 
@@ -148,7 +154,8 @@ bool adShown(const Engine& engine, const std::string& what) {
 
 ScriptStep ad(const Words& w, const ScriptReading&) {
     const bool what = w.size() == 4 && (w[2] == "banner" || w[2] == "interstitial" || w[2] == "video");
-    if (!what || (w[3] != "shown" && w[3] != "hidden")) refuse("expected: expect ad banner|interstitial|video shown|hidden");
+    if (!what || (w[3] != "shown" && w[3] != "hidden"))
+        refuse("expected: expect ad banner|interstitial|video shown|hidden");
     return [what = w[2], want = w[3]](ScriptContext& s) {
         const std::string got = adShown(s.engine, what) ? "shown" : "hidden";
         if (got != want) s.fail("expected ad " + what + " " + want + ", got " + got, 1);
@@ -171,9 +178,10 @@ ScriptStep value(const Words& w, const ScriptReading& reading) {
 using Reader = ScriptStep (*)(const Words&, const ScriptReading&);
 
 const std::map<std::string, Reader, std::less<>> kExpectations = {
-    {"int", storedInt}, {"float", storedFloat}, {"string", storedString}, {"scene", scene},     {"control", control},
-    {"no-control", noControl}, {"text", text},  {"timescale", timescale}, {"log", log},         {"no-log", noLog},
-    {"notice", notice}, {"no-notice", noNotice}, {"ad", ad}, {"value", value},
+    {"int", storedInt},   {"float", storedFloat},    {"string", storedString}, {"scene", scene},
+    {"control", control}, {"no-control", noControl}, {"text", text},           {"timescale", timescale},
+    {"log", log},         {"no-log", noLog},         {"notice", notice},       {"no-notice", noNotice},
+    {"ad", ad},           {"value", value},
 };
 
 }  // namespace
@@ -181,7 +189,9 @@ const std::map<std::string, Reader, std::less<>> kExpectations = {
 ScriptStep readExpectation(const ScriptWords& words, const ScriptReading& reading) {
     const auto kind = words.size() > 1 ? kExpectations.find(words[1]) : kExpectations.end();
     if (kind == kExpectations.end())
-        refuse("expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ...");
+        refuse(
+            "expected: expect "
+            "int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ...");
     return kind->second(words, reading);
 }
 

@@ -11,8 +11,8 @@ constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out,
-                           bool headless, const AutopilotHandicaps& handicaps)
+ScriptRunner::ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input,
+                           std::ostream& out, bool headless, const AutopilotHandicaps& handicaps)
     : engine_(engine), autopilot_(engine, input, handicaps), context_{engine, store, input, out, autopilot_, {}, 0} {
     for (const ScriptCommand& c : script.commands()) {
         try {
@@ -38,7 +38,8 @@ bool ScriptRunner::sceneReached() const {
 
 void ScriptRunner::gameEnded() {
     static constexpr const char* kQuit = "the game quit before this command";
-    if (context_.wait.kind == ScriptWait::Kind::Scene && !sceneReached()) throw ScriptFailure(context_.wait.line, kQuit, 1);
+    if (context_.wait.kind == ScriptWait::Kind::Scene && !sceneReached())
+        throw ScriptFailure(context_.wait.line, kQuit, 1);
     if (next_ < steps_.size()) throw ScriptFailure(steps_[next_].line, kQuit, 1);
 }
 
@@ -51,8 +52,10 @@ bool ScriptRunner::waiting() const {
         case ScriptWait::Kind::Scene:
             if (sceneReached()) return false;
             if (now + kTimeTolerance >= wait.until)
-                throw ScriptFailure(wait.line, "expected scene " + wait.scene + " within " + wait.limit + " s, got " +
-                                                   engine_.scenes().current(), 1);
+                throw ScriptFailure(wait.line,
+                                    "expected scene " + wait.scene + " within " + wait.limit + " s, got " +
+                                        engine_.scenes().current(),
+                                    1);
             return true;
         case ScriptWait::Kind::None: return false;
     }

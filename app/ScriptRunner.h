@@ -20,8 +20,8 @@ class PreferenceStore;
 class ScriptRunner : public FrameHook {
 public:
     // `handicaps`: the limits of a person that `autopilot on` drives with.
-    ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out, bool headless,
-                 const AutopilotHandicaps& handicaps = {});
+    ScriptRunner(const Script& script, Engine& engine, PreferenceStore& store, Input& input, std::ostream& out,
+                 bool headless, const AutopilotHandicaps& handicaps = {});
 
     // Throws ScriptFailure when a command fails. With the autopilot on, it sets the controls too.
     bool wantsFrame() override;

@@ -16,6 +16,9 @@ class BadScriptLine : public std::runtime_error {
 
 namespace scriptwords {
 
+// Refuses the line's words, saying what was expected.
+[[noreturn]] inline void refuse(const std::string& message) { throw BadScriptLine(message); }
+
 bool parseInt(const std::string& s, long long& out);
 // Every number a script gives ends up a 32-bit float (a stored value, an axis, a position, a
 // time), so one that does not fit a float is refused rather than turned into an infinity.

@@ -39,14 +39,17 @@ void SteeringModel::learn(const AutopilotView& before, const AutopilotView& view
     // snapped through the middle, as a key that reverses does).
     const float wanted = askedAt(before.time) * view.maxSteer;
     const float moved = std::fabs(view.steer - before.steer);
-    const bool shortOfIt = std::fabs(wanted - view.steer) > kShortOfItDegrees && (wanted - before.steer) * (view.steer - before.steer) > 0.0f;
+    const bool shortOfIt = std::fabs(wanted - view.steer) > kShortOfItDegrees &&
+                           (wanted - before.steer) * (view.steer - before.steer) > 0.0f;
     if (shortOfIt && view.steer * before.steer >= 0.0f)
-        steerRate_ = std::clamp(steerRate_ + kRateLearning * (static_cast<float>(moved / dt) - steerRate_), kSlowestSteer, kFastestSteer);
+        steerRate_ = std::clamp(steerRate_ + kRateLearning * (static_cast<float>(moved / dt) - steerRate_),
+                                kSlowestSteer, kFastestSteer);
     const float speed = forwardSpeed(view);
     if (std::fabs(view.steer) > kLeastSteerDegrees && std::fabs(speed) > kLeastSpeed) {
         const float measured = glm::radians(view.yawRate) / (speed * std::tan(glm::radians(view.steer)));
         if (measured > 0.0f)
-            turnPerMetre_ = std::clamp(turnPerMetre_ + kTurnLearning * (measured - turnPerMetre_), kLeastTurn, kMostTurn);
+            turnPerMetre_ = std::clamp(turnPerMetre_ + kTurnLearning * (measured - turnPerMetre_), kLeastTurn,
+                                       kMostTurn);
     }
 }
 
@@ -67,7 +70,8 @@ float SteeringModel::askedAt(double time) const {
 
 double SteeringModel::settleSeconds(const AutopilotView& view) const { return view.maxSteer / steerRate_; }
 
-SteeringModel::Pose SteeringModel::carry(const AutopilotView& view, double from, float next, double hold, double until) const {
+SteeringModel::Pose SteeringModel::carry(const AutopilotView& view, double from, float next, double hold,
+                                         double until) const {
     Pose pose{view.position, view.forward, view.steer};
     const float speed = forwardSpeed(view);
     for (double t = view.time; t < until; t += kStep) {

@@ -48,7 +48,9 @@ bool WindowDriver::nextFrame(float& dt) {
     while (SDL_PollEvent(&e)) handle(e);
     if (quit_) return false;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double seconds = last_ == 0 ? 1.0 / 60.0 : static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = last_ == 0
+                               ? 1.0 / 60.0
+                               : static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
     dt = std::min(static_cast<float>(seconds), kLongestFrame);
     return true;

@@ -8,7 +8,8 @@ namespace furrow {
 namespace k = keys::settings;
 
 Window::Settings WindowMemory::restore(const PreferenceStore& store, Window::Settings settings, bool sizeGiven) {
-    if (store.hasKey(k::WindowX) && store.hasKey(k::WindowY)) settings.position = glm::ivec2(store.getInt(k::WindowX), store.getInt(k::WindowY));
+    if (store.hasKey(k::WindowX) && store.hasKey(k::WindowY))
+        settings.position = glm::ivec2(store.getInt(k::WindowX), store.getInt(k::WindowY));
     if (sizeGiven) return settings;
     const int width = store.getInt(k::WindowWidth);
     const int height = store.getInt(k::WindowHeight);

@@ -22,7 +22,8 @@ public:
 std::filesystem::path writeScene(int objects, bool spinning) {
     const auto& dir = benchFolder();
     std::ofstream(dir / "Bench.json") << R"({"objects": [{"name": "Field", "children": [
-        {"repeat": {"count": [)" << objects << R"(], "step": [1, 0, 0]},
+        {"repeat": {"count": [)" << objects
+                                      << R"(], "step": [1, 0, 0]},
          "object": {"name": "plant{n}", "tag": "plants", "components": [)"
                                       << (spinning ? R"({"type": "Spinner"})" : "") << R"(]}}]}]})";
     return dir;

@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,7 +97,8 @@ private:
 class Drive {
 public:
     explicit Drive(Engine& engine)
-        : tractor_(engine.world().findPath("Tractor")), implement_(engine.world().findPath("Cultivator")),
+        : tractor_(engine.world().findPath("Tractor")),
+          implement_(engine.world().findPath("Cultivator")),
           camera_(engine.world().findPath("Main Camera")) {}
     void step() {
         t_ += kStep;
@@ -146,7 +147,8 @@ double timeFrames(benchmark::State& state, Client& client, const std::function<v
 fs::path emptyScenes() {
     const fs::path dir = benchFolder() / "empty-scenes";
     fs::create_directories(dir);
-    std::ofstream(dir / "Empty.json") << R"({"objects": [{"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})";
+    std::ofstream(dir / "Empty.json")
+        << R"({"objects": [{"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})";
     return dir;
 }
 
@@ -203,8 +205,10 @@ void layMarks(Client& client, int count) {
             const float across = 3.0f * std::floor(t * 0.2f / 3.14159f) + 2.0f * std::sin(t * 0.5f);
             const glm::vec3 centre(6.0f + across + (wheel ? 0.9f : -0.9f), 0.01f, 26.0f + along);
             const float step = kStep * 0.1f;
-            const glm::vec3 ahead(2.0f * 0.5f * std::cos(t * 0.5f) * step, 0.0f, 30.0f * 0.2f * std::cos(t * 0.2f) * step);
-            const glm::vec3 side = 0.15f * glm::normalize(glm::cross(glm::vec3(0, 1, 0), ahead + glm::vec3(1e-6f, 0, 0)));
+            const glm::vec3 ahead(2.0f * 0.5f * std::cos(t * 0.5f) * step, 0.0f,
+                                  30.0f * 0.2f * std::cos(t * 0.2f) * step);
+            const glm::vec3 side = 0.15f *
+                                   glm::normalize(glm::cross(glm::vec3(0, 1, 0), ahead + glm::vec3(1e-6f, 0, 0)));
             const glm::vec3 newLeft = centre - side, newRight = centre + side;
             if (i > 0) {
                 strip.add({right, left, newLeft, newRight});
@@ -239,7 +243,8 @@ void BM_FarmWithMarks(benchmark::State& state) {
                 drive.step();
                 const auto start = std::chrono::steady_clock::now();
                 client.frame();
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
             if (side == 0) with.insert(with.end(), ms.begin(), ms.end());
             blockMedian[side] = medianOf(ms);

@@ -1,10 +1,9 @@
 // The game's own work a frame on a phone's screen: the first level as it opens (the tractor at
 // the start, the HUD, the wheel and the pedals) and as the autopilot drives it, 800 x 480, the
-// phone platform, full render scale, in a window. The figure is the CPU time the game's thread spends on a frame (thread CPU
-// time: the GL driver's own rasteriser threads and the waits to show a frame are left out), which
-// is what the browser build's page test reads in Chromium for the same scene (FrameWork), so the
-// two builds compare; headless, the same frames with nothing drawn. Run it where there is a
-// display (SDL's off-screen driver, or Xvfb).
+// phone platform, full render scale, in a window. The figure is the CPU time the game's thread spends on a frame
+// (thread CPU time: the GL driver's own rasteriser threads and the waits to show a frame are left out), which is what
+// the browser build's page test reads in Chromium for the same scene (FrameWork), so the two builds compare; headless,
+// the same frames with nothing drawn. Run it where there is a display (SDL's off-screen driver, or Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -38,12 +37,13 @@ struct Case {
 };
 
 void timeLevel1(benchmark::State& state, Case c) {
-    const std::filesystem::path folder = benchFolder() / (std::string(c.headless ? "headless" : "window") + (c.driving ? "-driving" : ""));
+    const std::filesystem::path folder = benchFolder() / (std::string(c.headless ? "headless" : "window") +
+                                                          (c.driving ? "-driving" : ""));
     std::filesystem::create_directories(folder);
     const std::filesystem::path prefs = folder / "prefs.sqlite", script = folder / "drive.furrow";
     furrow::PreferenceStore(prefs, nullptr).setInt(furrow::keys::Vehicle, 1);
-    std::vector<std::string> args = {"--platform", "phone", "--size", "800x480", "--render-scale", "1", "--scene", "Level1",
-                                     "--prefs", prefs.string()};
+    std::vector<std::string> args = {"--platform", "phone",   "--size", "800x480", "--render-scale",
+                                     "1",          "--scene", "Level1", "--prefs", prefs.string()};
     if (c.headless) args.push_back("--headless");
     if (c.driving) {
         std::ofstream(script) << "autopilot on\nseconds 3600\n";
@@ -81,7 +81,9 @@ BENCHMARK(BM_Level1OnAPhoneScreenDriving)->Iterations(300)->UseManualTime()->Uni
 void BM_Level1OnAPhoneScreenHeadless(benchmark::State& state) { timeLevel1(state, {.headless = true}); }
 BENCHMARK(BM_Level1OnAPhoneScreenHeadless)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Level1OnAPhoneScreenDrivingHeadless(benchmark::State& state) { timeLevel1(state, {.headless = true, .driving = true}); }
+void BM_Level1OnAPhoneScreenDrivingHeadless(benchmark::State& state) {
+    timeLevel1(state, {.headless = true, .driving = true});
+}
 BENCHMARK(BM_Level1OnAPhoneScreenDrivingHeadless)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

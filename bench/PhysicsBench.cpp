@@ -29,11 +29,11 @@ namespace {
 using namespace furrow;
 
 constexpr float kStep = 0.02f;
-constexpr int kRows = 20;            // 20 x 20 plants, 2 apart
+constexpr int kRows = 20;  // 20 x 20 plants, 2 apart
 constexpr float kSpacing = 2.0f;
 constexpr float kPlantSize = 0.3f;
 constexpr float kMass = 1800.0f;
-constexpr float kSteer = 20.0f;      // a circle of about 8 units' radius, inside the field
+constexpr float kSteer = 20.0f;  // a circle of about 8 units' radius, inside the field
 constexpr float kTorque = 1200.0f;
 
 struct WheelSpec {
@@ -43,17 +43,18 @@ struct WheelSpec {
 // The tractor's wheels (as the game's first tractor has them): four, and two light trailing ones.
 // Its body is one box, and a small trigger at the hitch.
 const WheelSpec kWheels[] = {
-    {"FL", -0.8f, -0.3f, 1.2f, 0.45f, 33634, 2377},   {"FR", 0.8f, -0.3f, 1.2f, 0.45f, 33634, 2377},
-    {"RL", -0.95f, 0.0f, -0.9f, 0.75f, 54656, 3863},  {"RR", 0.95f, 0.0f, -0.9f, 0.75f, 54656, 3863},
-    {"ML", -0.95f, -0.4f, -1.85f, 0.3f, 400, 40},     {"MR", 0.95f, -0.4f, -1.85f, 0.3f, 400, 40},
+    {"FL", -0.8f, -0.3f, 1.2f, 0.45f, 33634, 2377},  {"FR", 0.8f, -0.3f, 1.2f, 0.45f, 33634, 2377},
+    {"RL", -0.95f, 0.0f, -0.9f, 0.75f, 54656, 3863}, {"RR", 0.95f, 0.0f, -0.9f, 0.75f, 54656, 3863},
+    {"ML", -0.95f, -0.4f, -1.85f, 0.3f, 400, 40},    {"MR", 0.95f, -0.4f, -1.85f, 0.3f, 400, 40},
 };
 const glm::vec3 kStart{20.0f, 0.95f, 12.0f};
 
 std::string wheelJson(const WheelSpec& w) {
     char text[400];
-    std::snprintf(text, sizeof text,
-                  R"({"name": "%s", "position": [%g, %g, %g], "components": [{"type": "WheelCollider", "radius": %g, "suspensionDistance": %g, "spring": %g, "damper": %g}]})",
-                  w.name, w.x, w.y, w.z, w.radius, w.radius < 0.4f ? 0.3f : 0.25f, w.spring, w.damper);
+    std::snprintf(
+        text, sizeof text,
+        R"({"name": "%s", "position": [%g, %g, %g], "components": [{"type": "WheelCollider", "radius": %g, "suspensionDistance": %g, "spring": %g, "damper": %g}]})",
+        w.name, w.x, w.y, w.z, w.radius, w.radius < 0.4f ? 0.3f : 0.25f, w.spring, w.damper);
     return text;
 }
 
@@ -64,15 +65,21 @@ std::filesystem::path writeScene() {
     std::ofstream(dir / "Bench.json") << R"({"objects": [
         {"name": "Ground", "components": [{"type": "GroundCollider"}]},
         {"name": "Field", "position": [1, 0.5, 1], "children": [
-            {"repeat": {"count": [)" << kRows << ", " << kRows << R"(], "step": [[)" << kSpacing << R"(, 0, 0], [0, 0, )" << kSpacing << R"(]]},
+            {"repeat": {"count": [)" << kRows
+                                      << ", " << kRows << R"(], "step": [[)" << kSpacing << R"(, 0, 0], [0, 0, )"
+                                      << kSpacing << R"(]]},
              "object": {"name": "plant{n}", "tag": "plants", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [)"
-                                    << kPlantSize << ", 1, " << kPlantSize << R"(]}]}}]},
-        {"name": "Tractor", "position": [)" << kStart.x << ", " << kStart.y << ", " << kStart.z << R"(],
-         "components": [{"type": "RigidBody", "mass": )" << kMass << R"(, "drag": 0.5, "angularDrag": 0.5, "centerOfMass": [0, -0.35, -0.1]}],
+                                      << kPlantSize << ", 1, " << kPlantSize << R"(]}]}}]},
+        {"name": "Tractor", "position": [)"
+                                      << kStart.x << ", " << kStart.y << ", " << kStart.z << R"(],
+         "components": [{"type": "RigidBody", "mass": )"
+                                      << kMass
+                                      << R"(, "drag": 0.5, "angularDrag": 0.5, "centerOfMass": [0, -0.35, -0.1]}],
          "children": [
             {"name": "Tractor Joint", "position": [0, -0.35, -2], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.4, 0.4, 0.4]}]},
             {"name": "Body", "position": [0, 0.15, 0], "components": [{"type": "BoxCollider", "size": [1.4, 0.7, 3]}]},
-            {"name": "Wheels", "children": [)" << wheels << R"(]}]}]})";
+            {"name": "Wheels", "children": [)"
+                                      << wheels << R"(]}]}]})";
     return dir;
 }
 
@@ -127,7 +134,8 @@ public:
     BareWorld() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.setForceUpdateAllAabbs(false);
-        world_.addRigidBody(&ground_, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        world_.addRigidBody(&ground_, btBroadphaseProxy::StaticFilter,
+                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         for (int i = 0; i < kRows; ++i)
             for (int j = 0; j < kRows; ++j) addPlant(btVector3(1 + kSpacing * i, 0.5f, 1 + kSpacing * j));
         buildTractor();
@@ -146,7 +154,8 @@ private:
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(&plant_);
         o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world_.addCollisionObject(o.get(), kPlants, kChassis);
         plants_.push_back(std::move(o));
     }
@@ -156,7 +165,8 @@ private:
         btVector3 inertia;
         compound_.calculateLocalInertia(kMass, inertia);
         chassis_ = std::make_unique<btRigidBody>(kMass, nullptr, &compound_, inertia);
-        chassis_->setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), btVector3(kStart.x, kStart.y, kStart.z) + com));
+        chassis_->setCenterOfMassTransform(
+            btTransform(btQuaternion::getIdentity(), btVector3(kStart.x, kStart.y, kStart.z) + com));
         chassis_->setDamping(0.5f, 0.5f);
         chassis_->setActivationState(DISABLE_DEACTIVATION);
         world_.addRigidBody(chassis_.get(), kChassis, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::DefaultFilter);
@@ -166,8 +176,8 @@ private:
         vehicle_->setCoordinateSystem(0, 1, 2);
         for (const WheelSpec& w : kWheels) {
             const float travel = w.radius < 0.4f ? 0.3f : 0.25f;
-            btWheelInfo& info = vehicle_->addWheel(btVector3(w.x, w.y, w.z) - com, btVector3(0, -1, 0), btVector3(-1, 0, 0), travel,
-                                                   w.radius, tuning, w.z > 0);
+            btWheelInfo& info = vehicle_->addWheel(btVector3(w.x, w.y, w.z) - com, btVector3(0, -1, 0),
+                                                   btVector3(-1, 0, 0), travel, w.radius, tuning, w.z > 0);
             info.m_suspensionStiffness = w.spring / kMass;
             info.m_wheelsDampingCompression = info.m_wheelsDampingRelaxation = w.damper / kMass;
             info.m_maxSuspensionTravelCm = travel * 100;
@@ -234,8 +244,10 @@ void BM_OursAgainstBulletInTurns(benchmark::State& state) {
     state.counters["ours_us"] = medianOf(oursUs);
     state.counters["bullet_us"] = medianOf(bareUs);
     state.counters["ratio"] = medianOf(ratios);
-    std::printf("median step in turns: ours %.1f us, Bullet alone %.1f us, median ratio of the pairs %.2f (goal: at most 1.30; ours at most 100 us)\n",
-                medianOf(oursUs), medianOf(bareUs), medianOf(ratios));
+    std::printf(
+        "median step in turns: ours %.1f us, Bullet alone %.1f us, median ratio of the pairs %.2f (goal: at most 1.30; "
+        "ours at most 100 us)\n",
+        medianOf(oursUs), medianOf(bareUs), medianOf(ratios));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ struct Setup {
     Setup() {
         registerCatalogue(registry);
         std::filesystem::create_directories(folder.path() / "prefabs");
-        for (const auto& prefab : std::filesystem::directory_iterator(std::filesystem::path(FURROW_SOURCE_DIR) / "scenes" / "prefabs"))
+        for (const auto& prefab :
+             std::filesystem::directory_iterator(std::filesystem::path(FURROW_SOURCE_DIR) / "scenes" / "prefabs"))
             std::filesystem::copy_file(prefab.path(), folder.path() / "prefabs" / prefab.path().filename());
     }
 };
@@ -36,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kSplit = "\n#prefab\n";
     const size_t split = input.find(kSplit);
     test::writeFile(s.folder / "Fuzz.json", std::string(input.substr(0, split)));
-    test::writeFile(s.folder / "prefabs" / "Fuzz.json",
-                    split == std::string_view::npos ? "{\"object\": {}}" : std::string(input.substr(split + kSplit.size())));
+    test::writeFile(s.folder / "prefabs" / "Fuzz.json", split == std::string_view::npos
+                                                            ? "{\"object\": {}}"
+                                                            : std::string(input.substr(split + kSplit.size())));
     // A fresh engine each time: no prefab read for one input is kept for the next.
     Engine engine(s.registry, Platform{}, s.folder.path());
     try {

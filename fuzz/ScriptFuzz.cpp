@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Setup s;
     std::ostringstream out;
     try {
-        ScriptRunner runner(Script::parse(std::string(reinterpret_cast<const char*>(data), size)), s.engine, s.store, s.input, out, true);
+        ScriptRunner runner(Script::parse(std::string(reinterpret_cast<const char*>(data), size)), s.engine, s.store,
+                            s.input, out, true);
     } catch (const ScriptFailure&) {
     }
     return 0;

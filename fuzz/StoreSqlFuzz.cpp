@@ -39,7 +39,8 @@ void craft(const std::filesystem::path& file, const std::string& sql) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static furrow::test::TempDir folder;
     const auto file = folder.path() / "prefs.sqlite";
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove_all(entry.path());
     {
         furrow::PreferenceStore made(file, nullptr);
         made.setInt("Level", 4);

@@ -39,16 +39,20 @@ inline std::string mountPrivately(const std::filesystem::path& folder, std::size
     if (uid == 0) {
         if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
     } else {
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("unshare with a user namespace: ") + std::strerror(errno);
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("unshare with a user namespace: ") + std::strerror(errno);
         // Inside, the same user as outside, so files it makes are the tests' own.
-        if (!writeText("/proc/self/setgroups", "deny") || !writeText("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+        if (!writeText("/proc/self/setgroups", "deny") ||
+            !writeText("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
             !writeText("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
             return "cannot map the user into its namespace";
     }
-    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("private mounts: ") + std::strerror(errno);
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("private mounts: ") + std::strerror(errno);
     std::filesystem::create_directories(folder);
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-    if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), options.c_str()) != 0)
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), options.c_str()) !=
+        0)
         return std::string("mount tmpfs: ") + std::strerror(errno);
     return {};
 }
@@ -56,8 +60,8 @@ inline std::string mountPrivately(const std::filesystem::path& folder, std::size
 }  // namespace smalldisk
 
 // `readOnly`: an empty file system that nothing may write, not even root.
-inline SmallDiskResult onSmallDisk(const std::filesystem::path& folder, std::size_t bytes, const std::function<std::string()>& body,
-                                   bool readOnly = false) {
+inline SmallDiskResult onSmallDisk(const std::filesystem::path& folder, std::size_t bytes,
+                                   const std::function<std::string()>& body, bool readOnly = false) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {"no pipe", ""};
     const pid_t child = ::fork();
@@ -72,7 +76,8 @@ inline SmallDiskResult onSmallDisk(const std::filesystem::path& folder, std::siz
     ::close(pipeEnds[1]);
     std::string report;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -19,7 +19,8 @@ inline bool runningAsRoot() { return geteuid() == 0; }
 inline void handOver(const std::filesystem::path& path) {
     if (!runningAsRoot()) return;
     const auto give = [](const std::filesystem::path& p) {
-        if (::lchown(p.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot hand " + p.string() + " over to nobody");
+        if (::lchown(p.c_str(), kNobody, kNobody) != 0)
+            throw std::runtime_error("cannot hand " + p.string() + " over to nobody");
     };
     give(path);
     std::error_code ignored;
@@ -43,17 +44,21 @@ inline std::string unprivileged(const std::function<std::string()>& body) {
     ::close(pipeEnds[1]);
     std::string problems;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) problems.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        problems.append(buffer, static_cast<size_t>(n));
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problems += "\nthe test's child process died (status " + std::to_string(status) + ")";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        problems += "\nthe test's child process died (status " + std::to_string(status) + ")";
     return problems;
 }
 
 // The words that run a program as that user ("" when not root).
 inline std::string unprivilegedPrefix() {
-    return runningAsRoot() ? "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) + " --clear-groups " : "";
+    return runningAsRoot() ? "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) +
+                                 " --clear-groups "
+                           : "";
 }
 
 }  // namespace furrow::test

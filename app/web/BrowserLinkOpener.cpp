@@ -18,7 +18,9 @@ EM_JS(int, openTab, (const char* link), {
 
 }  // namespace
 
-std::string BrowserLinkOpener::failureText(const std::string& link) { return "The browser did not open a tab for " + link; }
+std::string BrowserLinkOpener::failureText(const std::string& link) {
+    return "The browser did not open a tab for " + link;
+}
 
 void BrowserLinkOpener::launch(const std::string& link) {
     if (!openTab(link.c_str())) notices_.show(failureText(link));

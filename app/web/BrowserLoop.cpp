@@ -38,7 +38,10 @@ void frame() {
     b.work.add(emscripten_get_now() - start);
     if (going) {
         // The page's loading screen gives way to the first frame.
-        if (!b.shown) EM_ASM({ if (Module.furrowShown) Module.furrowShown(); });
+        if (!b.shown)
+            EM_ASM({
+                if (Module.furrowShown) Module.furrowShown();
+            });
         b.shown = true;
         return;
     }
@@ -47,10 +50,12 @@ void frame() {
     const int status = b.run->finish();
     b.run.reset();
     // Closing the store saved what was left: the page's copy follows that too.
-    EM_ASM({
-        Module.furrowStore.saved();
-        if (Module.furrowEnded) Module.furrowEnded($0);
-    }, status);
+    EM_ASM(
+        {
+            Module.furrowStore.saved();
+            if (Module.furrowEnded) Module.furrowEnded($0);
+        },
+        status);
 }
 
 }  // namespace
@@ -95,5 +100,4 @@ EMSCRIPTEN_KEEPALIVE const char* furrow_control(const char* target) {
     b.answer = b.console->control(target);
     return b.answer.c_str();
 }
-
 }

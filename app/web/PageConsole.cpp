@@ -14,7 +14,9 @@ namespace furrow {
 
 namespace {
 
-bool waits(const std::string& command) { return command == "frames" || command == "seconds" || command == "until-scene"; }
+bool waits(const std::string& command) {
+    return command == "frames" || command == "seconds" || command == "until-scene";
+}
 
 std::string result(int status, const std::string& out, const std::string& error) {
     return nlohmann::json{{"status", status}, {"out", out}, {"error", error}}.dump();

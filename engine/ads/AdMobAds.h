@@ -13,7 +13,8 @@ namespace furrow {
 class AdMobAds {
 public:
     virtual ~AdMobAds() = default;
-    virtual std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
+    virtual std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size,
+                                                         AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) = 0;
 };
 

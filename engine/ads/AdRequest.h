@@ -25,7 +25,8 @@ public:
     // ` with "key" = "value", ...` for a log line; empty without extras.
     std::string describe() const {
         std::string text;
-        for (const auto& [key, value] : extras_) text += (text.empty() ? " with \"" : ", \"") + key + "\" = \"" + value + "\"";
+        for (const auto& [key, value] : extras_)
+            text += (text.empty() ? " with \"" : ", \"") + key + "\" = \"" + value + "\"";
         return text;
     }
 

@@ -10,7 +10,8 @@ public:
     TestAdMob(const TestNetworkSettings& settings, AdDelivery& delivery, AdScreen& screen, Log& log)
         : network_("AdMob test network", settings, delivery, screen, log) {}
 
-    std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size,
+                                                 AdPosition position) override;
     std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) override;
 
 private:

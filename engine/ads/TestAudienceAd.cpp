@@ -3,7 +3,8 @@
 namespace furrow {
 
 TestAudienceAd::TestAudienceAd(TestNetwork& network, std::string placementId, bool rewarded)
-    : placementId_(std::move(placementId)), rewarded_(rewarded),
+    : placementId_(std::move(placementId)),
+      rewarded_(rewarded),
       ad_(network, rewarded ? AdScreen::Kind::Video : AdScreen::Kind::Interstitial, rewarded) {
     ad_.onLoaded = [this] { call(&AudienceAd::didLoad); };
     ad_.onFailed = [this](const std::string& error) {
@@ -19,7 +20,8 @@ void TestAudienceAd::call(std::function<void()> AudienceAd::*callback) {
 }
 
 void TestAudienceAd::loadAd() {
-    ad_.load(std::string(rewarded_ ? "rewarded video" : "interstitial") + " request for placement \"" + placementId_ + "\"");
+    ad_.load(std::string(rewarded_ ? "rewarded video" : "interstitial") + " request for placement \"" + placementId_ +
+             "\"");
 }
 
 void TestAudienceAd::ended(AdScreen::Ending ending) {

@@ -39,7 +39,8 @@ ImmersiveModePlugin::ImmersiveModePlugin(JavaBridge& bridge, std::function<void(
 }
 
 void ImmersiveModePlugin::requireActivity(const JavaArgs& args, const char* method) const {
-    if (args.empty() || !objectOf(args[0])) throw JavaError(std::string("java.lang.NullPointerException: ") + method + " needs the activity");
+    if (args.empty() || !objectOf(args[0]))
+        throw JavaError(std::string("java.lang.NullPointerException: ") + method + " needs the activity");
 }
 
 }  // namespace furrow

@@ -4,7 +4,9 @@
 
 namespace furrow {
 
-void JavaBridge::define(const std::string& className, ClassDefinition definition) { classes_[className] = std::move(definition); }
+void JavaBridge::define(const std::string& className, ClassDefinition definition) {
+    classes_[className] = std::move(definition);
+}
 
 const JavaBridge::ClassDefinition& JavaBridge::definition(const std::string& className) const {
     auto it = classes_.find(className);

@@ -4,7 +4,9 @@
 
 namespace furrow {
 
-JavaClass::JavaClass(JavaBridge& bridge, std::string name) : bridge_(&bridge), name_(std::move(name)) { ++bridge.openHandles_; }
+JavaClass::JavaClass(JavaBridge& bridge, std::string name) : bridge_(&bridge), name_(std::move(name)) {
+    ++bridge.openHandles_;
+}
 
 JavaClass::JavaClass(JavaClass&& o) noexcept : bridge_(o.bridge_), name_(std::move(o.name_)) { o.bridge_ = nullptr; }
 

@@ -10,7 +10,8 @@
 
 namespace furrow {
 
-AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend) : engine_(engine), backend_(std::move(backend)) {
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
+    : engine_(engine), backend_(std::move(backend)) {
     applyMasterGain();
 }
 
@@ -50,7 +51,8 @@ AudioBackend::Buffer AudioSystem::buffer(const std::string& clip) {
 
 void AudioSystem::apply(const AudioSource& s) const {
     // OpenAL takes no pitch of 0 or below; a sound cannot be slowed to a stop.
-    backend_->set(static_cast<AudioBackend::Voice>(s.voice_), std::clamp(s.volume, 0.0f, 1.0f), std::max(s.pitch, 0.01f), s.loop);
+    backend_->set(static_cast<AudioBackend::Voice>(s.voice_), std::clamp(s.volume, 0.0f, 1.0f),
+                  std::max(s.pitch, 0.01f), s.loop);
 }
 
 void AudioSystem::play(AudioSource& source) {

@@ -49,8 +49,8 @@ ClipData ClipLibrary::make(const std::string& name) {
     const Recipe& r = recipe(name);
     ClipData clip = r.make();
     if (clip.samples.size() != r.length)
-        throw std::logic_error("audio clip \"" + name + "\" was made " + std::to_string(clip.samples.size()) + " samples long, not the " +
-                               std::to_string(r.length) + " it was added with");
+        throw std::logic_error("audio clip \"" + name + "\" was made " + std::to_string(clip.samples.size()) +
+                               " samples long, not the " + std::to_string(r.length) + " it was added with");
     return clip;
 }
 

@@ -48,8 +48,8 @@ AudioBackend::Buffer OpenAlBackend::upload(std::size_t, const std::function<Clip
     const ClipData clip = make();
     ALuint b = 0;
     alGenBuffers(1, &b);
-    alBufferData(b, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)),
-                 ClipData::kSampleRate);
+    alBufferData(b, AL_FORMAT_MONO16, clip.samples.data(),
+                 static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), ClipData::kSampleRate);
     buffers_.push_back(b);
     return b;
 }

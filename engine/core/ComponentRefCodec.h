@@ -15,7 +15,8 @@ namespace furrow {
 template <class T>
 std::string shortTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                std::free);
     std::string name = status == 0 && full ? full.get() : typeid(T).name();
     const size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -23,7 +24,7 @@ std::string shortTypeName() {
 
 // A reference to a component: the path of the object that carries it, or null.
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<T*> {
     static void read(const FieldReader& r, T*& out) {
         out = nullptr;

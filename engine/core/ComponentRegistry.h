@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/ComponentRefCodec.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/FieldCodec.h"
 
 namespace furrow {
@@ -30,23 +30,24 @@ public:
 
         // A field of C or of a base class of C that scenes set.
         template <class T, class B>
-            requires std::is_base_of_v<B, C>
-        Builder& field(std::string name, T B::*member) {
+        requires std::is_base_of_v<B, C> Builder& field(std::string name, T B::*member) {
             type_.addField(
-                std::move(name), [member](Component& c, const FieldReader& r) { FieldCodec<T>::read(r, static_cast<C&>(c).*member); },
+                std::move(name),
+                [member](Component& c, const FieldReader& r) { FieldCodec<T>::read(r, static_cast<C&>(c).*member); },
                 getter(member));
             return *this;
         }
         // A name that scenes must take from those `known` knows (a key's name, "key"): any other
         // is refused as the scene is read, saying so. Empty is none.
         template <class B>
-            requires std::is_base_of_v<B, C>
-        Builder& field(std::string name, std::string B::*member, bool (*known)(std::string_view), const char* kind) {
+        requires std::is_base_of_v<B, C> Builder& field(std::string name, std::string B::*member,
+                                                        bool (*known)(std::string_view), const char* kind) {
             type_.addField(
                 std::move(name),
                 [member, known, kind](Component& c, const FieldReader& r) {
                     std::string value = r.string();
-                    if (!value.empty() && !known(value)) r.fail(std::string("no ") + kind + " is named \"" + value + "\"");
+                    if (!value.empty() && !known(value))
+                        r.fail(std::string("no ") + kind + " is named \"" + value + "\"");
                     static_cast<C&>(c).*member = std::move(value);
                 },
                 getter(member));
@@ -54,8 +55,7 @@ public:
         }
         // A field that the component sets as it runs, which scenes do not.
         template <class T, class B>
-            requires std::is_base_of_v<B, C>
-        Builder& runtime(std::string name, T B::*member) {
+        requires std::is_base_of_v<B, C> Builder& runtime(std::string name, T B::*member) {
             type_.addField(std::move(name), nullptr, getter(member));
             return *this;
         }
@@ -64,9 +64,8 @@ public:
                        [fn](Component& c, const OperationArgument&) { (static_cast<C&>(c).*fn)(); });
         }
         Builder& operation(std::string name, void (C::*fn)(int)) {
-            return add(std::move(name), Operation::Takes::Int, [fn](Component& c, const OperationArgument& a) {
-                (static_cast<C&>(c).*fn)(std::get<int>(a));
-            });
+            return add(std::move(name), Operation::Takes::Int,
+                       [fn](Component& c, const OperationArgument& a) { (static_cast<C&>(c).*fn)(std::get<int>(a)); });
         }
         Builder& operation(std::string name, void (C::*fn)(const std::string&)) {
             return add(std::move(name), Operation::Takes::String, [fn](Component& c, const OperationArgument& a) {
@@ -77,7 +76,9 @@ public:
     private:
         template <class T, class B>
         static ComponentType::Getter getter(T B::*member) {
-            return [member](const Component& c, FieldWriter w) { FieldCodec<T>::write(w, static_cast<const C&>(c).*member); };
+            return [member](const Component& c, FieldWriter w) {
+                FieldCodec<T>::write(w, static_cast<const C&>(c).*member);
+            };
         }
         Builder& add(std::string name, Operation::Takes takes,
                      std::function<void(Component&, const OperationArgument&)> call) {

@@ -24,7 +24,8 @@ void FieldCodec<Color>::read(const FieldReader& r, Color& out) {
         const std::string text = r.string();
         if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
             r.fail("bad colour \"" + text + "\": expected #rrggbb or #rrggbbaa");
-        out = {hexByte(r, text, 1), hexByte(r, text, 3), hexByte(r, text, 5), text.size() == 9 ? hexByte(r, text, 7) : 1.0f};
+        out = {hexByte(r, text, 1), hexByte(r, text, 3), hexByte(r, text, 5),
+               text.size() == 9 ? hexByte(r, text, 7) : 1.0f};
         return;
     }
     r.expect(r.isArray() && (r.size() == 3 || r.size() == 4), "a colour (\"#rrggbb\" or [r, g, b, a])");
@@ -97,7 +98,9 @@ void FieldCodec<OperationBinding>::read(const FieldReader& r, OperationBinding& 
             if (!op) continue;
             out.target = c.get();
             out.operation = op;
-            readArgument(FieldReader(&arg, std::make_shared<const std::string>(argReader.file()), argReader.pointer(), nullptr, nullptr), *op, out.argument);
+            readArgument(FieldReader(&arg, std::make_shared<const std::string>(argReader.file()), argReader.pointer(),
+                                     nullptr, nullptr),
+                         *op, out.argument);
             return;
         }
         call.fail("no component of \"" + path + "\" has an operation \"" + opName + "\"");

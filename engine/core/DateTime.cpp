@@ -41,7 +41,8 @@ DateTime DateTime::local(int year, int month, int day, int hour, int minute, int
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
-    return DateTime(DateTime::kUnixEpochTicks + static_cast<std::int64_t>(timegm(&tm)) * TimeSpan::kTicksPerSecond, Kind::Local);
+    return DateTime(DateTime::kUnixEpochTicks + static_cast<std::int64_t>(timegm(&tm)) * TimeSpan::kTicksPerSecond,
+                    Kind::Local);
 }
 
 DateTime DateTime::toUniversalTime() const {

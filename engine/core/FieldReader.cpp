@@ -71,14 +71,16 @@ void FieldReader::expect(bool ok, std::string_view expected) const {
 float FieldReader::number() const {
     expect(jsonOf(*this).is_number(), "a number");
     const double d = jsonOf(*this).get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) fail("number out of range: " + jsonOf(*this).dump());
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        fail("number out of range: " + jsonOf(*this).dump());
     return static_cast<float>(d);
 }
 
 int FieldReader::integer() const {
     expect(jsonOf(*this).is_number_integer(), "an integer");
     // Above the largest long long, a number is unsigned; reading it as signed would wrap.
-    const bool huge = jsonOf(*this).is_number_unsigned() && jsonOf(*this).get<unsigned long long>() > std::numeric_limits<int>::max();
+    const bool huge = jsonOf(*this).is_number_unsigned() &&
+                      jsonOf(*this).get<unsigned long long>() > std::numeric_limits<int>::max();
     const auto v = huge ? 0LL : jsonOf(*this).get<long long>();
     if (huge || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         fail("integer out of range: " + jsonOf(*this).dump());

@@ -25,11 +25,11 @@ public:
                 GameObject* base)
         : value_(value), file_(std::move(file)), pointer_(std::move(pointer)), loader_(loader), base_(base) {}
     // A reader of the value at `place`, or of its member `key`; `place` must outlive it.
-    FieldReader(const void* value, std::shared_ptr<const std::string> file, const JsonPointer& place, SceneLoader* loader,
-                GameObject* base)
-        : value_(value), file_(std::move(file)), pointer_(place.same()), loader_(loader), base_(base) {}
-    FieldReader(const void* value, std::shared_ptr<const std::string> file, const JsonPointer& place, std::string_view key,
+    FieldReader(const void* value, std::shared_ptr<const std::string> file, const JsonPointer& place,
                 SceneLoader* loader, GameObject* base)
+        : value_(value), file_(std::move(file)), pointer_(place.same()), loader_(loader), base_(base) {}
+    FieldReader(const void* value, std::shared_ptr<const std::string> file, const JsonPointer& place,
+                std::string_view key, SceneLoader* loader, GameObject* base)
         : value_(value), file_(std::move(file)), pointer_(place.child(key)), loader_(loader), base_(base) {}
 
     const void* value() const { return value_; }
@@ -70,7 +70,11 @@ private:
     static FieldReader copied(const FieldReader& r) { return r; }
     template <class Step>
     FieldReader(const void* value, const FieldReader& parent, Step step)
-        : value_(value), file_(parent.file_), pointer_(parent.pointer_.child(step)), loader_(parent.loader_), base_(parent.base_) {}
+        : value_(value),
+          file_(parent.file_),
+          pointer_(parent.pointer_.child(step)),
+          loader_(parent.loader_),
+          base_(parent.base_) {}
 
     const void* value_;
     std::shared_ptr<const std::string> file_;

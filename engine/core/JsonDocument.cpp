@@ -53,10 +53,12 @@ std::optional<size_t> tooDeep(const std::string& text) {
 nlohmann::json parseJsonDocument(const std::string& text, const std::string& file) {
     // JSON is text: a NUL byte is no part of it, and what follows one is not to be ignored.
     if (const size_t nul = text.find('\0'); nul != std::string::npos)
-        throw SceneError(file, "", "invalid JSON at " + lineAndColumn(text, nul) + ": a NUL byte (a data file is text)");
+        throw SceneError(file, "",
+                         "invalid JSON at " + lineAndColumn(text, nul) + ": a NUL byte (a data file is text)");
     if (const auto at = tooDeep(text))
-        throw SceneError(file, "", "invalid JSON at " + lineAndColumn(text, *at) + ": nested more than " +
-                                       std::to_string(kMaxJsonDepth) + " deep");
+        throw SceneError(file, "",
+                         "invalid JSON at " + lineAndColumn(text, *at) + ": nested more than " +
+                             std::to_string(kMaxJsonDepth) + " deep");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -30,7 +30,8 @@ public:
 private:
     static constexpr size_t kNoIndex = static_cast<size_t>(-1);
     static constexpr size_t kSame = static_cast<size_t>(-2);
-    JsonPointer(const JsonPointer* parent, std::string_view key, size_t index) : parent_(parent), key_(key), index_(index) {}
+    JsonPointer(const JsonPointer* parent, std::string_view key, size_t index)
+        : parent_(parent), key_(key), index_(index) {}
     void appendTo(std::string& out) const;
 
     const JsonPointer* parent_ = nullptr;

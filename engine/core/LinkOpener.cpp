@@ -11,7 +11,8 @@ bool plainLinkText(const std::string& s) {
     static const std::string allowed = "-._~:/?#[]@!$&()*+,;=%";
     return std::all_of(s.begin(), s.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || allowed.find(c) != std::string::npos;
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+               allowed.find(c) != std::string::npos;
     });
 }
 

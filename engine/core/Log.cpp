@@ -36,8 +36,8 @@ Log::~Log() {
     if (!unwritten_.empty() && ownsFd_) {
         size_t lines = lost_;
         for (const char c : unwritten_) lines += c == '\n';
-        std::fprintf(stderr, "furrow: the log %s could not be written (%s); its last %zu lines are lost\n", shownName().c_str(),
-                     failure_.c_str(), lines);
+        std::fprintf(stderr, "furrow: the log %s could not be written (%s); its last %zu lines are lost\n",
+                     shownName().c_str(), failure_.c_str(), lines);
     }
     if (ownsFd_) ::close(fd_);
 }
@@ -45,9 +45,11 @@ Log::~Log() {
 void Log::openFile(const std::filesystem::path& file) {
     // No O_TRUNC: what the file holds stays. No link at the last step: a log path that is a link
     // would write into whatever it points to.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0600);
     if (fd < 0 && errno == ELOOP)
-        throw std::runtime_error("cannot use " + printableText(file.string()) + " as the log: it is a symbolic link; give the file itself");
+        throw std::runtime_error("cannot use " + printableText(file.string()) +
+                                 " as the log: it is a symbolic link; give the file itself");
     if (fd < 0) throw std::runtime_error(errorText("cannot open log file", file));
     struct stat info {};
     ::fstat(fd, &info);
@@ -99,7 +101,8 @@ void Log::flush() {
     if (failure_.empty()) {
         failure_ = std::strerror(errno);
         if (ownsFd_)
-            std::fprintf(stderr, "furrow: cannot write the log %s (%s); its lines are kept and written when it can be\n",
+            std::fprintf(stderr,
+                         "furrow: cannot write the log %s (%s); its lines are kept and written when it can be\n",
                          shownName().c_str(), failure_.c_str());
     }
     keepWithin(kMostUnwritten);

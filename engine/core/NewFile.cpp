@@ -57,8 +57,10 @@ mode_t usualMode() {
 
 }  // namespace
 
-std::string NewFile::write(const std::filesystem::path& file, std::string_view bytes, Use use) {
-    const auto failed = [&](const std::string& what) { return "cannot " + what + " " + printableText(file.string()) + ": " + std::strerror(errno); };
+std::string NewFile::write(const std::filesystem::path& file, std::string_view bytes, Use use, Readers readers) {
+    const auto failed = [&](const std::string& what) {
+        return "cannot " + what + " " + printableText(file.string()) + ": " + std::strerror(errno);
+    };
     if (use == Use::NewOnly && ::access(file.c_str(), F_OK) == 0) {
         errno = EEXIST;
         return failed("write");
@@ -66,7 +68,8 @@ std::string NewFile::write(const std::filesystem::path& file, std::string_view b
     std::string temp = file.string() + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return failed("write");
-    ::fchmod(fd, usualMode());
+    // The temporary file is the user's alone as it is made.
+    if (readers == Readers::Usual) ::fchmod(fd, usualMode());
     const bool whole = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int error = errno;
     const bool closed = ::close(fd) == 0;
@@ -75,7 +78,8 @@ std::string NewFile::write(const std::filesystem::path& file, std::string_view b
         errno = whole ? errno : error;
         return failed("write");
     }
-    const int placed = use == Use::Replace ? ::rename(temp.c_str(), file.c_str()) : renameIfFree(temp.c_str(), file.c_str());
+    const int placed = use == Use::Replace ? ::rename(temp.c_str(), file.c_str())
+                                           : renameIfFree(temp.c_str(), file.c_str());
     if (placed != 0) {
         const int why = errno;
         ::unlink(temp.c_str());

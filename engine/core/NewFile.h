@@ -14,8 +14,13 @@ public:
         Replace,  // an earlier file of the name gives way
         NewOnly,  // an earlier file of the name stays, and this write fails
     };
+    enum class Readers {
+        Usual,  // whoever the process's mask lets read a new file (a screenshot to share)
+        Owner,  // the user alone (a cache of the user's)
+    };
     // An empty string once written; else what went wrong, naming the file.
-    static std::string write(const std::filesystem::path& file, std::string_view bytes, Use use);
+    static std::string write(const std::filesystem::path& file, std::string_view bytes, Use use,
+                             Readers readers = Readers::Usual);
 };
 
 }  // namespace furrow

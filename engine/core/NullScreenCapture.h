@@ -8,7 +8,9 @@ class NullScreenCapture : public ScreenCapture {
 public:
     bool canCapture() const override { return false; }
     using ScreenCapture::capture;
-    std::string capture(const std::filesystem::path&, int, NewFile::Use) override { return "a run without a window draws nothing to capture"; }
+    std::string capture(const std::filesystem::path&, int, NewFile::Use) override {
+        return "a run without a window draws nothing to capture";
+    }
 };
 
 }  // namespace furrow

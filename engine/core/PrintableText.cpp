@@ -11,7 +11,9 @@ bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 // The length of the well-formed UTF-8 sequence that starts at `at` (overlong forms, surrogates
 // and code points past U+10FFFF are not), or 0.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0; };
+    const auto byte = [&](std::size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+    };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // the range of the second byte

@@ -51,7 +51,8 @@ constexpr int kMaxObjectDepth = 64;
 constexpr long long kMaxObjects = 100000;
 
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ void SceneLoader::buildList(const json& list, const Place& place, GameObject* pa
 void SceneLoader::buildEntry(const json& entry, const Place& place, GameObject* parent) {
     place.reader(entry).expect(entry.is_object(), "an object");
     if (depth_ >= kMaxObjectDepth)
-        place.reader(entry).fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep (children, prefabs and repeats)");
+        place.reader(entry).fail("objects nested more than " + std::to_string(kMaxObjectDepth) +
+                                 " deep (children, prefabs and repeats)");
     ++depth_;
     struct Leave {
         int& depth;
@@ -141,7 +143,8 @@ GameObject& SceneLoader::buildObject(const json& object, const Place& place, Gam
             place.reader(key, v).fail("unknown key \"" + key + "\"");
     std::string name = "GameObject";
     if (object.contains("name")) name = place.reader("name", object["name"]).string();
-    if (++objects_ > kMaxObjects) place.reader(object).fail("too many objects (a scene holds at most " + std::to_string(kMaxObjects) + ")");
+    if (++objects_ > kMaxObjects)
+        place.reader(object).fail("too many objects (a scene holds at most " + std::to_string(kMaxObjects) + ")");
     GameObject& o = world_.createStaged(name, parent);
     if (!parent) staged_.push_back(&o);
     // Inside a prefab, references are relative to its root.
@@ -182,7 +185,8 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
         if (key != "object" && !isComment(key)) prefabPlace.reader(key, v).fail("unknown key \"" + key + "\"");
     const json& rootJson = doc["object"];
     const Place rootPlace = prefabPlace.at("object");
-    rootPlace.reader(rootJson).expect(rootJson.is_object() && !rootJson.contains("prefab") && !rootJson.contains("repeat"),
+    rootPlace.reader(rootJson).expect(rootJson.is_object() && !rootJson.contains("prefab") &&
+                                          !rootJson.contains("repeat"),
                                       "a plain object as the prefab's root");
     prefabStack_.push_back(prefab);
     GameObject& root = buildObject(rootJson, rootPlace, parent, true);
@@ -197,7 +201,8 @@ GameObject& SceneLoader::buildInstance(const json& instance, const Place& place,
 
 void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject* parent) {
     for (const auto& [key, v] : block.items())
-        if (key != "repeat" && key != "object" && !isComment(key)) place.reader(key, v).fail("unknown key \"" + key + "\"");
+        if (key != "repeat" && key != "object" && !isComment(key))
+            place.reader(key, v).fail("unknown key \"" + key + "\"");
     const Place rp = place.at("repeat");
     const json& r = block["repeat"];
     rp.reader(r).expect(r.is_object(), "an object {\"count\", \"step\", ...}");
@@ -219,7 +224,8 @@ void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject*
     for (int c : counts) {
         if (c < 1) rp.reader("count", countJson).fail("counts must be at least 1");
         if (total > kMaxObjects / c)
-            rp.reader("count", countJson).fail("too many copies (a scene holds at most " + std::to_string(kMaxObjects) + " objects)");
+            rp.reader("count", countJson)
+                .fail("too many copies (a scene holds at most " + std::to_string(kMaxObjects) + " objects)");
         total *= c;
     }
 
@@ -256,7 +262,8 @@ void SceneLoader::buildRepeat(const json& block, const Place& place, GameObject*
         p += jitter * glm::vec3(noise(us, un, 0), noise(us, un, 1), noise(us, un, 2));
         o.transform().setLocalPosition(p);
         if (spin != 0.0f)
-            o.transform().setLocalRotation(quatFromEuler({0.0f, spin * noise(us, un, 3), 0.0f}) * o.transform().localRotation());
+            o.transform().setLocalRotation(quatFromEuler({0.0f, spin * noise(us, un, 3), 0.0f}) *
+                                           o.transform().localRotation());
         std::string name = o.name();
         replaceAll(name, "{n}", std::to_string(n));
         replaceAll(name, "{i}", std::to_string(index[0]));
@@ -318,7 +325,8 @@ void SceneLoader::setFields(Component& c, const json& fields, const Place& place
         }
         const ComponentType::Field* f = c.type()->field(key);
         if (!f) r.fail("unknown field \"" + key + "\" of " + c.type()->name());
-        if (!f->set) r.fail("the field \"" + key + "\" of " + c.type()->name() + " is set as the game runs, not by scenes");
+        if (!f->set)
+            r.fail("the field \"" + key + "\" of " + c.type()->name() + " is set as the game runs, not by scenes");
         f->set(c, r);
     }
 }

@@ -17,7 +17,9 @@ public:
     // left of a capture that failed.
     virtual std::string capture(const std::filesystem::path& file, int scale, NewFile::Use use) = 0;
     // Over any file of the name (a script's or a test's picture).
-    std::string capture(const std::filesystem::path& file, int scale) { return capture(file, scale, NewFile::Use::Replace); }
+    std::string capture(const std::filesystem::path& file, int scale) {
+        return capture(file, scale, NewFile::Use::Replace);
+    }
 
     // The platform's default location for captures, where a capture by file name lands.
     void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }

@@ -32,7 +32,8 @@ void Sequencer::resume(double now, double unscaledNow) {
     setNow(now, unscaledNow);
     std::vector<std::uint64_t> due;
     for (const Entry& e : entries_)
-        if (!e.cancelled && e.due <= (e.timing == Timing::Scaled ? now : unscaledNow) + kTolerance) due.push_back(e.order);
+        if (!e.cancelled && e.due <= (e.timing == Timing::Scaled ? now : unscaledNow) + kTolerance)
+            due.push_back(e.order);
     for (std::uint64_t order : due) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.order == order; });
         if (it == entries_.end() || it->cancelled) continue;  // stopped by an earlier step

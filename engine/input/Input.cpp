@@ -16,9 +16,11 @@ constexpr float kAxisGravity = 3.0f;
 constexpr float kMouseAxisScale = 0.1f;
 
 const char* const kNamedKeys[] = {
-    "space", "escape", "return", "tab", "backspace", "delete", "insert", "home", "end", "page-up", "page-down",
-    "up", "down", "left", "right", "left-shift", "right-shift", "left-ctrl", "right-ctrl", "left-alt", "right-alt",
-    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "minus", "equals", "comma", "period"};
+    "space",       "escape",    "return",     "tab",      "backspace", "delete", "insert", "home",
+    "end",         "page-up",   "page-down",  "up",       "down",      "left",   "right",  "left-shift",
+    "right-shift", "left-ctrl", "right-ctrl", "left-alt", "right-alt", "f1",     "f2",     "f3",
+    "f4",          "f5",        "f6",         "f7",       "f8",        "f9",     "f10",    "f11",
+    "f12",         "minus",     "equals",     "comma",    "period"};
 
 // The keys of the two key axes: arrows and WASD.
 struct AxisKeys {
@@ -26,7 +28,8 @@ struct AxisKeys {
     std::string_view negative[2];
     std::string_view positive[2];
 };
-constexpr AxisKeys kAxisKeys[] = {{"Horizontal", {"left", "a"}, {"right", "d"}}, {"Vertical", {"down", "s"}, {"up", "w"}}};
+constexpr AxisKeys kAxisKeys[] = {{"Horizontal", {"left", "a"}, {"right", "d"}},
+                                  {"Vertical", {"down", "s"}, {"up", "w"}}};
 
 const AxisKeys* keysOf(std::string_view axis) {
     for (const AxisKeys& k : kAxisKeys)
@@ -118,7 +121,8 @@ std::vector<Touch> Input::touchesAndMouse() const {
     } else if (getMouseButtonUp(0)) {
         all.push_back({kMouseFinger, at, mouseDelta_, TouchPhase::Ended});
     } else if (getMouseButton(0)) {
-        all.push_back({kMouseFinger, at, mouseDelta_, mouseDelta_ == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved});
+        all.push_back({kMouseFinger, at, mouseDelta_,
+                       mouseDelta_ == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved});
     }
     return all;
 }
@@ -151,7 +155,8 @@ void Input::padTrigger(bool right, float value) {
 void Input::padRemoved() {
     for (const std::string& b : padHeld_) padUp_.insert(b);
     padHeld_.clear();
-    std::erase_if(events_, [](const Event& e) { return e.kind == Event::Kind::PadDown || e.kind == Event::Kind::PadUp; });
+    std::erase_if(events_,
+                  [](const Event& e) { return e.kind == Event::Kind::PadDown || e.kind == Event::Kind::PadUp; });
     padStick_ = padLeftTrigger_ = padRightTrigger_ = 0.0f;
     padAxes();
 }
@@ -224,7 +229,8 @@ void Input::touch(TouchPhase phase, int fingerId, glm::vec2 position) {
     if (phase == TouchPhase::Moved) {
         // A move behind another move of the same finger, not yet taken, replaces it: a frame
         // sees where the finger is now, however many moves the device reported.
-        auto last = std::find_if(events_.rbegin(), events_.rend(), [&](const Event& e) { return e.channel == channel; });
+        auto last = std::find_if(events_.rbegin(), events_.rend(),
+                                 [&](const Event& e) { return e.channel == channel; });
         if (last != events_.rend() && last->phase == TouchPhase::Moved) {
             last->position = position;
             return;
@@ -275,7 +281,8 @@ void Input::apply(const Event& e) {
             if (mouseHeld_.erase(e.id)) mouseUp_.insert(e.id);
             break;
         case Event::Kind::Touch: {
-            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+            auto it = std::find_if(touches_.begin(), touches_.end(),
+                                   [&](const Touch& t) { return t.fingerId == e.id; });
             if (e.phase == TouchPhase::Began) {
                 if (it != touches_.end()) touches_.erase(it);
                 touches_.push_back({e.id, e.position, glm::vec2(0.0f), TouchPhase::Began});
@@ -297,7 +304,8 @@ void Input::takeEvents() {
     padUp_.clear();
     mouseDown_.clear();
     mouseUp_.clear();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);

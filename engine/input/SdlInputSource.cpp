@@ -221,7 +221,8 @@ void SdlInputSource::openController(int deviceIndex) {
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) return;
     controllers_.push_back(c);
-    if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL)) SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
+    if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
+        SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
 }
 
 void SdlInputSource::closeController(std::int32_t instance) {

@@ -55,16 +55,16 @@ BodyProxy::Settings BodyProxy::wanted() const {
                owner_.isKinematic, owner_.centerOfMass, owner_.inertiaTensor, owner_.freezeRotation};
     if (!(s.mass > 0.0f)) {
         if (!massReported_)
-            log_.write("RigidBody of " + owner_.gameObject().path() + ": mass must be above 0, got " + std::to_string(s.mass) +
-                       "; using 1");
+            log_.write("RigidBody of " + owner_.gameObject().path() + ": mass must be above 0, got " +
+                       std::to_string(s.mass) + "; using 1");
         massReported_ = true;
         s.mass = 1.0f;
     }
     const glm::vec3& i = s.inertia;
     if (i != glm::vec3(0.0f) && !(i.x > 0.0f && i.y > 0.0f && i.z > 0.0f)) {
         if (!inertiaReported_)
-            log_.write("RigidBody of " + owner_.gameObject().path() + ": inertiaTensor must be above 0 on every axis; " +
-                       "using the colliders' box");
+            log_.write("RigidBody of " + owner_.gameObject().path() +
+                       ": inertiaTensor must be above 0 on every axis; " + "using the colliders' box");
         inertiaReported_ = true;
         s.inertia = glm::vec3(0.0f);
     }
@@ -123,7 +123,8 @@ void BodyProxy::rebuildIfNeeded() {
 
 void BodyProxy::rebuild() {
     // The object stays where it is: in the world that is Bullet's pose, else its transform.
-    const btTransform object = inWorld_ ? objectPose(body_->getCenterOfMassTransform()) : toBt(owner_.transform().position(), owner_.transform().rotation());
+    const btTransform object = inWorld_ ? objectPose(body_->getCenterOfMassTransform())
+                                        : toBt(owner_.transform().position(), owner_.transform().rotation());
     const btVector3 velocity = body_->getLinearVelocity();
     const btVector3 spin = body_->getAngularVelocity();
     if (!inWorld_) {
@@ -187,7 +188,8 @@ void BodyProxy::configure() {
     body_->setMassProps(kinematic ? 0 : mass, inertia);
     body_->updateInertiaTensor();
     // A kinematic body is moved, not static: it keeps its place among the moving bodies.
-    int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body_->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
     body_->setDamping(applied_.drag, applied_.angularDrag);
@@ -282,7 +284,8 @@ void BodyProxy::showInterpolated(double fraction) {
     if (!inWorld_ || applied_.kinematic || owner_.transform().worldVersion() != seenVersion_) return;
     const btTransform current = objectPose(body_->getCenterOfMassTransform());
     const btScalar f = static_cast<btScalar>(std::clamp(fraction, 0.0, 1.0));
-    show(btTransform(previous_.getRotation().slerp(current.getRotation(), f), previous_.getOrigin().lerp(current.getOrigin(), f)));
+    show(btTransform(previous_.getRotation().slerp(current.getRotation(), f),
+                     previous_.getOrigin().lerp(current.getOrigin(), f)));
 }
 
 void BodyProxy::show(const btTransform& object) {

@@ -11,7 +11,7 @@ namespace {
 bool sharpBoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransform& b, const btVector3& halfB) {
     // Parallel edges make a cross product vanish; a little slack keeps that axis from separating.
     constexpr btScalar kSlack = 1e-6f;
-    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());  // r[i][j]: A's axis i . B's axis j
+    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());                 // r[i][j]: A's axis i . B's axis j
     const btVector3 t = a.getBasis().transpose() * (b.getOrigin() - a.getOrigin());  // in A's frame
     btScalar absR[3][3];
     for (int i = 0; i < 3; ++i)
@@ -39,7 +39,8 @@ bool sharpBoxesOverlap(const btTransform& a, const btVector3& halfA, const btTra
 
 }  // namespace
 
-std::optional<bool> boxesTouch(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b, const btTransform& poseB) {
+std::optional<bool> boxesTouch(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b,
+                               const btTransform& poseB) {
     if (!sharpBoxesOverlap(poseA, a.getHalfExtentsWithMargin(), poseB, b.getHalfExtentsWithMargin())) return false;
     if (sharpBoxesOverlap(poseA, a.getHalfExtentsWithoutMargin(), poseB, b.getHalfExtentsWithoutMargin())) return true;
     return std::nullopt;

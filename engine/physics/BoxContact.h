@@ -10,6 +10,7 @@ namespace furrow {
 // margin) grown by the margin on every side. Sharp boxes apart touch nowhere; inner boxes that
 // overlap touch. In between, where only the rounded edges and corners can tell, the answer is
 // nothing: ask the contact test.
-std::optional<bool> boxesTouch(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b, const btTransform& poseB);
+std::optional<bool> boxesTouch(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b,
+                               const btTransform& poseB);
 
 }  // namespace furrow

@@ -52,8 +52,13 @@ void CharacterJoint::onDisable() {
 }
 
 CharacterJoint::Formed CharacterJoint::wanted() const {
-    return {inWorld(gameObject().getComponent<RigidBody>()), inWorld(connectedBody), anchor, autoConfigureConnectedAnchor,
-            connectedAnchor, swingLimit, twistLimit};
+    return {inWorld(gameObject().getComponent<RigidBody>()),
+            inWorld(connectedBody),
+            anchor,
+            autoConfigureConnectedAnchor,
+            connectedAnchor,
+            swingLimit,
+            twistLimit};
 }
 
 void CharacterJoint::settle(btDynamicsWorld& world) {
@@ -79,7 +84,8 @@ void CharacterJoint::form(btDynamicsWorld& world, const Formed& want) {
         connected = want.connected ? toGlm(want.connected->objectPose(otherCom).invXform(anchorWorld.getOrigin()))
                                    : toGlm(anchorWorld.getOrigin());
     const glm::vec3 otherOffset = want.connected ? want.connected->centerOfMass() : glm::vec3(0.0f);
-    const btTransform otherFrame(otherCom.getBasis().transpose() * anchorWorld.getBasis(), toBt(connected - otherOffset));
+    const btTransform otherFrame(otherCom.getBasis().transpose() * anchorWorld.getBasis(),
+                                 toBt(connected - otherOffset));
     constraint_ = std::make_unique<btConeTwistConstraint>(own, other, ownFrame, otherFrame);
     // Bullet's first swing span bounds the turn about the frame's z axis, the second about y.
     constraint_->setLimit(span(want.swingLimit.y), span(want.swingLimit.x), span(want.twistLimit));

@@ -60,7 +60,9 @@ private:
     void settle(btDynamicsWorld& world);
     void form(btDynamicsWorld& world, const Formed& want);
     void dissolve(btDynamicsWorld& world);
-    bool uses(const BodyProxy& body) const { return constraint_ && (formed_.own == &body || formed_.connected == &body); }
+    bool uses(const BodyProxy& body) const {
+        return constraint_ && (formed_.own == &body || formed_.connected == &body);
+    }
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btConeTwistConstraint> constraint_;

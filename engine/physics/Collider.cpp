@@ -19,9 +19,7 @@ RigidBody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-bool Collider::pairsWith(const Collider& other) const {
-    return (layer == kHitchLayer) == (other.layer == kHitchLayer);
-}
+bool Collider::pairsWith(const Collider& other) const { return (layer == kHitchLayer) == (other.layer == kHitchLayer); }
 
 void Collider::onEnable() { engine().get<PhysicsWorld>().add(*this); }
 

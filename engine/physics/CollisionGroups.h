@@ -5,9 +5,9 @@
 // per step.
 namespace furrow::groups {
 
-inline constexpr int kStatic = 1;     // solid colliders without a rigid body
-inline constexpr int kBody = 2;       // rigid bodies (their solid colliders)
-inline constexpr int kSensor = 4;     // trigger volumes, static or riding on a body
+inline constexpr int kStatic = 1;  // solid colliders without a rigid body
+inline constexpr int kBody = 2;    // rigid bodies (their solid colliders)
+inline constexpr int kSensor = 4;  // trigger volumes, static or riding on a body
 inline constexpr int kStaticMask = kBody;
 inline constexpr int kDynamicMask = kStatic | kBody;
 inline constexpr int kKinematicMask = kBody;

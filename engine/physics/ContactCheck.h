@@ -6,8 +6,8 @@ namespace furrow {
 // Notes whether a contact test found the two shapes touching or overlapping.
 class ContactCheck : public btCollisionWorld::ContactResultCallback {
 public:
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
-                             int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
         if (point.getDistance() <= 0) touching_ = true;
         return 0;
     }

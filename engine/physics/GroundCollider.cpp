@@ -30,8 +30,8 @@ glm::vec3 GroundCollider::shapeOrigin() const {
 std::unique_ptr<btCollisionShape> GroundCollider::createShape(const glm::vec3& scale) {
     if (heights.empty()) return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
     shapeSamples_ = heights.samples;
-    auto field = std::make_unique<btHeightfieldTerrainShape>(heights.columns, heights.rows, shapeSamples_.data(), lowest(),
-                                                             highest(), 1, false);
+    auto field = std::make_unique<btHeightfieldTerrainShape>(heights.columns, heights.rows, shapeSamples_.data(),
+                                                             lowest(), highest(), 1, false);
     field->setLocalScaling(btVector3(size.x / static_cast<float>(heights.columns - 1) * scale.x, scale.y,
                                      size.y / static_cast<float>(heights.rows - 1) * scale.z));
     return field;

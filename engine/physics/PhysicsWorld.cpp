@@ -149,7 +149,8 @@ void PhysicsWorld::assignOwners() {
     }
     for (WheelCollider* w : wheels_)
         if (RigidBody* owner = ownerOf(w->gameObject())) wheels[index[owner]].push_back(w);
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->proxy_->setMembers(std::move(colliders[i]), std::move(wheels[i]));
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        bodies_[i]->proxy_->setMembers(std::move(colliders[i]), std::move(wheels[i]));
 }
 
 void PhysicsWorld::settle() {
@@ -232,15 +233,18 @@ void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
     if (body && &body->gameObject() != &own) notify(body->gameObject());
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance) {
     return firstHit(origin, direction, maxDistance, false);
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycastScenery(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+std::optional<RaycastHit> PhysicsWorld::raycastScenery(const glm::vec3& origin, const glm::vec3& direction,
+                                                       float maxDistance) {
     return firstHit(origin, direction, maxDistance, true);
 }
 
-std::optional<RaycastHit> PhysicsWorld::firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool scenery) {
+std::optional<RaycastHit> PhysicsWorld::firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 bool scenery) {
     FirstRayHit::Options options;
     options.sensors = options.bodies = !scenery;
     const float length = glm::length(direction);
@@ -253,8 +257,12 @@ std::optional<RaycastHit> PhysicsWorld::firstHit(const glm::vec3& origin, const 
     bullet_->dynamics().rayTest(from, to, hit);
     if (!hit.collider()) return std::nullopt;
     Collider& c = hit.collider()->collider();
-    return RaycastHit{bullet::toGlm(hit.point()), bullet::toGlm(hit.normal().normalized()), hit.fraction() * maxDistance, &c,
-                      &c.gameObject(), c.gameObject().tag()};
+    return RaycastHit{bullet::toGlm(hit.point()),
+                      bullet::toGlm(hit.normal().normalized()),
+                      hit.fraction() * maxDistance,
+                      &c,
+                      &c.gameObject(),
+                      c.gameObject().tag()};
 }
 
 }  // namespace furrow

@@ -40,7 +40,8 @@ public:
     void fixedStep(float dt) override;
 
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) override;
-    std::optional<RaycastHit> raycastScenery(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) override;
+    std::optional<RaycastHit> raycastScenery(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance) override;
 
     // The physics components join and leave through these.
     void add(RigidBody& body);
@@ -61,7 +62,8 @@ public:
 
 private:
     // `scenery`: solid colliders that no body carries, else every collider, triggers included.
-    std::optional<RaycastHit> firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, bool scenery);
+    std::optional<RaycastHit> firstHit(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       bool scenery);
     void renewIfEmpty();
     void assignOwners();
     RigidBody* ownerOf(const GameObject& object) const;

@@ -67,7 +67,8 @@ void RigidBody::addForce(const glm::vec3& force, ForceMode mode) {
 }
 
 bool RigidBody::isSleeping() const {
-    return proxy_ && proxy_->inWorld() && !proxy_->isKinematic() && proxy_->body().getActivationState() == ISLAND_SLEEPING;
+    return proxy_ && proxy_->inWorld() && !proxy_->isKinematic() &&
+           proxy_->body().getActivationState() == ISLAND_SLEEPING;
 }
 
 void RigidBody::onEnable() { engine().get<PhysicsWorld>().add(*this); }

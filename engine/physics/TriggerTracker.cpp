@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/BodyProxy.h"
-#include "engine/physics/BoxContact.h"
 #include "engine/physics/BoundsQuery.h"
+#include "engine/physics/BoxContact.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ContactCheck.h"
@@ -14,7 +14,8 @@ namespace furrow {
 
 namespace {
 
-bool contains(const std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& pairs, const std::pair<ColliderProxy*, ColliderProxy*>& p) {
+bool contains(const std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& pairs,
+              const std::pair<ColliderProxy*, ColliderProxy*>& p) {
     return std::find(pairs.begin(), pairs.end(), p) != pairs.end();
 }
 
@@ -46,7 +47,8 @@ void TriggerTracker::partnersOf(ColliderProxy& collider, std::vector<Pair>& foun
     candidates_.clear();
     BoundsQuery query(candidates_);
     world_.getBroadphase()->aabbTest(low, high, query);
-    std::sort(candidates_.begin(), candidates_.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial() < b->serial(); });
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial() < b->serial(); });
     for (ColliderProxy* other : candidates_) consider(collider, low, high, *other, found);
 }
 

@@ -30,7 +30,8 @@ private:
     using Pair = std::pair<ColliderProxy*, ColliderProxy*>;  // the lower serial first
     void partnersOf(ColliderProxy& collider, std::vector<Pair>& found);
     // `lowA`..`highA`: the bounds of `a`, worked out once for all its candidates.
-    void consider(ColliderProxy& a, const btVector3& lowA, const btVector3& highA, ColliderProxy& b, std::vector<Pair>& found);
+    void consider(ColliderProxy& a, const btVector3& lowA, const btVector3& highA, ColliderProxy& b,
+                  std::vector<Pair>& found);
     bool touching(ColliderProxy& a, ColliderProxy& b);
 
     btCollisionWorld& world_;

@@ -73,7 +73,8 @@ void VehicleRig::applyInputs() {
         info.m_engineForce = w.motorTorque / radius;
         info.m_brake = std::max(w.brakeTorque, 0.0f) / radius;
         Tyre& tyre = tyres_[i];
-        wake |= w.motorTorque != 0.0f || w.steerAngle != tyre.steer || w.motorTorque != tyre.motor || w.brakeTorque != tyre.brake;
+        wake |= w.motorTorque != 0.0f || w.steerAngle != tyre.steer || w.motorTorque != tyre.motor ||
+                w.brakeTorque != tyre.brake;
         tyre.steer = w.steerAngle;
         tyre.motor = w.motorTorque;
         tyre.brake = w.brakeTorque;
@@ -114,7 +115,8 @@ void VehicleRig::gatherAlongRays() {
     for (int i = 0; i < getNumWheels(); ++i) {
         const btWheelInfo& wheel = m_wheelInfo[i];
         const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
-        const btVector3 to = from + wheel.m_raycastInfo.m_wheelDirectionWS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+        const btVector3 to = from + wheel.m_raycastInfo.m_wheelDirectionWS *
+                                        (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
         low.setMin(from);
         low.setMin(to);
         high.setMax(from);
@@ -193,7 +195,8 @@ void VehicleRig::gripOf(size_t i, btScalar step, int grounded, int braked) {
 
     // Across, the tyre grips fully: together the wheels on the ground stop the sideways slide
     // (Bullet's own damps a fifth of it a step, which lets a vehicle on three wheels spin).
-    const btScalar side = -t.sidewaysSlip / chassis_.computeImpulseDenominator(contact, t.axle) / static_cast<btScalar>(grounded);
+    const btScalar side = -t.sidewaysSlip / chassis_.computeImpulseDenominator(contact, t.axle) /
+                          static_cast<btScalar>(grounded);
 
     const btScalar rollDenominator = chassis_.computeImpulseDenominator(contact, t.forward);
     btScalar along = info.m_engineForce * step;

@@ -21,8 +21,8 @@ public:
 
     float radius = 0.5f;
     float suspensionDistance = 0.3f;
-    float spring = 35000.0f;  // N/m
-    float damper = 4500.0f;   // N s/m
+    float spring = 35000.0f;         // N/m
+    float damper = 4500.0f;          // N s/m
     float forwardStiffness = 1.0f;   // grip along the rolling direction, as a share of the load
     float sidewaysStiffness = 1.0f;  // grip across it
     float mass = 20.0f;              // kg; sets how a wheel off the ground spins up

@@ -34,7 +34,8 @@ bool WheelRaycaster::Gatherer::process(const btBroadphaseProxy* proxy) {
 }
 
 // What btCollisionWorld::rayTest does for each object the broadphase walk meets.
-void WheelRaycaster::castAmongGathered(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& hit) const {
+void WheelRaycaster::castAmongGathered(const btVector3& from, const btVector3& to,
+                                       btCollisionWorld::RayResultCallback& hit) const {
     btTransform fromPose = btTransform::getIdentity(), toPose = btTransform::getIdentity();
     fromPose.setOrigin(from);
     toPose.setOrigin(to);
@@ -46,7 +47,8 @@ void WheelRaycaster::castAmongGathered(const btVector3& from, const btVector3& t
         btScalar fraction = hit.m_closestHitFraction;
         btVector3 normal;
         if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, fraction, normal)) continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(), hit);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), hit);
     }
 }
 

@@ -57,7 +57,8 @@ std::optional<std::string> DriverShaderCache::turnOffWhereCramped() {
     if (::access(there.c_str(), W_OK) != 0) {
         why = "cannot be written (" + std::string(std::strerror(errno)) + ")";
     } else if (!ec && space.available < kLeastRoomBytes) {
-        why = "has " + mebibytes(space.available) + " free, less than the " + mebibytes(kLeastRoomBytes) + " it is to have";
+        why = "has " + mebibytes(space.available) + " free, less than the " + mebibytes(kLeastRoomBytes) +
+              " it is to have";
     }
     if (why.empty()) return std::nullopt;
     // The names of older drivers too.

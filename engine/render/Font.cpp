@@ -31,7 +31,8 @@ Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::file
     try {
         face_->data = GivenFile::read(file, kMaxFaceBytes);
     } catch (const GivenFile::Refused& e) {
-        throw std::runtime_error("cannot read the font " + file.string() + ": " + e.what() + " (is fonts-dejavu-core installed?)");
+        throw std::runtime_error("cannot read the font " + file.string() + ": " + e.what() +
+                                 " (is fonts-dejavu-core installed?)");
     }
     const int offset = stbtt_GetFontOffsetForIndex(face_->bytes(), 0);
     if (offset < 0 || !stbtt_InitFont(&face_->info, face_->bytes(), offset))
@@ -46,7 +47,8 @@ Font::Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::file
     const float settings[] = {kBaseSize, kDistancePerPixel, static_cast<float>(kPadding), static_cast<float>(kOnEdge)};
     const auto seed = GlyphCache::checksum(reinterpret_cast<const std::uint8_t*>(settings), sizeof settings);
     const std::uint64_t key = GlyphCache::checksum(face_->bytes(), face_->data.size(), seed);
-    cache_ = std::make_unique<GlyphCache>(cacheFolder.empty() ? cacheFolder : cacheFolder / (file.stem().string() + ".glyphs"), key);
+    cache_ = std::make_unique<GlyphCache>(
+        cacheFolder.empty() ? cacheFolder : cacheFolder / (file.stem().string() + ".glyphs"), key);
 }
 
 Font::~Font() { cache_->save(); }
@@ -54,7 +56,8 @@ Font::~Font() { cache_->save(); }
 GlyphCache::Bitmap Font::draw(int index) const {
     GlyphCache::Bitmap b;
     const float distanceScale = kDistancePerPixel * 255.0f;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&face_->info, scale_, index, kPadding, kOnEdge, distanceScale, &b.width, &b.height, &b.left, &b.top);
+    unsigned char* sdf = stbtt_GetGlyphSDF(&face_->info, scale_, index, kPadding, kOnEdge, distanceScale, &b.width,
+                                           &b.height, &b.left, &b.top);
     if (!sdf) return {};
     b.pixels.assign(sdf, sdf + static_cast<size_t>(b.width) * static_cast<size_t>(b.height));
     stbtt_FreeSDF(sdf, nullptr);
@@ -79,8 +82,8 @@ const Font::Glyph& Font::glyph(char32_t codepoint) {
             const float size = static_cast<float>(GlyphAtlas::kSize);
             g.offset = {static_cast<float>(b->left), static_cast<float>(b->top)};
             g.size = {static_cast<float>(b->width), static_cast<float>(b->height)};
-            g.uv = {static_cast<float>(at->x) / size, static_cast<float>(at->y) / size, static_cast<float>(at->x + b->width) / size,
-                    static_cast<float>(at->y + b->height) / size};
+            g.uv = {static_cast<float>(at->x) / size, static_cast<float>(at->y) / size,
+                    static_cast<float>(at->x + b->width) / size, static_cast<float>(at->y + b->height) / size};
             g.drawn = true;
         }
     }
@@ -90,8 +93,9 @@ const Font::Glyph& Font::glyph(char32_t codepoint) {
 float Font::kerning(char32_t left, char32_t right) const {
     const std::uint64_t pair = (static_cast<std::uint64_t>(left) << 32) | right;
     if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
-    return kerning_[pair] =
-               static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left), static_cast<int>(right))) * scale_;
+    return kerning_[pair] = static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left),
+                                                                             static_cast<int>(right))) *
+                            scale_;
 }
 
 }  // namespace furrow

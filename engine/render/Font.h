@@ -25,14 +25,15 @@ public:
         float advance = 0.0f;
         glm::vec2 offset{0.0f};  // from the pen on the baseline to the bitmap's top left
         glm::vec2 size{0.0f};
-        glm::vec4 uv{0.0f};      // u0, v0, u1, v1 in the atlas
-        bool drawn = false;      // false for spaces and glyphs that did not fit
+        glm::vec4 uv{0.0f};  // u0, v0, u1, v1 in the atlas
+        bool drawn = false;  // false for spaces and glyphs that did not fit
     };
 
     // Throws std::runtime_error naming the file when it is missing or not a font. Glyphs drawn
     // in an earlier run are taken from the cache in `cacheFolder` (none when empty), and the
     // ones drawn in this run are added to it when the font is destroyed.
-    Font(const std::filesystem::path& file, GlyphAtlas& atlas, const std::filesystem::path& cacheFolder = GlyphCache::folder());
+    Font(const std::filesystem::path& file, GlyphAtlas& atlas,
+         const std::filesystem::path& cacheFolder = GlyphCache::folder());
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

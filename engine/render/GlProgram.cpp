@@ -20,7 +20,8 @@ std::string infoLog(GLuint id, bool program) {
     GLint length = 0;
     program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
-    program ? glGetProgramInfoLog(id, length, nullptr, text.data()) : glGetShaderInfoLog(id, length, nullptr, text.data());
+    program ? glGetProgramInfoLog(id, length, nullptr, text.data())
+            : glGetShaderInfoLog(id, length, nullptr, text.data());
     return text.data();
 }
 
@@ -34,7 +35,8 @@ GLuint compile(const std::string& name, GLenum kind, const std::string& text) {
     if (!ok) {
         const std::string log = infoLog(id, false);
         glDeleteShader(id);
-        throw ShaderError("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + log);
+        throw ShaderError("shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                          " does not compile: " + log);
     }
     return id;
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/Gl.h"
 #include <glm/glm.hpp>
+#include "engine/render/Gl.h"
 
 #include "engine/render/ShaderError.h"
 

@@ -1,14 +1,13 @@
 #include "engine/render/GlyphCache.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/GivenFile.h"
+#include "engine/core/NewFile.h"
 
 namespace furrow {
 
@@ -61,21 +60,11 @@ private:
     std::size_t left_;
 };
 
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::filesystem::path GlyphCache::folder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "furrow";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "furrow";
     if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache" / "furrow";
     return {};
 }
@@ -134,7 +123,8 @@ void GlyphCache::load() {
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t codepoint = 0;
         Bitmap b;
-        if (!in.take(codepoint, 4) || !in.take(b.width) || !in.take(b.height) || !in.take(b.left) || !in.take(b.top)) return;
+        if (!in.take(codepoint, 4) || !in.take(b.width) || !in.take(b.height) || !in.take(b.left) || !in.take(b.top))
+            return;
         if (b.width < 0 || b.height < 0 || b.width > kMaxSide || b.height > kMaxSide) return;
         const std::size_t n = static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
         const std::uint8_t* pixels = in.bytes(n);
@@ -169,18 +159,11 @@ bool GlyphCache::save() {
 
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    std::string temp = file_.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes);
     // An empty folder in the cache's place holds nothing of anyone's: it gives way (remove
     // takes none that is not empty). A file of any other kind is renamed over.
     if (std::filesystem::is_directory(std::filesystem::symlink_status(file_, ec))) std::filesystem::remove(file_, ec);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file_.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!NewFile::write(file_, whole, NewFile::Use::Replace, NewFile::Readers::Owner).empty()) return false;
     added_ = false;
     return true;
 }

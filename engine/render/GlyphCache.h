@@ -24,7 +24,8 @@ public:
     static std::filesystem::path folder();
     // A 64-bit checksum, also for making keys: FNV-1a's step, eight bytes at a time (a font's key
     // covers the whole face, a megabyte and more at each start).
-    static std::uint64_t checksum(const std::uint8_t* bytes, std::size_t size, std::uint64_t seed = 14695981039346656037ull);
+    static std::uint64_t checksum(const std::uint8_t* bytes, std::size_t size,
+                                  std::uint64_t seed = 14695981039346656037ull);
 
     // Reads `file` if it holds a whole cache for `key`.
     GlyphCache(std::filesystem::path file, std::uint64_t key);

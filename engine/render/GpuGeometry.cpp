@@ -23,7 +23,8 @@ GpuGeometry::GpuGeometry() : vao_(genVertexArray()), vertices_(genBuffer()), ind
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SceneVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(SceneVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(SceneVertex, color)));
     for (GLuint i = 0; i < 4; ++i) glVertexAttribDivisor(kModelSlot + i, 1);
     glBindVertexArray(0);
 }

@@ -15,8 +15,8 @@ void InstanceGroups::begin() {
     instances_ = 0;
 }
 
-void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-                         Shadow shadow, Faces faces) {
+void InstanceGroups::add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance,
+                         bool visible, Shadow shadow, Faces faces) {
     if (!visible && shadow == Shadow::None) return;
     const Key key{&mesh, materialId, glm::determinant(glm::mat3(model)) < 0.0f};
     auto [it, fresh] = index_.try_emplace(key, groups_.size());
@@ -53,7 +53,8 @@ void InstanceGroups::upload() {
         packed_.insert(packed_.end(), g.movingShadow.begin(), g.movingShadow.end());
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(glm::mat4)), packed_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed_.size() * sizeof(glm::mat4)), packed_.data(),
+                 GL_STREAM_DRAW);
 }
 
 }  // namespace furrow

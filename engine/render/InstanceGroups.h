@@ -41,8 +41,8 @@ public:
 
     InstanceGroups() : buffer_(genBuffer()) {}
     void begin();
-    void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance, bool visible,
-             Shadow shadow, Faces faces);
+    void add(const GpuGeometry& mesh, int materialId, const glm::mat4& model, float radius, float distance,
+             bool visible, Shadow shadow, Faces faces);
     void upload();
     GLuint buffer() const { return buffer_.get(); }
     const std::vector<Group>& groups() const { return groups_; }
@@ -57,7 +57,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>{}(k.mesh) ^ (static_cast<size_t>(k.materialId) << 1) ^ (k.mirrored ? 0x9e3779b9U : 0U);
+            return std::hash<const void*>{}(k.mesh) ^ (static_cast<size_t>(k.materialId) << 1) ^
+                   (k.mirrored ? 0x9e3779b9U : 0U);
         }
     };
     std::unordered_map<Key, size_t, KeyHash> index_;

@@ -26,7 +26,8 @@ MarkBatches::MarkBatches() : indices_(genBuffer()) {
     for (size_t q = 0; q < kQuads; ++q)
         for (std::uint32_t i : MarkStrip::kTriangles) indices.push_back(static_cast<std::uint16_t>(q * 4 + i));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
@@ -39,7 +40,8 @@ MarkBatches::Chunk& MarkBatches::open(Batch& batch) {
         glBindBuffer(GL_ARRAY_BUFFER, c->vertices.get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kQuads * 4 * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
@@ -72,7 +74,8 @@ bool MarkBatches::stretch(Batch& batch, const MarkStrip::Quad& q) {
     // leaves them, and the quad ends there, so no welded quad strays from the strip.
     const bool onLeft = distanceToLine(q[2], last[1], last[2]) <= kTolerance;
     const bool onRight = distanceToLine(q[3], last[0], last[3]) <= kTolerance;
-    const glm::vec3 startMid = 0.5f * (last[0] + last[1]), endMid = 0.5f * (last[2] + last[3]), newMid = 0.5f * (q[2] + q[3]);
+    const glm::vec3 startMid = 0.5f * (last[0] + last[1]), endMid = 0.5f * (last[2] + last[3]),
+                    newMid = 0.5f * (q[2] + q[3]);
     const bool onward = glm::dot(endMid - startMid, newMid - endMid) > 0.0f;
     if (!onLeft || !onRight || !onward || glm::length(newMid - startMid) > kLongestQuad) return false;
     last[2] = q[2];

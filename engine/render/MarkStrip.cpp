@@ -20,7 +20,8 @@ std::uint64_t MarkStrip::nextSerial() {
 MarkStrip::Quad& MarkStrip::at(size_t index) { return (*blocks_[index / kBlock])[index % kBlock]; }
 
 const MarkStrip::Quad& MarkStrip::quad(size_t index) const {
-    if (index >= size_) throw std::out_of_range("no mark " + std::to_string(index) + " in a strip of " + std::to_string(size_));
+    if (index >= size_)
+        throw std::out_of_range("no mark " + std::to_string(index) + " in a strip of " + std::to_string(size_));
     return (*blocks_[index / kBlock])[index % kBlock];
 }
 

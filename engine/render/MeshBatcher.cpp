@@ -44,7 +44,8 @@ MeshBatcher::Part MeshBatcher::inWorld(const Mesh& mesh, const glm::mat4& model)
 int MeshBatcher::chunkFor(const Key& key, const SceneGeometry& part) {
     auto it = open_.find(key);
     if (it != open_.end() && chunks_[static_cast<size_t>(it->second)]->fits(part)) return it->second;
-    chunks_.push_back(std::make_unique<StaticChunk>(key.first, key.second, std::max(StaticChunk::kVertices, part.vertices.size()),
+    chunks_.push_back(std::make_unique<StaticChunk>(key.first, key.second,
+                                                    std::max(StaticChunk::kVertices, part.vertices.size()),
                                                     std::max(StaticChunk::kIndices, part.indices.size())));
     welds_.push_back(false);
     const int index = static_cast<int>(chunks_.size()) - 1;
@@ -59,7 +60,9 @@ void MeshBatcher::rebuild(RenderRegistry& registry, int index) {
     // caught by the re-checks, which unmerge the object.
     for (const RenderRegistry::Entry& e : registry.merged()) {
         const Mesh* mesh = e.batch == index && e.filter ? e.filter->current() : nullptr;
-        if (mesh) chunk.add(inWorld(*mesh, e.renderer->transform().localToWorld()).geometry, welds_[static_cast<size_t>(index)]);
+        if (mesh)
+            chunk.add(inWorld(*mesh, e.renderer->transform().localToWorld()).geometry,
+                      welds_[static_cast<size_t>(index)]);
     }
 }
 

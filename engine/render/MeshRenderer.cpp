@@ -6,7 +6,9 @@
 namespace furrow {
 
 void MeshRenderer::describe(ComponentRegistry& registry) {
-    registry.add<MeshRenderer>("MeshRenderer").field("material", &MeshRenderer::material).field("castShadows", &MeshRenderer::castShadows);
+    registry.add<MeshRenderer>("MeshRenderer")
+        .field("material", &MeshRenderer::material)
+        .field("castShadows", &MeshRenderer::castShadows);
 }
 
 void MeshRenderer::onEnable() { engine().get<RenderRegistry>().add(*this); }

@@ -30,14 +30,18 @@ glm::mat4 place(glm::vec3 at, glm::vec3 size, float yawDegrees) {
 
 glm::vec3 onDisc(float x, float r, float angle) { return {x, r * std::cos(angle), r * std::sin(angle)}; }
 
-void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 dark, glm::vec3 light, std::uint32_t seed) {
+void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 dark, glm::vec3 light,
+           std::uint32_t seed) {
     auto at = [&](int r, int s) {
         const int wrapped = s % segments;
         const float theta = kPi * static_cast<float>(r) / static_cast<float>(rings);
         const float phi = 2.0f * kPi * static_cast<float>(wrapped) / static_cast<float>(segments);
         const bool pole = r == 0 || r == rings;
-        const float bump = pole ? 1.0f : 1.0f + roughness * (noise(seed + static_cast<std::uint32_t>(r * 97 + wrapped)) - 0.5f);
-        return 0.5f * bump * glm::vec3(std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi));
+        const float bump = pole
+                               ? 1.0f
+                               : 1.0f + roughness * (noise(seed + static_cast<std::uint32_t>(r * 97 + wrapped)) - 0.5f);
+        return 0.5f * bump *
+               glm::vec3(std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi));
     };
     std::uint32_t face = seed * 131U;
     auto tint = [&] { b.setTint(glm::mix(dark, light, noise(++face))); };
@@ -59,7 +63,8 @@ void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 d
 
 void box(MeshBuilder& b) {
     const float h = 0.5f;
-    const glm::vec3 p[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}};
+    const glm::vec3 p[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
+                            {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
     b.quad(p[1], p[0], p[3], p[2]);  // back (-z)
     b.quad(p[4], p[5], p[6], p[7]);  // front (+z)
     b.quad(p[0], p[4], p[7], p[3]);  // left (-x)
@@ -91,11 +96,11 @@ void sphere(MeshBuilder& b, int rings, int segments) { lumpy(b, rings, segments,
 void wedge(MeshBuilder& b) {
     const float h = 0.5f;
     const glm::vec3 bl{-h, -h, -h}, br{h, -h, -h}, fl{-h, -h, h}, fr{h, -h, h}, tl{-h, h, -h}, tr{h, h, -h};
-    b.quad(br, bl, tl, tr);   // back
-    b.quad(tl, fl, fr, tr);   // slope
-    b.quad(bl, br, fr, fl);   // bottom
-    b.triangle(bl, fl, tl);   // left
-    b.triangle(br, tr, fr);   // right
+    b.quad(br, bl, tl, tr);  // back
+    b.quad(tl, fl, fr, tr);  // slope
+    b.quad(bl, br, fr, fl);  // bottom
+    b.triangle(bl, fl, tl);  // left
+    b.triangle(br, tr, fr);  // right
 }
 
 }  // namespace furrow::shapes

@@ -19,7 +19,8 @@ void wedge(MeshBuilder& b);
 
 // A sphere of diameter 1 whose vertices are pushed in and out by `roughness`, each face tinted
 // between two colours (the same seed gives the same shape).
-void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 dark, glm::vec3 light, std::uint32_t seed);
+void lumpy(MeshBuilder& b, int rings, int segments, float roughness, glm::vec3 dark, glm::vec3 light,
+           std::uint32_t seed);
 // A small deterministic hash for shape variation, in [0, 1).
 float noise(std::uint32_t seed);
 // The transform that puts a unit shape at `at`, `size` large, turned by `yawDegrees` about y.

@@ -77,7 +77,8 @@ void Painter2D::flush(const Batch& batch, glm::vec2 screen) {
         program.set("uTexture", 0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     ++drawCalls_;

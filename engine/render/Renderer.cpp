@@ -76,7 +76,8 @@ Renderer::Renderer(Engine& engine, Window& window, RenderRegistry& registry, Fon
     : engine_(engine),
       window_(window),
       registry_(registry),
-      scenePrograms_{{{sceneProgramOf(0)}, {sceneProgramOf(1)}, {sceneProgramOf(2)}, {sceneProgramOf(3)}, {sceneProgramOf(4)}}},
+      scenePrograms_{
+          {{sceneProgramOf(0)}, {sceneProgramOf(1)}, {sceneProgramOf(2)}, {sceneProgramOf(3)}, {sceneProgramOf(4)}}},
       depth_("depth", shaders::depthVertex, shaders::depthFragment),
       present_("present", shaders::presentVertex, shaders::presentFragment),
       emptyVao_(genVertexArray()),
@@ -102,7 +103,8 @@ glm::vec2 Renderer::screenUnits() const {
 
 void Renderer::timeFrame() {
     const auto now = std::chrono::steady_clock::now();
-    if (lastFrame_) scale_.frameTook(std::chrono::duration<double>(now - *lastFrame_).count(), 1.0 / window_.refreshRate());
+    if (lastFrame_)
+        scale_.frameTook(std::chrono::duration<double>(now - *lastFrame_).count(), 1.0 / window_.refreshRate());
     lastFrame_ = now;
 }
 
@@ -150,7 +152,8 @@ void Renderer::readyPresent() {
     // Drawn straight into the window, the first frame has no picture to stretch. The pass that
     // does is compiled and run once (on one pixel, drawn over by this frame) as the next frame
     // opens, not the first time the render scale drops, in the middle of a level.
-    if (!lastFrameStraight_ || present_.compiled() || (scale_.fixed() && scale_.scale() == RenderScale::kHighest)) return;
+    if (!lastFrameStraight_ || present_.compiled() || (scale_.fixed() && scale_.scale() == RenderScale::kHighest))
+        return;
     OffscreenTarget dot;
     dot.resize({1, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -203,7 +206,8 @@ void Renderer::prepare() {
 Renderer::Moved Renderer::castersMoved() {
     auto& live = registry_.live();
     auto moved = [](const RenderRegistry::Entry& e) {
-        return e.renderer->castShadows && e.shadowPose && movedFrom(e.renderer->transform().localToWorld(), *e.shadowPose);
+        return e.renderer->castShadows && e.shadowPose &&
+               movedFrom(e.renderer->transform().localToWorld(), *e.shadowPose);
     };
     if (!shadowsDirty_ && std::none_of(live.begin(), live.end(), moved)) return Moved::None;
     Moved result = shadowsDirty_ ? Moved::Movers : Moved::None;
@@ -239,7 +243,8 @@ void Renderer::setView(const Environment& env, float aspect) {
     shownCamera_ = camera;
     view_.camera = camera != nullptr;
     view_.sky = camera ? camera->drawSky : false;
-    view_.background = camera ? glm::vec4(camera->backgroundColor.r, camera->backgroundColor.g, camera->backgroundColor.b, 1.0f)
+    view_.background = camera ? glm::vec4(camera->backgroundColor.r, camera->backgroundColor.g,
+                                          camera->backgroundColor.b, 1.0f)
                               : glm::vec4(0.313f, 0.349f, 0.381f, 1.0f);
     view_.sunColor = linearRgb(env.sunColor) * env.sunIntensity;
     view_.ambientSky = linearRgb(env.ambientSky) * env.ambientIntensity;
@@ -290,7 +295,8 @@ void Renderer::collect() {
         }
         const glm::mat4& model = e.renderer->transform().localToWorld();
         if (e.filter->mesh.name.empty()) {
-            if (const int chunk = batcher_.offer(registry_, i, model, repeats(e.renderer->material)); chunk >= 0) baked.emplace_back(i, chunk);
+            if (const int chunk = batcher_.offer(registry_, i, model, repeats(e.renderer->material)); chunk >= 0)
+                baked.emplace_back(i, chunk);
             continue;
         }
         LibraryMesh& lm = library(*mesh, e.filter->mesh.name);
@@ -313,7 +319,8 @@ void Renderer::collect() {
         const bool shades = shadow && distance < 1.5f * lm.farDistance;
         LibraryMesh& shown = near ? lm : *lm.far;
         instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, cast(!near && shades), shown.faces);
-        if (near) instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, cast(shades), lm.far->faces);
+        if (near)
+            instances_.add(lm.far->gpu, e.materialId, model, radius, distance, false, cast(shades), lm.far->faces);
     }
     // Last first: merging moves the last live entry into the merged one's place.
     for (auto it = baked.rbegin(); it != baked.rend(); ++it) registry_.merge(it->first, it->second);
@@ -449,12 +456,14 @@ std::vector<Renderer::Draw> Renderer::drawsFor(bool transparent) const {
         const int material = stripMaterials_[i];
         if (materials_.at(material).transparent != transparent) continue;
         for (const auto& c : marks_.batches()[i]->chunks)
-            if (c->quads > 0 && camera.intersectsSphere(0.5f * (c->low + c->high), 0.5f * glm::length(c->high - c->low)))
+            if (c->quads > 0 &&
+                camera.intersectsSphere(0.5f * (c->low + c->high), 0.5f * glm::length(c->high - c->low)))
                 draws.push_back({nullptr, nullptr, material, 0.5f * glm::length(c->high - c->low), c.get()});
     }
     // Small things first: the ground, drawn late, is then hidden wherever they cover it, and
     // its pixels are never shaded there.
-    if (!transparent) std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.extent < b.extent; });
+    if (!transparent)
+        std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.extent < b.extent; });
     return draws;
 }
 
@@ -496,7 +505,8 @@ bool Renderer::cutsOut(int materialId) const {
 
 GlProgram& Renderer::sceneProgram(const Draw& d) {
     const shaders::SceneShading wanted{variantOf(d), !materials_.at(d.materialId).texture.empty()};
-    const auto way = std::find_if(kSceneWays.begin(), kSceneWays.end(), [&](const SceneWay& w) { return w.shading == wanted; });
+    const auto way = std::find_if(kSceneWays.begin(), kSceneWays.end(),
+                                  [&](const SceneWay& w) { return w.shading == wanted; });
     SceneProgram& p = scenePrograms_.at(static_cast<size_t>(way - kSceneWays.begin()));
     if (!p.framed) frameUniforms(p.program);
     p.framed = true;
@@ -526,8 +536,8 @@ std::string Renderer::capture(const std::filesystem::path& file, int scale, NewF
     GLint limit = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limit);
     if (width > limit || height > limit)
-        return "a capture of " + std::to_string(width) + " x " + std::to_string(height) + " passes the renderer's limit of " +
-               std::to_string(limit) + " pixels";
+        return "a capture of " + std::to_string(width) + " x " + std::to_string(height) +
+               " passes the renderer's limit of " + std::to_string(limit) + " pixels";
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     // The shadows the next frame will show, as a frame drawn after this one would.
     drawPendingShadows();

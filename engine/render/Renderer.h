@@ -61,8 +61,8 @@ public:
         size_t batches = 0;
         size_t bakedTriangles = 0;
         size_t marks = 0;
-        size_t marksDrawn = 0;  // quads, once straight runs of marks are welded
-        size_t triangles = 0;  // drawn this frame, the shadow map's included
+        size_t marksDrawn = 0;       // quads, once straight runs of marks are welded
+        size_t triangles = 0;        // drawn this frame, the shadow map's included
         size_t shadowTriangles = 0;  // drawn into the shadow map this frame
         bool shadowsDrawn = false;
         // The scene was drawn straight into the window, with no picture stretched over it.

@@ -144,7 +144,9 @@ void main() {
 )";
 
 std::string variant(SceneShading p, const std::string& body) {
-    const char* define = p.variant == SceneVariant::Cutout ? "#define CUTOUT\n" : p.variant == SceneVariant::Flat ? "#define FLAT\n" : "";
+    const char* define = p.variant == SceneVariant::Cutout ? "#define CUTOUT\n"
+                         : p.variant == SceneVariant::Flat ? "#define FLAT\n"
+                                                           : "";
     return define + std::string(p.textured ? "" : "#define UNTEXTURED\n") + body;
 }
 
@@ -292,7 +294,9 @@ void main() {
 }  // namespace
 
 std::string paintFragment(Quad2D::Kind kind) {
-    const char* define = kind == Quad2D::Kind::Glyph ? "#define GLYPH\n" : kind == Quad2D::Kind::Picture ? "#define PICTURE\n" : "";
+    const char* define = kind == Quad2D::Kind::Glyph     ? "#define GLYPH\n"
+                         : kind == Quad2D::Kind::Picture ? "#define PICTURE\n"
+                                                         : "";
     return define + std::string(paintFragmentBody);
 }
 

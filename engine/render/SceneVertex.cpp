@@ -18,13 +18,15 @@ namespace {
 SceneVertex vertexOf(const Mesh& mesh, std::uint32_t i) {
     const bool hasUV = mesh.uv().size() == mesh.vertices().size();
     const bool hasColors = mesh.colors().size() == mesh.vertices().size();
-    return {mesh.vertices()[i], hasUV ? mesh.uv()[i] : glm::vec2(0.0f), hasColors ? SceneVertex::pack(mesh.colors()[i]) : 0xffffffffU};
+    return {mesh.vertices()[i], hasUV ? mesh.uv()[i] : glm::vec2(0.0f),
+            hasColors ? SceneVertex::pack(mesh.colors()[i]) : 0xffffffffU};
 }
 
 struct VertexHash {
     size_t operator()(const SceneVertex& v) const {
         size_t h = v.color;
-        for (float f : {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y}) h = h * 1000003U ^ std::hash<float>{}(f);
+        for (float f : {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y})
+            h = h * 1000003U ^ std::hash<float>{}(f);
         return h;
     }
 };

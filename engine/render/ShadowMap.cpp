@@ -50,7 +50,8 @@ void ShadowMap::make() {
 
 bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float radius) {
     const glm::vec3 dir = glm::normalize(toSun);
-    if (glm::distance(focus, focus_) < kSlack * radius && glm::distance(dir, toSun_) < 1e-4f && radius == radius_) return false;
+    if (glm::distance(focus, focus_) < kSlack * radius && glm::distance(dir, toSun_) < 1e-4f && radius == radius_)
+        return false;
     focus_ = focus;
     toSun_ = dir;
     radius_ = radius;
@@ -61,8 +62,8 @@ bool ShadowMap::follow(const glm::vec3& focus, const glm::vec3& toSun, float rad
     centre.x = std::floor(centre.x / step) * step;
     centre.y = std::floor(centre.y / step) * step;
     const float depth = radius + 80.0f;
-    const glm::mat4 projection =
-        glm::ortho(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius, -centre.z - depth, -centre.z + depth);
+    const glm::mat4 projection = glm::ortho(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius,
+                                            -centre.z - depth, -centre.z + depth);
     viewProjection_ = projection * view;
     return true;
 }

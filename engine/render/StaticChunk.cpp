@@ -25,7 +25,8 @@ StaticChunk::StaticChunk(int materialId, bool castShadows, size_t vertices, size
 }
 
 bool StaticChunk::fits(const SceneGeometry& part) const {
-    return cpu_.vertices.size() + part.vertices.size() <= vertexRoom_ && cpu_.indices.size() + part.indices.size() <= indexRoom_;
+    return cpu_.vertices.size() + part.vertices.size() <= vertexRoom_ &&
+           cpu_.indices.size() + part.indices.size() <= indexRoom_;
 }
 
 StaticChunk::EdgeKey StaticChunk::keyOf(const glm::vec3& left, const glm::vec3& right) {
@@ -36,7 +37,8 @@ StaticChunk::EdgeKey StaticChunk::keyOf(const glm::vec3& left, const glm::vec3& 
 // Vertices 0, 1 the start edge (right, left), 2, 3 the far edge (left, right), as a ribbon lays them.
 bool StaticChunk::isQuad(const SceneGeometry& part) {
     static const std::uint32_t ribbon[6] = {0, 1, 2, 2, 3, 0};
-    return part.vertices.size() == 4 && part.indices.size() == 6 && std::equal(part.indices.begin(), part.indices.end(), ribbon);
+    return part.vertices.size() == 4 && part.indices.size() == 6 &&
+           std::equal(part.indices.begin(), part.indices.end(), ribbon);
 }
 
 void StaticChunk::markDirty(size_t from, size_t to) {
@@ -103,7 +105,8 @@ void StaticChunk::upload() {
     if (dirtyFrom_ < uploadedVertices_)
         gpu_.writeVertices(dirtyFrom_, &cpu_.vertices[dirtyFrom_], std::min(dirtyTo_, uploadedVertices_) - dirtyFrom_);
     if (cpu_.vertices.size() > uploadedVertices_)
-        gpu_.writeVertices(uploadedVertices_, &cpu_.vertices[uploadedVertices_], cpu_.vertices.size() - uploadedVertices_);
+        gpu_.writeVertices(uploadedVertices_, &cpu_.vertices[uploadedVertices_],
+                           cpu_.vertices.size() - uploadedVertices_);
     if (cpu_.indices.size() > uploadedIndices_)
         gpu_.writeIndices(uploadedIndices_, &cpu_.indices[uploadedIndices_], cpu_.indices.size() - uploadedIndices_);
     uploadedVertices_ = cpu_.vertices.size();

@@ -44,7 +44,8 @@ float TextLayout::width(Font& font, const std::u32string& line, float size) {
 
 float TextLayout::measure(Font& font, std::string_view utf8, float size) { return width(font, decode(utf8), size); }
 
-std::vector<std::u32string> TextLayout::breakLines(Font& font, const std::u32string& text, float size, float boxWidth, bool wrap) {
+std::vector<std::u32string> TextLayout::breakLines(Font& font, const std::u32string& text, float size, float boxWidth,
+                                                   bool wrap) {
     std::vector<std::u32string> lines;
     std::u32string line;
     size_t i = 0;
@@ -93,7 +94,9 @@ TextLayout::Block TextLayout::layout(Font& font, std::string_view utf8, const St
         for (size_t i = 0; i < line.size(); ++i) {
             const Font::Glyph& g = font.glyph(line[i]);
             if (g.drawn)
-                block.glyphs.push_back({{pen + g.offset.x * scale, baseline + g.offset.y * scale, g.size.x * scale, g.size.y * scale}, g.uv});
+                block.glyphs.push_back(
+                    {{pen + g.offset.x * scale, baseline + g.offset.y * scale, g.size.x * scale, g.size.y * scale},
+                     g.uv});
             pen += g.advance * scale;
             if (i + 1 < line.size()) pen += font.kerning(line[i], line[i + 1]) * scale;
         }

@@ -41,7 +41,8 @@ public:
     static std::u32string decode(std::string_view utf8);
 
 private:
-    static std::vector<std::u32string> breakLines(Font& font, const std::u32string& text, float size, float width, bool wrap);
+    static std::vector<std::u32string> breakLines(Font& font, const std::u32string& text, float size, float width,
+                                                  bool wrap);
     static float width(Font& font, const std::u32string& line, float size);
 };
 

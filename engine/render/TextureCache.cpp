@@ -35,19 +35,23 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& rgba, int widt
     const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
     std::vector<std::uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     auto at = [&](int x, int y, int k) {
-        return rgba[(static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) + static_cast<size_t>(std::min(x, width - 1))) * 4 +
+        return rgba[(static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) +
+                     static_cast<size_t>(std::min(x, width - 1))) *
+                        4 +
                     static_cast<size_t>(k)];
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 4; ++k) {
                 const int x0 = 2 * x, y0 = 2 * y;
-                const size_t o = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(k);
+                const size_t o = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                                 static_cast<size_t>(k);
                 if (k == 3) {
-                    out[o] = static_cast<std::uint8_t>((at(x0, y0, k) + at(x0 + 1, y0, k) + at(x0, y0 + 1, k) + at(x0 + 1, y0 + 1, k) + 2) / 4);
+                    out[o] = static_cast<std::uint8_t>(
+                        (at(x0, y0, k) + at(x0 + 1, y0, k) + at(x0, y0 + 1, k) + at(x0 + 1, y0 + 1, k) + 2) / 4);
                 } else {
-                    out[o] = toSrgb(0.25f * (toLinear(at(x0, y0, k)) + toLinear(at(x0 + 1, y0, k)) + toLinear(at(x0, y0 + 1, k)) +
-                                             toLinear(at(x0 + 1, y0 + 1, k))));
+                    out[o] = toSrgb(0.25f * (toLinear(at(x0, y0, k)) + toLinear(at(x0 + 1, y0, k)) +
+                                             toLinear(at(x0, y0 + 1, k)) + toLinear(at(x0 + 1, y0 + 1, k))));
                 }
             }
     return out;

@@ -21,7 +21,7 @@ std::string sdlError(const std::string& what) { return what + ": " + SDL_GetErro
 // In the browser the page owns full screen, which a browser grants only in answer to a tap, a
 // click or a key: asked for, the page takes it at the player's next one.
 EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
-EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on !== 0); });
+EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on != = 0); });
 #endif
 
 // A place on the desktop is kept only when a display shows the window's top left corner there
@@ -29,7 +29,9 @@ EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on !== 0);
 bool onSomeDisplay(glm::ivec2 at) {
     for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
         SDL_Rect r;
-        if (SDL_GetDisplayUsableBounds(d, &r) == 0 && at.x >= r.x && at.y >= r.y && at.x < r.x + r.w && at.y < r.y + r.h) return true;
+        if (SDL_GetDisplayUsableBounds(d, &r) == 0 && at.x >= r.x && at.y >= r.y && at.x < r.x + r.w &&
+            at.y < r.y + r.h)
+            return true;
     }
     return false;
 }
@@ -49,7 +51,8 @@ bool showsNothing(const char* driver) {
 // environment already gives it; the environment is as it was afterwards.
 class DefaultVariable {
 public:
-    DefaultVariable(const char* variable, const std::string& value) : variable_(variable), set_(!value.empty() && !asked(variable)) {
+    DefaultVariable(const char* variable, const std::string& value)
+        : variable_(variable), set_(!value.empty() && !asked(variable)) {
         if (set_) setenv(variable_, value.c_str(), 1);
     }
     ~DefaultVariable() {
@@ -79,7 +82,8 @@ Window::Window(const Settings& settings) {
         started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     if (started != 0) {
-        if (!asked("SDL_VIDEODRIVER") && !asked("DISPLAY") && !asked("WAYLAND_DISPLAY")) throw NoDisplayError("no display found");
+        if (!asked("SDL_VIDEODRIVER") && !asked("DISPLAY") && !asked("WAYLAND_DISPLAY"))
+            throw NoDisplayError("no display found");
         throw WindowError(sdlError("cannot start the video system"));
     }
     if (!asked("SDL_VIDEODRIVER") && showsNothing(SDL_GetCurrentVideoDriver())) {
@@ -128,8 +132,8 @@ Window::Window(const Settings& settings) {
 
 void Window::setIcon(const TextureImage& icon) {
     // The surface only lends the pixels to SDL, which reads them into the window's icon.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height,
-                                                              32, 4 * icon.width, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, 4 * icon.width, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);

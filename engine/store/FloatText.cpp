@@ -58,7 +58,8 @@ Decimal shortestDecimal(float value) {
     for (int count = 1;; ++count) {
         const Decimal nearest = rounded(value, count);
         if (readFloat(nearest) == value || count == kMostDigits) return nearest;
-        const double nearValue = std::strtod((nearest.digits + "e" + std::to_string(nearest.exponent - count + 1)).c_str(), nullptr);
+        const double nearValue = std::strtod(
+            (nearest.digits + "e" + std::to_string(nearest.exponent - count + 1)).c_str(), nullptr);
         const Decimal other = stepped(nearest, nearValue > static_cast<double>(value) ? -1 : 1);
         if (other.digits.size() == nearest.digits.size() && readFloat(other) == value) return other;
     }

@@ -12,7 +12,6 @@ namespace furrow {
 namespace {
 
 constexpr int kFrameHeader = 24;
-constexpr int kLogHeader = 32;
 constexpr const char* kName = "furrow-frame-joining";
 
 sqlite3_vfs* realVfs = nullptr;
@@ -58,10 +57,14 @@ int writeJoined(JoinedFile* j, const void* page, int amount) {
 
 int fileWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     JoinedFile* j = joinedFile(f);
-    if (!j->log) return offset == 0 ? WalOwnership::writeFirstPage(j->real, data, amount) : j->real->pMethods->xWrite(j->real, data, amount, offset);
-    if (offset == 0 && amount == kLogHeader) {
+    if (!j->log)
+        return offset == 0 ? WalOwnership::writeFirstPage(j->real, data, amount)
+                           : j->real->pMethods->xWrite(j->real, data, amount, offset);
+    if (offset == 0 && amount == WalOwnership::kLogHeader) {
         // The log starts afresh: the store knows it as its own before it is there.
-        if (const int rc = WalOwnership::stamp(sqlite3_database_file_object(j->name), static_cast<const unsigned char*>(data)); rc != SQLITE_OK)
+        if (const int rc = WalOwnership::stamp(sqlite3_database_file_object(j->name),
+                                               static_cast<const unsigned char*>(data));
+            rc != SQLITE_OK)
             return rc;
     }
     if (j->held != 0 && offset == j->heldAt + kFrameHeader) return writeJoined(j, data, amount);
@@ -89,7 +92,9 @@ int after(sqlite3_file* f, Args... args) {
     return (real(f)->pMethods->*Method)(real(f), args...);
 }
 
-int fileRead(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) { return after<&sqlite3_io_methods::xRead>(f, data, amount, offset); }
+int fileRead(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+    return after<&sqlite3_io_methods::xRead>(f, data, amount, offset);
+}
 int fileTruncate(sqlite3_file* f, sqlite3_int64 size) { return after<&sqlite3_io_methods::xTruncate>(f, size); }
 int fileSync(sqlite3_file* f, int flags) { return after<&sqlite3_io_methods::xSync>(f, flags); }
 int fileFileSize(sqlite3_file* f, sqlite3_int64* size) { return after<&sqlite3_io_methods::xFileSize>(f, size); }
@@ -102,7 +107,9 @@ int fileDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDevi
 int fileShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
     return after<&sqlite3_io_methods::xShmMap>(f, region, size, extend, out);
 }
-int fileShmLock(sqlite3_file* f, int offset, int n, int flags) { return after<&sqlite3_io_methods::xShmLock>(f, offset, n, flags); }
+int fileShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return after<&sqlite3_io_methods::xShmLock>(f, offset, n, flags);
+}
 void fileShmBarrier(sqlite3_file* f) {
     release(f);
     real(f)->pMethods->xShmBarrier(real(f));
@@ -143,7 +150,8 @@ const sqlite3_io_methods kMethods = {
 
 // Any file but a store or its log is the real layer's own, opened in place.
 int fileOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-    if ((flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_DB)) == 0) return realVfs->xOpen(realVfs, name, f, flags, outFlags);
+    if ((flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_DB)) == 0)
+        return realVfs->xOpen(realVfs, name, f, flags, outFlags);
     JoinedFile* j = joinedFile(f);
     std::memset(j, 0, sizeof *j);
     j->real = reinterpret_cast<sqlite3_file*>(j + 1);

@@ -34,10 +34,6 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return StoreFiles::withSuffix(file, suffix);
-}
-
 int64_t queryInt(SqliteDatabase& db, std::string_view sql) {
     SqliteStatement statement(db, sql);
     return statement.step() ? statement.columnInt(0) : 0;
@@ -77,14 +73,16 @@ bool sameValue(const std::variant<int32_t, float, std::string>& a, const std::va
 // What the player is told of a failed save.
 std::string savingProblemFor(const SqliteError& e, const std::filesystem::path& file) {
     if (e.code() == SQLITE_FULL)
-        return "Progress is not being saved: the disk is full (save file " + file.string() + "). It will be saved as soon as there is room.";
+        return "Progress is not being saved: the disk is full (save file " + file.string() +
+               "). It will be saved as soon as there is room.";
     return "Progress is not being saved: the save file " + file.string() + " cannot be written (" + e.what() +
            "). It will be saved as soon as it can be.";
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Logger log) : file_(std::move(file)), log_(std::move(log)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Logger log)
+    : file_(std::move(file)), log_(std::move(log)) {
     // Reading a named pipe or a device in its place could wait or run for ever.
     if (auto kind = StoreFiles::inTheWay(file_)) {
         keepInMemory(*kind, false);
@@ -134,16 +132,19 @@ std::optional<std::string> PreferenceStore::openAndRecover() {
     auto damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
     if (damage && onlyTheLogIsDamaged()) {
         const auto target = StoreFiles::moveLogAside(file_);
-        say("prefs store " + file_.string() + " does not fit the log beside it (" + *damage + "); moved the log aside to " +
-            target.string() + "; the store opens as it was at its last save");
-        tell("Your save file did not fit the log of changes beside it; it opens as it was last saved. The log was kept as " +
-             target.string() + ".");
+        say("prefs store " + file_.string() + " does not fit the log beside it (" + *damage +
+            "); moved the log aside to " + target.string() + "; the store opens as it was at its last save");
+        tell(
+            "Your save file did not fit the log of changes beside it; it opens as it was last saved. The log was kept "
+            "as " +
+            target.string() + ".");
         damage = openAndLoad(SqliteDatabase::Mode::ReadWrite);
     }
     if (damage) {
         if (auto why = recoverFrom(*damage)) return why;
         createPrivateFile();
-        if (auto again = openAndLoad(SqliteDatabase::Mode::ReadWrite)) return "still unreadable after moving it aside: " + *again;
+        if (auto again = openAndLoad(SqliteDatabase::Mode::ReadWrite))
+            return "still unreadable after moving it aside: " + *again;
     }
     if (!badRows_.empty()) dropBadRows();
     return std::nullopt;
@@ -161,7 +162,7 @@ void PreferenceStore::setForeignLogAside() {
 // A store copied back from a backup meets the log its last run left: the pages of that log do
 // not fit it. Whether the file alone, as it was, is a whole store.
 bool PreferenceStore::onlyTheLogIsDamaged() {
-    if (!std::filesystem::exists(withSuffix(file_, "-wal"))) return false;
+    if (!std::filesystem::exists(StoreFiles::logOf(file_))) return false;
     const bool whole = !openAndLoad(SqliteDatabase::Mode::Snapshot).has_value();
     values_.clear();
     badRows_.clear();
@@ -219,8 +220,10 @@ std::optional<std::string> PreferenceStore::createFolder() const {
 // better to know before opening it.
 std::optional<std::string> PreferenceStore::writable() const {
     const auto folder = file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path();
-    if (::access(folder.c_str(), W_OK) != 0) return "cannot write to folder " + folder.string() + " (" + std::strerror(errno) + ")";
-    if (::access(file_.c_str(), W_OK) != 0 && errno != ENOENT) return "the file is read-only (" + std::string(std::strerror(errno)) + ")";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "cannot write to folder " + folder.string() + " (" + std::strerror(errno) + ")";
+    if (::access(file_.c_str(), W_OK) != 0 && errno != ENOENT)
+        return "the file is read-only (" + std::string(std::strerror(errno)) + ")";
     return std::nullopt;
 }
 
@@ -270,7 +273,8 @@ std::optional<std::string> PreferenceStore::checkAndLoad(bool writable) {
         if (writable) startFresh();
         return std::nullopt;
     }
-    if (applicationId != StoreSchema::kApplicationId) return "not a preference store: another program's SQLite database";
+    if (applicationId != StoreSchema::kApplicationId)
+        return "not a preference store: another program's SQLite database";
     if (version != StoreSchema::kVersion) return "unknown store version " + std::to_string(version);
     if (auto mismatch = StoreSchema::mismatch(*db_)) return mismatch;
     if (auto check = queryText(*db_, "PRAGMA quick_check"); check != "ok") {
@@ -288,7 +292,8 @@ std::optional<std::string> PreferenceStore::loadRows() {
     SqliteStatement rows(*db_, "SELECT key, type, value FROM prefs");
     int64_t count = 0;
     while (rows.step()) {
-        if (++count > kMostRows) return "more than " + std::to_string(kMostRows) + " keys; a store of the game holds a few dozen";
+        if (++count > kMostRows)
+            return "more than " + std::to_string(kMostRows) + " keys; a store of the game holds a few dozen";
         loadRow(rows);
     }
     return std::nullopt;
@@ -311,9 +316,7 @@ void PreferenceStore::loadRow(SqliteStatement& row) {
             if (row.columnType(2) != SQLITE_TEXT) break;
             values_.emplace(std::move(key), std::string(row.columnText(2)));
             return;
-        default:
-            badRows_.push_back({std::move(key), "unknown type code " + std::to_string(type)});
-            return;
+        default: badRows_.push_back({std::move(key), "unknown type code " + std::to_string(type)}); return;
     }
     badRows_.push_back({std::move(key), "a value that does not fit its type code " + std::to_string(type)});
 }
@@ -371,8 +374,9 @@ void PreferenceStore::keepInMemory(const std::string& why, bool readable) {
     lock_.release();
     // Without a log file the file alone holds everything, and a snapshot makes no -wal or -shm.
     using Mode = SqliteDatabase::Mode;
-    const bool logged = std::filesystem::exists(withSuffix(file_, "-wal"));
-    for (const Mode mode : logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
+    const bool logged = std::filesystem::exists(StoreFiles::logOf(file_));
+    for (const Mode mode :
+         logged ? std::array{Mode::ReadOnly, Mode::Snapshot} : std::array{Mode::Snapshot, Mode::ReadOnly}) {
         if (!readable) break;
         try {
             loadWithoutLocks(mode);
@@ -404,8 +408,8 @@ void PreferenceStore::loadWithoutLocks(SqliteDatabase::Mode mode) {
 
 // The file's bytes and the head of its log (which counts the log's restarts).
 std::string PreferenceStore::committedState() const {
-    constexpr size_t kLogHeader = 32;
-    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' + GivenFile::head(withSuffix(file_, "-wal"), kLogHeader);
+    return GivenFile::head(file_, StoreFiles::kMostBytes) + '\0' +
+           GivenFile::head(StoreFiles::logOf(file_), WalOwnership::kLogHeader);
 }
 
 void PreferenceStore::tell(const std::string& notice) {

@@ -31,8 +31,8 @@ std::string snapshotUri(const std::filesystem::path& file) {
 // No view or trigger runs, no function in its schema is trusted, no write may damage the file
 // itself, and no string, row or statement may grow past what a store of preferences needs.
 int defend(sqlite3* db) {
-    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA,
-                             SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
+                             SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
         if (const int rc = sqlite3_db_config(db, option, 0, nullptr); rc != SQLITE_OK) return rc;
     }
     if (const int rc = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr); rc != SQLITE_OK) return rc;
@@ -53,7 +53,9 @@ int defend(sqlite3* db) {
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
     int rc = SQLITE_OK;
     switch (mode) {
-        case Mode::ReadWrite: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FrameJoiningVfs::name());
+        case Mode::ReadWrite:
+            rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 FrameJoiningVfs::name());
             break;
         case Mode::ReadOnly: rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, "unix-none"); break;
         case Mode::Snapshot:
@@ -62,7 +64,8 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
     }
     // Without locks there is no shared index of the log: SQLite builds its own in memory.
     if (rc == SQLITE_OK) rc = defend(db_);
-    if (rc == SQLITE_OK && mode == Mode::ReadOnly) rc = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && mode == Mode::ReadOnly)
+        rc = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
@@ -79,9 +82,7 @@ void SqliteDatabase::exec(const char* sql) {
     if (rc != SQLITE_OK) fail(rc);
 }
 
-void SqliteDatabase::execIgnoringErrors(const char* sql) noexcept {
-    sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-}
+void SqliteDatabase::execIgnoringErrors(const char* sql) noexcept { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 void SqliteDatabase::setCheckpointOnClose(bool enabled) {
     const int rc = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);

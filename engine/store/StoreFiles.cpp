@@ -24,8 +24,9 @@ std::string timeStamp() {
 bool anyExists(const fs::path& file) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(file, ec))) return true;
-    return std::any_of(std::begin(StoreFiles::kCompanions), std::end(StoreFiles::kCompanions),
-                       [&](const char* s) { return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec)); });
+    return std::any_of(std::begin(StoreFiles::kCompanions), std::end(StoreFiles::kCompanions), [&](const char* s) {
+        return fs::exists(fs::symlink_status(StoreFiles::withSuffix(file, s), ec));
+    });
 }
 
 fs::path freeDamagedName(const fs::path& file) {
@@ -37,13 +38,16 @@ fs::path freeDamagedName(const fs::path& file) {
 
 }  // namespace
 
-fs::path StoreFiles::withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file.string() + suffix); }
+fs::path StoreFiles::withSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.string() + suffix);
+}
 
 std::optional<std::string> StoreFiles::inTheWay(const fs::path& file) {
     if (auto kind = GivenFile::otherKind(file)) return "it is " + *kind + ", not a regular file";
     for (const char* suffix : kCompanions) {
         const fs::path companion = withSuffix(file, suffix);
-        if (auto kind = GivenFile::otherKind(companion)) return companion.filename().string() + " is " + *kind + ", not a regular file";
+        if (auto kind = GivenFile::otherKind(companion))
+            return companion.filename().string() + " is " + *kind + ", not a regular file";
     }
     return std::nullopt;
 }
@@ -51,8 +55,8 @@ std::optional<std::string> StoreFiles::inTheWay(const fs::path& file) {
 std::optional<std::string> StoreFiles::tooLarge(const fs::path& file) {
     std::error_code ec;
     std::uintmax_t total = 0;
-    for (const std::string suffix : {"", "-wal"}) {
-        const std::uintmax_t size = fs::file_size(withSuffix(file, suffix), ec);
+    for (const fs::path& part : {file, logOf(file)}) {
+        const std::uintmax_t size = fs::file_size(part, ec);
         if (!ec) total += size;
     }
     if (total <= kMostBytes) return std::nullopt;
@@ -73,13 +77,13 @@ fs::path StoreFiles::moveAside(const fs::path& file) {
 fs::path StoreFiles::copyAside(const fs::path& file) {
     const fs::path target = freeDamagedName(file);
     fs::copy_file(file, target);
-    if (fs::exists(withSuffix(file, "-wal"))) fs::copy_file(withSuffix(file, "-wal"), withSuffix(target, "-wal"));
+    if (fs::exists(logOf(file))) fs::copy_file(logOf(file), logOf(target));
     return target;
 }
 
 fs::path StoreFiles::moveLogAside(const fs::path& file) {
-    const fs::path target = withSuffix(freeDamagedName(file), "-wal");
-    fs::rename(withSuffix(file, "-wal"), target);
+    const fs::path target = logOf(freeDamagedName(file));
+    fs::rename(logOf(file), target);
     // The index of the log set aside describes nothing that is still there.
     std::error_code ec;
     fs::remove(withSuffix(file, "-shm"), ec);

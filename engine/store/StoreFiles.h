@@ -15,6 +15,8 @@ public:
     static constexpr std::uintmax_t kMostBytes = 64 << 20;
 
     static std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix);
+    // The store's write-ahead log beside it ("-wal").
+    static std::filesystem::path logOf(const std::filesystem::path& file) { return withSuffix(file, "-wal"); }
     // Why the store or a companion cannot be opened as a file (a named pipe, a device, a folder
     // in its place: reading one could wait or run for ever); nothing when they are files or absent.
     static std::optional<std::string> inTheWay(const std::filesystem::path& file);

@@ -22,7 +22,7 @@ StoreLock::~StoreLock() { release(); }
 
 std::optional<std::string> StoreLock::take(const std::filesystem::path& store) {
     release();
-    file_ = store.string() + ".lock";
+    file_ = fileFor(store).string();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         bool again = false;
         auto why = tryOnce(again);

@@ -17,6 +17,8 @@ public:
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
+    // The lock's file beside `store`.
+    static std::filesystem::path fileFor(const std::filesystem::path& store) { return store.string() + ".lock"; }
     // Why the store cannot be locked for writing, or nothing once it is.
     std::optional<std::string> take(const std::filesystem::path& store);
     void release();

@@ -44,8 +44,9 @@ std::optional<std::string> StoreSchema::mismatch(SqliteDatabase& db) {
             continue;
         }
         if (++count > kNamedObjects) continue;
-        const std::string shown = type == "table" && name == "prefs" ? "a table \"prefs\" of another shape"
-                                                                     : "a " + printableText(type) + " \"" + printableText(name.substr(0, 64)) + "\"";
+        const std::string shown = type == "table" && name == "prefs"
+                                      ? "a table \"prefs\" of another shape"
+                                      : "a " + printableText(type) + " \"" + printableText(name.substr(0, 64)) + "\"";
         others += (others.empty() ? "" : ", ") + shown;
     }
     if (count > kNamedObjects) others += " and " + std::to_string(count - kNamedObjects) + " more";

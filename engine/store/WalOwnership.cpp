@@ -19,12 +19,11 @@ namespace {
 constexpr int kStoreHeader = 100;
 constexpr int kPageSizeAt = 16;  // big-endian 16 bits; 1 means 65536
 constexpr int kReservedAt = 20;
-constexpr int kLogHeader = 32;
-constexpr int kIdentityAt = 12;  // the sequence number, the salts and the checksum, to the end
+constexpr int kIdentityAt = 12;                  // the sequence number, the salts and the checksum, to the end
 constexpr std::uint32_t kLogMagic = 0x377f0682;  // and + 1
 
 using Stamp = std::array<unsigned char, WalOwnership::kReservedBytes>;
-static_assert(kLogHeader - kIdentityAt == WalOwnership::kReservedBytes);
+static_assert(WalOwnership::kLogHeader - kIdentityAt == WalOwnership::kReservedBytes);
 
 std::uint32_t bigEndian(const unsigned char* at) {
     return static_cast<std::uint32_t>(at[0]) << 24 | static_cast<std::uint32_t>(at[1]) << 16 |
@@ -76,7 +75,9 @@ void WalOwnership::reserve(SqliteDatabase& db) {
 
 void WalOwnership::adopt(SqliteDatabase& db) {
     int reserved = -1;  // asks, and changes nothing
-    if (const int rc = sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved); rc != SQLITE_OK) db.fail(rc);
+    if (const int rc = sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved);
+        rc != SQLITE_OK)
+        db.fail(rc);
     if (reserved < kReservedBytes) {
         reserve(db);
         db.exec("VACUUM");
@@ -101,14 +102,15 @@ int WalOwnership::writeFirstPage(sqlite3_file* store, const void* page, int amou
                          store->pMethods->xFileSize(store, &size) == SQLITE_OK && size >= amount;
     if (!stamped) return store->pMethods->xWrite(store, page, amount, 0);
     std::vector<unsigned char> copy(bytes, bytes + amount);
-    if (const int rc = store->pMethods->xRead(store, copy.data() + amount - kReservedBytes, kReservedBytes, amount - kReservedBytes);
+    if (const int rc = store->pMethods->xRead(store, copy.data() + amount - kReservedBytes, kReservedBytes,
+                                              amount - kReservedBytes);
         rc != SQLITE_OK)
         return rc;
     return store->pMethods->xWrite(store, copy.data(), amount, 0);
 }
 
 WalOwnership::Verdict WalOwnership::check(const std::filesystem::path& store) {
-    const std::string log = GivenFile::head(StoreFiles::withSuffix(store, "-wal"), kLogHeader);
+    const std::string log = GivenFile::head(StoreFiles::logOf(store), kLogHeader);
     const auto* logBytes = reinterpret_cast<const unsigned char*>(log.data());
     if (log.size() < kLogHeader || !validLogHeader(logBytes)) return Verdict::Unknown;
     const std::string head = GivenFile::head(store, kStoreHeader);

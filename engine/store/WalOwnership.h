@@ -18,6 +18,8 @@ class WalOwnership {
 public:
     // The bytes each page keeps free, at its end; the stamp is in those of the first page.
     static constexpr int kReservedBytes = 20;
+    // A log's header, at the start of its file: what says which log it is (and counts its restarts).
+    static constexpr int kLogHeader = 32;
 
     enum class Verdict { Belongs, Foreign, Unknown };
 
@@ -27,8 +29,8 @@ public:
     // stamps is rebuilt with the bytes kept free (a store is a few pages), and the log is folded
     // into the file, so that the next commit starts a log afresh, stamped.
     static void adopt(SqliteDatabase& db);
-    // The file layer's part, as the log's `header` (its 32 bytes) is about to be written at its
-    // start: stamps it into `store`, when the store is a whole page or more that keeps the bytes.
+    // The file layer's part, as the log's `header` (kLogHeader bytes) is about to be written at
+    // its start: stamps it into `store`, when the store is a whole page or more that keeps the bytes.
     static int stamp(sqlite3_file* store, const unsigned char* header);
     // The file layer's part, as `page` (the first, of `amount` bytes) is written into `store`:
     // the stamp already there is kept, not the one the page was read with. Writes it.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/OperationCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OperationCodec.h"
 #include "engine/input/Input.h"
 
 namespace furrow {

@@ -40,9 +40,14 @@ public:
     // Whether the key `name` presses this button: its shortcut, or Escape for a cancel.
     bool answers(std::string_view key) const { return key == shortcut || (cancel && key == kBackKey); }
     // Whether the controller's button `name` presses it: its own, or B where Escape does.
-    bool answersPad(std::string_view name) const { return (!pad.empty() && name == pad) || (name == kPadBack && answers(kBackKey)); }
+    bool answersPad(std::string_view name) const {
+        return (!pad.empty() && name == pad) || (name == kPadBack && answers(kBackKey));
+    }
 
     static constexpr std::string_view kBackKey = "escape";
+    // The key of a screen's confirming button, which presses the focused button instead while the
+    // focus is in view.
+    static constexpr std::string_view kConfirmKey = "return";
     static constexpr std::string_view kPadBack = "b";
     // The controller's button that presses the focused button.
     static constexpr std::string_view kPadConfirm = "a";

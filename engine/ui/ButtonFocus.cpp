@@ -29,11 +29,14 @@ constexpr float kOutsideBeam = 1.0e6f;
 constexpr float kSidewaysWeight = 2.0f;
 constexpr float kInLineWeight = 0.25f;
 
-glm::vec2 centre(const UiLayout& layout, int node) { return layout.nodes()[static_cast<size_t>(node)].rect->screenRect().center(); }
+glm::vec2 centre(const UiLayout& layout, int node) {
+    return layout.nodes()[static_cast<size_t>(node)].rect->screenRect().center();
+}
 
 bool pointerPressed(const Input& input) {
     if (input.getMouseButtonDown(0) || input.getMouseButtonDown(1)) return true;
-    return std::any_of(input.touches().begin(), input.touches().end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    return std::any_of(input.touches().begin(), input.touches().end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
 }
 
 // Whether a button the player can press now answers the key itself.
@@ -41,7 +44,9 @@ bool answered(const UiLayout& layout, std::string_view key, const std::function<
     const auto& nodes = layout.nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Button* b = nodes[i].button;
-        if (b && b->answers(key) && b->usable() && (!reachable || reachable(b)) && layout.inScope(i) && layout.visible(i)) return true;
+        if (b && b->answers(key) && b->usable() && (!reachable || reachable(b)) && layout.inScope(i) &&
+            layout.visible(i))
+            return true;
     }
     return false;
 }
@@ -58,7 +63,8 @@ void ButtonFocus::forget() {
 
 bool ButtonFocus::candidate(const UiLayout& layout, size_t node) const {
     const Button* b = layout.nodes()[node].button;
-    return b && b->focusable && b->usable() && (!reachable_ || reachable_(b)) && layout.inScope(node) && layout.visible(node);
+    return b && b->focusable && b->usable() && (!reachable_ || reachable_(b)) && layout.inScope(node) &&
+           layout.visible(node);
 }
 
 int ButtonFocus::find(const UiLayout& layout, const Button* b) const {
@@ -71,7 +77,8 @@ int ButtonFocus::find(const UiLayout& layout, const Button* b) const {
 int ButtonFocus::inPlaceOf(const UiLayout& layout) const {
     for (size_t i = 0; i < layout.nodes().size(); ++i) {
         const UiLayout::Node& n = layout.nodes()[i];
-        if (candidate(layout, i) && n.button->transform().parent() == parent_ && n.rect->screenRect().contains(at_)) return static_cast<int>(i);
+        if (candidate(layout, i) && n.button->transform().parent() == parent_ && n.rect->screenRect().contains(at_))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -82,7 +89,7 @@ int ButtonFocus::resting(const UiLayout& layout) const {
     float largestArea = -1.0f;
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (!candidate(layout, i)) continue;
-        if (nodes[i].button->shortcut == "return") return static_cast<int>(i);
+        if (nodes[i].button->shortcut == Button::kConfirmKey) return static_cast<int>(i);
         if (first < 0) first = static_cast<int>(i);
         const Rect& r = nodes[i].rect->screenRect();
         if (!nodes[i].button->cancel && r.width * r.height > largestArea) {
@@ -105,11 +112,14 @@ int ButtonFocus::toward(const UiLayout& layout, glm::vec2 way) const {
         const glm::vec2 to = toRect.center() - from;
         const float along = glm::dot(to, way);
         // Its middle lies past the focused button's edge that way.
-        if (along <= std::max(1.0f, 0.5f * std::fabs(glm::dot(glm::vec2(fromRect.width, fromRect.height), way)))) continue;
+        if (along <= std::max(1.0f, 0.5f * std::fabs(glm::dot(glm::vec2(fromRect.width, fromRect.height), way))))
+            continue;
         const float sideways = std::fabs(glm::dot(to, side));
-        const float halves = 0.5f * glm::dot(glm::vec2(fromRect.width + toRect.width, fromRect.height + toRect.height), side);
+        const float halves = 0.5f *
+                             glm::dot(glm::vec2(fromRect.width + toRect.width, fromRect.height + toRect.height), side);
         const float outside = sideways - halves;
-        const float score = outside >= 0.0f ? kOutsideBeam + along + kSidewaysWeight * sideways : along + kInLineWeight * sideways;
+        const float score = outside >= 0.0f ? kOutsideBeam + along + kSidewaysWeight * sideways
+                                            : along + kInLineWeight * sideways;
         if (score < bestScore) {
             bestScore = score;
             best = static_cast<int>(i);
@@ -148,7 +158,8 @@ int ButtonFocus::inTurn(const UiLayout& layout, int by) const {
     return order[index[static_cast<size_t>(((at + by) % n + n) % n)]];
 }
 
-ButtonFocus::Asked ButtonFocus::asked(const UiLayout& layout, const Input& input, const std::vector<std::string_view>& taken) const {
+ButtonFocus::Asked ButtonFocus::asked(const UiLayout& layout, const Input& input,
+                                      const std::vector<std::string_view>& taken) const {
     for (const Direction& d : kDirections)
         if (input.getPadButtonDown(d.name)) return {static_cast<Way>(&d - kDirections + 1), false};
     if (input.getKeyDownOrRepeat(kNextKey))
@@ -168,7 +179,8 @@ void ButtonFocus::focus(const UiLayout& layout, int node) {
     parent_ = focused_->transform().parent();
 }
 
-void ButtonFocus::handle(const UiLayout& layout, const Input& input, const std::function<bool(const Button*)>& reachable,
+void ButtonFocus::handle(const UiLayout& layout, const Input& input,
+                         const std::function<bool(const Button*)>& reachable,
                          const std::vector<std::string_view>& taken) {
     reachable_ = reachable;
     if (focused_) {

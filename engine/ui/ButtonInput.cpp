@@ -12,13 +12,11 @@ namespace furrow {
 
 namespace {
 
-constexpr std::string_view kConfirmKey = "return";
-
 // The keys and controller buttons that press `b`, as "key:NAME" and "pad:NAME", given the
 // focused button and whether the focus is in view.
 std::vector<std::string> pressers(const Button& b, const Button* focused, bool inView) {
     std::vector<std::string> out;
-    if (&b == focused && inView) out.push_back("key:" + std::string(kConfirmKey));
+    if (&b == focused && inView) out.push_back("key:" + std::string(Button::kConfirmKey));
     if (!b.shortcut.empty()) out.push_back("key:" + b.shortcut);
     if (b.cancel && b.shortcut != Button::kBackKey) out.push_back("key:" + std::string(Button::kBackKey));
     if (!b.pad.empty()) out.push_back("pad:" + b.pad);
@@ -119,7 +117,8 @@ void ButtonInput::handle(const UiLayout& layout, const Input& input, float scree
         if (t.phase == TouchPhase::Ended) release(t.fingerId, buttonAt(layout, t.position, screenHeight), true);
         if (t.phase == TouchPhase::Canceled) release(t.fingerId, nullptr, false);
     }
-    focus_.handle(layout, input, [this](const Button* b) { return reachable(b); }, taken_);
+    focus_.handle(
+        layout, input, [this](const Button* b) { return reachable(b); }, taken_);
     taken_.clear();
     handleKeys(layout, input);
 }
@@ -144,7 +143,8 @@ void ButtonInput::handleKeys(const UiLayout& layout, const Input& input) {
     std::vector<size_t> order;
     for (size_t i = nodes.size(); i-- > 0;) order.push_back(i);
     if (focus_.visible())
-        std::stable_partition(order.begin(), order.end(), [&](size_t i) { return nodes[i].button == focus_.focused(); });
+        std::stable_partition(order.begin(), order.end(),
+                              [&](size_t i) { return nodes[i].button == focus_.focused(); });
     std::vector<Button*> taken;
     for (size_t i : order) {
         Button* b = nodes[i].button;

@@ -18,7 +18,9 @@ void Gui::drawTexture(const Rect& rect, const TextureRef& texture) {
     commands_.push_back({depth_, matrix_, color_, rect, texture, {}, fontSize_});
 }
 
-void Gui::label(const Rect& rect, std::string text) { commands_.push_back({depth_, matrix_, color_, rect, {}, std::move(text), fontSize_}); }
+void Gui::label(const Rect& rect, std::string text) {
+    commands_.push_back({depth_, matrix_, color_, rect, {}, std::move(text), fontSize_});
+}
 
 void Gui::reset() {
     commands_.clear();

@@ -23,7 +23,9 @@ struct FieldCodec<Rect> {
         FieldCodec<glm::vec4>::read(r, v);
         out = {v.x, v.y, v.z, v.w};
     }
-    static void write(FieldWriter w, const Rect& rect) { FieldCodec<glm::vec4>::write(w, glm::vec4(rect.x, rect.y, rect.width, rect.height)); }
+    static void write(FieldWriter w, const Rect& rect) {
+        FieldCodec<glm::vec4>::write(w, glm::vec4(rect.x, rect.y, rect.width, rect.height));
+    }
 };
 
 }  // namespace furrow

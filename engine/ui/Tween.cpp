@@ -7,7 +7,8 @@
 
 namespace furrow {
 
-Tween& Tween::value(GameObject& object, float from, float to, float seconds, Ease curve, std::function<void(float)> apply) {
+Tween& Tween::value(GameObject& object, float from, float to, float seconds, Ease curve,
+                    std::function<void(float)> apply) {
     Tween& t = object.addComponent<Tween>();
     t.from_ = from;
     t.to_ = to;

@@ -17,7 +17,8 @@ public:
     // Moves the object's world y to `y` in `seconds`; x and z stay as they are each frame.
     static Tween& moveWorldY(GameObject& object, float y, float seconds, Ease curve);
     // Drives `apply` with values from `from` to `to`.
-    static Tween& value(GameObject& object, float from, float to, float seconds, Ease curve, std::function<void(float)> apply);
+    static Tween& value(GameObject& object, float from, float to, float seconds, Ease curve,
+                        std::function<void(float)> apply);
 
     bool finished() const { return finished_; }
     void update() override;

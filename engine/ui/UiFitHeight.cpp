@@ -8,7 +8,9 @@
 
 namespace furrow {
 
-void UiFitHeight::describe(ComponentRegistry& registry) { registry.add<UiFitHeight>("UiFitHeight").field("padding", &UiFitHeight::padding); }
+void UiFitHeight::describe(ComponentRegistry& registry) {
+    registry.add<UiFitHeight>("UiFitHeight").field("padding", &UiFitHeight::padding);
+}
 
 float UiFitHeight::fitted(const UiRect& rect) const {
     float bottom = -1.0f;

@@ -70,7 +70,9 @@ std::vector<UiRect*> UiLayout::topsInOrder(World& world, const std::vector<UiRec
     return tops;
 }
 
-Rect UiLayout::canvas() const { return {0.0f, 0.0f, static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_}; }
+Rect UiLayout::canvas() const {
+    return {0.0f, 0.0f, static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_};
+}
 
 void UiLayout::build(World& world, const std::vector<UiRect*>& enabled, int width, int height) {
     nodes_.clear();
@@ -87,7 +89,8 @@ void UiLayout::build(World& world, const std::vector<UiRect*>& enabled, int widt
 }
 
 bool UiLayout::update(const World& world, int width, int height) {
-    if (world_ != &world || structure_ != world.structureVersion() || width_ != width || height_ != height) return false;
+    if (world_ != &world || structure_ != world.structureVersion() || width_ != width || height_ != height)
+        return false;
     for (const Node& n : nodes_)
         if (n.rect->sortingOrder != n.inputs.sortingOrder) return false;
     bool any = false;
@@ -126,8 +129,10 @@ void UiLayout::placeNode(Node& n, const Node* parent) const {
 }
 
 UiLayout::Inputs UiLayout::inputsOf(const UiRect& r, const UiImage* image) {
-    return {r.anchorMin, r.anchorMax, r.pivot, r.position, r.size, glm::vec2(r.transform().localScale()), r.sortingOrder,
-            image && image->raycastTarget};
+    return {r.anchorMin,    r.anchorMax,
+            r.pivot,        r.position,
+            r.size,         glm::vec2(r.transform().localScale()),
+            r.sortingOrder, image && image->raycastTarget};
 }
 
 int UiLayout::findModal(int width, int height) const {
@@ -135,7 +140,8 @@ int UiLayout::findModal(int width, int height) const {
     constexpr float kSlack = 0.5f;
     for (size_t i = nodes_.size(); i-- > 0;) {
         const Rect& r = nodes_[i].rect->screenRect();
-        if (catches(nodes_[i]) && r.x <= kSlack && r.y <= kSlack && r.x + r.width >= static_cast<float>(width) - kSlack &&
+        if (catches(nodes_[i]) && r.x <= kSlack && r.y <= kSlack &&
+            r.x + r.width >= static_cast<float>(width) - kSlack &&
             r.y + r.height >= static_cast<float>(height) - kSlack)
             return static_cast<int>(i);
     }
@@ -154,7 +160,8 @@ bool UiLayout::visible(size_t node) const {
 }
 
 bool UiLayout::catches(const Node& n) {
-    return (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) || (n.button && n.button->isActiveAndEnabled());
+    return (n.image && n.image->isActiveAndEnabled() && n.image->raycastTarget) ||
+           (n.button && n.button->isActiveAndEnabled());
 }
 
 void UiLayout::visit(Transform& t, int parent) {

@@ -53,8 +53,8 @@ public:
         size_t subtreeEnd = 0;  // one past the last node below this one
         glm::vec2 scale{1.0f};  // the product of the local scales down to here
         Inputs inputs;
-        Rect placed;  // in reference units, before local scales
-        Affine affine;  // what the local scales down to here do
+        Rect placed;         // in reference units, before local scales
+        Affine affine;       // what the local scales down to here do
         bool moved = false;  // placed again by the latest update
     };
 

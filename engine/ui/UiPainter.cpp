@@ -55,7 +55,10 @@ std::string padLabel(const std::string& pad) {
     if (pad == "left") return "\u2190";
     if (pad == "right") return "\u2192";
     if (pad == "lb" || pad == "rb" || pad == "ls" || pad == "rs") return capLabel(pad);
-    return capLabel(pad.size() == 1 ? pad : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pad[0])))) + pad.substr(1));
+    return capLabel(pad.size() == 1
+                        ? pad
+                        : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pad[0])))) +
+                              pad.substr(1));
 }
 
 // The face buttons wear their usual colours: A green, B red, X blue, Y yellow.
@@ -73,7 +76,8 @@ constexpr float kFocusRingWidth = 4.0f;  // reference units
 }  // namespace
 
 std::string UiPainter::padOf(const Button& b, const Button* focused) {
-    if (&b == focused) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(Button::kPadConfirm[0]))));
+    if (&b == focused)
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(Button::kPadConfirm[0]))));
     if (!b.pad.empty()) return padLabel(b.pad);
     if (b.answers(Button::kBackKey)) return padLabel(std::string(Button::kPadBack));
     return {};
@@ -86,11 +90,10 @@ std::string UiPainter::badgeOf(const Button& b, const ButtonInput& buttons, Hint
 }
 
 std::string UiPainter::keysOf(const Button& b, const Button* focused) {
-    constexpr std::string_view kConfirm = "return";
     std::vector<std::string> keys;
     // Return presses the focus in view, and no other button then.
-    if (&b == focused) keys.emplace_back(kConfirm);
-    if (!b.shortcut.empty() && !(focused && b.shortcut == kConfirm)) keys.push_back(b.shortcut);
+    if (&b == focused) keys.emplace_back(Button::kConfirmKey);
+    if (!b.shortcut.empty() && !(focused && b.shortcut == Button::kConfirmKey)) keys.push_back(b.shortcut);
     if (b.cancel && b.shortcut != Button::kBackKey) keys.emplace_back(Button::kBackKey);
     std::string label;
     for (const std::string& key : keys) label += (label.empty() ? "" : " \u00b7 ") + capLabel(key);
@@ -134,7 +137,8 @@ DrawList2D UiPainter::build(const UiLayout& layout, const Gui& gui, const Button
     return out;
 }
 
-void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons, bool focusRing) const {
+void UiPainter::image(DrawList2D& out, const UiLayout& layout, size_t node, const ButtonInput& buttons,
+                      bool focusRing) const {
     const UiLayout::Node& n = layout.nodes()[node];
     if (!n.image || !n.image->isActiveAndEnabled()) return;
     const UiImage& img = *n.image;
@@ -174,7 +178,8 @@ void UiPainter::text(DrawList2D& out, const UiText& t, const Rect& box, float sc
     style.wrap = t.wrap;
     const TextLayout::Block block = TextLayout::layout(font, t.text, style, asVec(box));
     // The outline is given in reference units; the distance field counts base-size pixels.
-    const float outline = std::min(0.45f, t.outlineWidth * scale * Font::kBaseSize / std::max(style.size, 1.0f) * Font::kDistancePerPixel);
+    const float outline = std::min(0.45f, t.outlineWidth * scale * Font::kBaseSize / std::max(style.size, 1.0f) *
+                                              Font::kDistancePerPixel);
     for (const TextLayout::Placed& g : block.glyphs) {
         Quad2D q;
         q.kind = Quad2D::Kind::Glyph;
@@ -221,7 +226,8 @@ void UiPainter::immediate(DrawList2D& out, const Gui& gui) const {
     std::vector<size_t> order(commands.size());
     std::iota(order.begin(), order.end(), 0);
     // Lower depth draws on top, so the deepest goes first; equal depths keep their order.
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return commands[a].depth > commands[b].depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return commands[a].depth > commands[b].depth; });
     for (size_t i : order) {
         const Gui::Command& c = commands[i];
         if (c.text.empty()) {
@@ -248,12 +254,14 @@ void UiPainter::notices(DrawList2D& out, const Notices& shown, float screenWidth
     const float pad = 0.6f * size;
     float y = 12.0f * scale;
     for (const Notices::Notice& n : shown.shown()) {
-        const float width = std::min(TextLayout::measure(fonts_.bold(), n.text, size) + 2.0f * pad, screenWidth - 2.0f * pad);
+        const float width = std::min(TextLayout::measure(fonts_.bold(), n.text, size) + 2.0f * pad,
+                                     screenWidth - 2.0f * pad);
         // The last second fades it out. A long notice (one naming a file) wraps.
         const float fade = std::clamp(n.secondsLeft, 0.0f, 1.0f);
         TextLayout::Style style;
         style.size = size;
-        const float height = TextLayout::layout(fonts_.bold(), n.text, style, {0.0f, 0.0f, width - 2.0f * pad, 0.0f}).size.y;
+        const float height =
+            TextLayout::layout(fonts_.bold(), n.text, style, {0.0f, 0.0f, width - 2.0f * pad, 0.0f}).size.y;
         const Rect box{0.5f * (screenWidth - width), y, width, std::max(size, height) + 2.0f * pad};
         Quad2D back;
         back.rect = asVec(box);

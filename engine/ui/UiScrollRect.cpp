@@ -22,7 +22,7 @@ void UiScrollRect::describe(ComponentRegistry& registry) {
         .field("snapStep", &UiScrollRect::snapStep)
         .field("previousKey", &UiScrollRect::previousKey, Input::isKnownKey, "key")
         .field("nextKey", &UiScrollRect::nextKey, Input::isKnownKey, "key")
-        .field("centreKey", &UiScrollRect::centreKey)
+        .field("centreKey", &UiScrollRect::centreKey, Input::isKnownKey, "key")
         .operation("previous", &UiScrollRect::previous)
         .operation("next", &UiScrollRect::next);
 }
@@ -37,6 +37,14 @@ const Touch* touchOf(const Input& input, int finger) {
     for (const Touch& t : input.touches())
         if (t.fingerId == finger) return &t;
     return nullptr;
+}
+
+// The node `rect` was laid out as; none while it is not laid out.
+std::optional<size_t> nodeOf(const UiLayout& layout, const UiRect* rect) {
+    const auto& nodes = layout.nodes();
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].rect == rect) return i;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,79 +93,65 @@ void UiScrollRect::handle(const UiLayout& layout, const Input& input, ButtonInpu
 
 void UiScrollRect::markCentre(const UiLayout& layout) {
     if (centreKey.empty()) return;
+    const std::optional<size_t> c = nodeOf(layout, content);
+    if (!c) return;
     const auto& nodes = layout.nodes();
     const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
     const float middle = view.x + 0.5f * view.width;
-    for (size_t c = 0; c < nodes.size(); ++c) {
-        if (nodes[c].rect != content) continue;
-        // How far the content has to go from where it was laid out this frame, in pixels.
-        const float ahead = ((settleTo_ ? *settleTo_ : content->position.x) - nodes[c].inputs.position.x) * layout.scale();
-        Button* nearest = nullptr;
-        float best = 0.0f;
-        for (size_t i = c + 1; i < nodes[c].subtreeEnd; i = nodes[i].subtreeEnd) {
-            Button* b = nodes[i].button;
-            if (!b) continue;
-            const Rect& r = nodes[i].rect->layoutRect();
-            const float off = std::fabs(r.x + 0.5f * r.width + ahead - middle);
-            if (!nearest || off < best) {
-                nearest = b;
-                best = off;
-            }
-            if (b->shortcut == centreKey) b->shortcut.clear();
+    // How far the content has to go from where it was laid out this frame, in pixels.
+    const float ahead = ((settleTo_ ? *settleTo_ : content->position.x) - nodes[*c].inputs.position.x) * layout.scale();
+    Button* nearest = nullptr;
+    float best = 0.0f;
+    for (size_t i = *c + 1; i < nodes[*c].subtreeEnd; i = nodes[i].subtreeEnd) {
+        Button* b = nodes[i].button;
+        if (!b) continue;
+        const Rect& r = nodes[i].rect->layoutRect();
+        const float off = std::fabs(r.x + 0.5f * r.width + ahead - middle);
+        if (!nearest || off < best) {
+            nearest = b;
+            best = off;
         }
-        if (nearest) nearest->shortcut = centreKey;
-        return;
+        if (b->shortcut == centreKey) b->shortcut.clear();
     }
+    if (nearest) nearest->shortcut = centreKey;
 }
 
 void UiScrollRect::readKeys(const UiLayout& layout, const Input& input, ButtonInput& buttons) {
-    const UiRect* view = gameObject().getComponent<UiRect>();
-    const auto& nodes = layout.nodes();
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].rect != view) continue;
-        if (!layout.inScope(i)) return;
-        for (const auto& [key, stops] : {std::pair{std::string_view(previousKey), 1.0f}, std::pair{std::string_view(nextKey), -1.0f}}) {
-            if (key.empty() || !input.getKeyDownOrRepeat(key)) continue;
-            step(stops);
-            buttons.takeKey(key);
-            if (buttons.focus().moved() && holds(layout, buttons.focus().focused())) buttons.focus().rest();
-        }
-        return;
+    const std::optional<size_t> view = nodeOf(layout, gameObject().getComponent<UiRect>());
+    if (!view || !layout.inScope(*view)) return;
+    for (const auto& [key, stops] :
+         {std::pair{std::string_view(previousKey), 1.0f}, std::pair{std::string_view(nextKey), -1.0f}}) {
+        if (key.empty() || !input.getKeyDownOrRepeat(key)) continue;
+        step(stops);
+        buttons.takeKey(key);
+        if (buttons.focus().moved() && cardOf(layout, buttons.focus().focused())) buttons.focus().rest();
     }
 }
 
-bool UiScrollRect::holds(const UiLayout& layout, const Button* button) const {
+std::optional<size_t> UiScrollRect::cardOf(const UiLayout& layout, const Button* button) const {
+    const std::optional<size_t> c = nodeOf(layout, content);
+    if (!c || !button) return std::nullopt;
     const auto& nodes = layout.nodes();
-    for (size_t c = 0; c < nodes.size(); ++c) {
-        if (nodes[c].rect != content) continue;
-        for (size_t i = c; i < nodes[c].subtreeEnd; ++i)
-            if (button && nodes[i].button == button) return true;
-        return false;
-    }
-    return false;
+    for (size_t i = *c; i < nodes[*c].subtreeEnd; ++i)
+        if (nodes[i].button == button) return i;
+    return std::nullopt;
 }
 
 void UiScrollRect::followFocus(const UiLayout& layout, const Button* focused) {
     if (focused == followed_) return;
     followed_ = focused;
-    if (!focused) return;
-    const auto& nodes = layout.nodes();
-    for (size_t c = 0; c < nodes.size(); ++c) {
-        if (nodes[c].rect != content) continue;
-        for (size_t i = c; i < nodes[c].subtreeEnd; ++i) {
-            if (nodes[i].button != focused) continue;
-            // The focused button comes to the middle of the view (with stops, the stop nearest that).
-            const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
-            const Rect& shown = nodes[i].rect->screenRect();
-            const float target = content->position.x + ((view.x + 0.5f * view.width) - (shown.x + 0.5f * shown.width)) / layout.scale();
-            velocity_ = 0.0f;
-            if (snapStep > 0.0f) {
-                settleTo_ = stopNear(target);
-            } else {
-                moveTo(target, layout);
-            }
-            return;
-        }
+    const std::optional<size_t> card = cardOf(layout, focused);
+    if (!card) return;
+    // The focused button comes to the middle of the view (with stops, the stop nearest that).
+    const Rect& view = gameObject().getComponent<UiRect>()->layoutRect();
+    const Rect& shown = layout.nodes()[*card].rect->screenRect();
+    const float target = content->position.x +
+                         ((view.x + 0.5f * view.width) - (shown.x + 0.5f * shown.width)) / layout.scale();
+    velocity_ = 0.0f;
+    if (snapStep > 0.0f) {
+        settleTo_ = stopNear(target);
+    } else {
+        moveTo(target, layout);
     }
 }
 
@@ -196,11 +190,8 @@ void UiScrollRect::settle(float dt) {
 bool UiScrollRect::lands(const UiLayout& layout, glm::vec2 pointer, float screenHeight) const {
     const int hit = layout.hit({pointer.x, screenHeight - pointer.y});
     if (hit < 0) return false;
-    const UiRect* view = gameObject().getComponent<UiRect>();
-    const auto& nodes = layout.nodes();
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].rect == view) return static_cast<size_t>(hit) >= i && static_cast<size_t>(hit) < nodes[i].subtreeEnd;
-    return false;
+    const std::optional<size_t> view = nodeOf(layout, gameObject().getComponent<UiRect>());
+    return view && static_cast<size_t>(hit) >= *view && static_cast<size_t>(hit) < layout.nodes()[*view].subtreeEnd;
 }
 
 void UiScrollRect::pickUp(const UiLayout& layout, const Input& input, float screenHeight) {

@@ -75,7 +75,8 @@ private:
     // The row's keys; one that steps it is taken from the focus, and a focus on one of its
     // cards comes to rest (on the card it is heading for).
     void readKeys(const UiLayout& layout, const Input& input, ButtonInput& buttons);
-    bool holds(const UiLayout& layout, const Button* button) const;
+    // The node of `button` among the content's; none when the content does not hold it.
+    std::optional<size_t> cardOf(const UiLayout& layout, const Button* button) const;
     void followFocus(const UiLayout& layout, const Button* focused);
     void markCentre(const UiLayout& layout);
     // The nearest stop to `x` within the bounds.

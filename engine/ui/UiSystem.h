@@ -47,7 +47,6 @@ public:
     void remove(UiScrollRect& scroll);
 
 private:
-
     Engine& engine_;
     Gui gui_;
     UiLayout layout_;

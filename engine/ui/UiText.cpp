@@ -31,7 +31,9 @@ void FieldCodec<TextAlign>::read(const FieldReader& r, TextAlign& out) { out = r
 
 void FieldCodec<TextAlign>::write(FieldWriter w, TextAlign v) { writeEnum(w, kAlignments, v); }
 
-void FieldCodec<VerticalAlign>::read(const FieldReader& r, VerticalAlign& out) { out = readEnum(r, kVerticalAlignments); }
+void FieldCodec<VerticalAlign>::read(const FieldReader& r, VerticalAlign& out) {
+    out = readEnum(r, kVerticalAlignments);
+}
 
 void FieldCodec<VerticalAlign>::write(FieldWriter w, VerticalAlign v) { writeEnum(w, kVerticalAlignments, v); }
 

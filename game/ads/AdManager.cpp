@@ -232,7 +232,8 @@ bool AdManager::ShowFbRewardedVideo() {
     return true;
 }
 
-void AdManager::attach(AudienceAd& ad, const AudienceLines& lines, bool& loaded, bool& closed, bool failureClearsLoaded) {
+void AdManager::attach(AudienceAd& ad, const AudienceLines& lines, bool& loaded, bool& closed,
+                       bool failureClearsLoaded) {
     ad.registerForCallbacks(gameObject());
     ad.didLoad = [this, &loaded, &closed, text = lines.loaded] {
         loaded = true;
@@ -262,9 +263,9 @@ void AdManager::LoadFbInterstitial() {
     if (interstitialAd) interstitialAd->dispose();
     interstitialAd = services(*this).audience.createInterstitial(FbInterstitialID);
     attach(*interstitialAd,
-           {"Interstitial ad loaded.", "Interstitial ad failed to load with error: ", "Interstitial ad logged impression.",
-            "Interstitial ad clicked.", "Interstitial ad did close.", "Interstitial activity destroyed without being closed first.",
-            "Game should resume."},
+           {"Interstitial ad loaded.", "Interstitial ad failed to load with error: ",
+            "Interstitial ad logged impression.", "Interstitial ad clicked.", "Interstitial ad did close.",
+            "Interstitial activity destroyed without being closed first.", "Game should resume."},
            isLoaded, didClose, false);
     interstitialAd->loadAd();
 }
@@ -274,9 +275,10 @@ void AdManager::LoadFbRewardedVideo() {
     if (rewardedVideoAd) rewardedVideoAd->dispose();
     rewardedVideoAd = services(*this).audience.createRewardedVideo(FbRewardedID);
     attach(*rewardedVideoAd,
-           {"RewardedVideo ad loaded.", "RewardedVideo ad failed to load with error: ", "RewardedVideo ad logged impression.",
-            "RewardedVideo ad clicked.", "Rewarded video ad did close.",
-            "Rewarded video activity destroyed without being closed first.", "Game should resume. User should not get a reward."},
+           {"RewardedVideo ad loaded.", "RewardedVideo ad failed to load with error: ",
+            "RewardedVideo ad logged impression.", "RewardedVideo ad clicked.", "Rewarded video ad did close.",
+            "Rewarded video activity destroyed without being closed first.",
+            "Game should resume. User should not get a reward."},
            isLoadedRewarded, didCloseRewarded, true);
     rewardedVideoAd->didSucceed = [this] { log("Rewarded video ad validated by server"); };
     rewardedVideoAd->didFail = [this] { log("Rewarded video ad not validated, or no response from server"); };

@@ -10,7 +10,8 @@ void FieldCodec<AdSequence>::read(const FieldReader& r, AdSequence& out) {
     r.expect(r.isObject(), "an ad sequence (an object)");
     const std::vector<std::string> keys = r.keys();
     for (const std::string& key : keys)
-        if (key != "adSequence" && key != "failOver" && key != "skipFirst") r.at(key).fail("unknown key \"" + key + "\"");
+        if (key != "adSequence" && key != "failOver" && key != "skipFirst")
+            r.at(key).fail("unknown key \"" + key + "\"");
     auto has = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
     out = AdSequence();
     const FieldReader list = r.at("adSequence");

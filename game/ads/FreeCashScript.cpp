@@ -3,11 +3,11 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/Preferences.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Cash.h"

@@ -34,7 +34,8 @@ float treadRadius(int i) { return i % 2 == 0 ? 0.5f : 0.465f; }
 void tyre(MeshBuilder& b) {
     for (int i = 0; i < kTreadBlocks; ++i) {
         const float a0 = treadAngle(i), a1 = treadAngle(i + 1), r = treadRadius(i), next = treadRadius(i + 1);
-        b.quad(onDisc(-kWheelHalf, r, a0), onDisc(-kWheelHalf, r, a1), onDisc(kWheelHalf, r, a1), onDisc(kWheelHalf, r, a0));
+        b.quad(onDisc(-kWheelHalf, r, a0), onDisc(-kWheelHalf, r, a1), onDisc(kWheelHalf, r, a1),
+               onDisc(kWheelHalf, r, a0));
         const glm::vec3 in0 = onDisc(kWheelHalf, kRim, a0), out0 = onDisc(kWheelHalf, r, a0);
         const glm::vec3 out1 = onDisc(kWheelHalf, r, a1), in1 = onDisc(kWheelHalf, kRim, a1);
         b.quad(in0, out0, out1, in1);
@@ -70,7 +71,9 @@ void hub(MeshBuilder& b) {
     }
     const glm::vec4 tint = glm::vec4(0.78f, 0.78f, 0.78f, 1.0f);
     b.setTint(tint);
-    with(b, glm::scale(glm::rotate(glm::mat4(1.0f), kPi / 2, glm::vec3(0, 0, 1)), glm::vec3(2 * kHubBoss, 0.96f, 2 * kHubBoss)),
+    with(b,
+         glm::scale(glm::rotate(glm::mat4(1.0f), kPi / 2, glm::vec3(0, 0, 1)),
+                    glm::vec3(2 * kHubBoss, 0.96f, 2 * kHubBoss)),
          [&] { prism(b, 6, 0.5f, 0.5f); });
     b.setTint(glm::vec3(1.0f));
 }
@@ -86,7 +89,8 @@ void cab(MeshBuilder& b) {
     constexpr float h = 0.5f, c = 0.14f, kBelt = -0.12f;
     const glm::vec3 glass(0.23f, 0.33f, 0.42f), body(1.0f);
     // The octagonal footprint, going round from the front-right corner.
-    const glm::vec2 ring[8] = {{h - c, h}, {h, h - c}, {h, -h + c}, {h - c, -h}, {-h + c, -h}, {-h, -h + c}, {-h, h - c}, {-h + c, h}};
+    const glm::vec2 ring[8] = {{h - c, h},   {h, h - c},   {h, -h + c}, {h - c, -h},
+                               {-h + c, -h}, {-h, -h + c}, {-h, h - c}, {-h + c, h}};
     for (int i = 0; i < 8; ++i) {
         const glm::vec2 p = ring[i], q = ring[(i + 1) % 8];
         auto at = [](glm::vec2 v, float y) { return glm::vec3(v.x, y, v.y); };
@@ -151,10 +155,12 @@ void wheatFar(MeshBuilder& b) {
 void tree(MeshBuilder& b) {
     b.setTint(glm::vec3(0.45f, 0.3f, 0.18f));
     with(b, place({0, 0.24f, 0}, {0.13f, 0.48f, 0.13f}), [&] { prism(b, 6, 0.5f, 0.36f); });
-    with(b, place({0, 0.62f, 0}, {0.72f, 0.6f, 0.72f}),
-         [&] { lumpy(b, 4, 7, 0.35f, {0.24f, 0.5f, 0.16f}, {0.42f, 0.68f, 0.22f}, 11); });
-    with(b, place({0.12f, 0.86f, -0.06f}, {0.42f, 0.36f, 0.42f}, 30.0f),
-         [&] { lumpy(b, 3, 6, 0.3f, {0.3f, 0.58f, 0.18f}, {0.5f, 0.74f, 0.26f}, 23); });
+    with(b, place({0, 0.62f, 0}, {0.72f, 0.6f, 0.72f}), [&] {
+        lumpy(b, 4, 7, 0.35f, {0.24f, 0.5f, 0.16f}, {0.42f, 0.68f, 0.22f}, 11);
+    });
+    with(b, place({0.12f, 0.86f, -0.06f}, {0.42f, 0.36f, 0.42f}, 30.0f), [&] {
+        lumpy(b, 3, 6, 0.3f, {0.3f, 0.58f, 0.18f}, {0.5f, 0.74f, 0.26f}, 23);
+    });
 }
 
 void pine(MeshBuilder& b) {
@@ -164,7 +170,9 @@ void pine(MeshBuilder& b) {
     for (int i = 0; i < 3; ++i) {
         const float f = static_cast<float>(i);
         b.setTint(greens[i]);
-        with(b, place({0, 0.36f + 0.21f * f, 0}, glm::vec3(0.62f - 0.15f * f, 0.4f - 0.04f * f, 0.62f - 0.15f * f), 20.0f * f),
+        with(b,
+             place({0, 0.36f + 0.21f * f, 0}, glm::vec3(0.62f - 0.15f * f, 0.4f - 0.04f * f, 0.62f - 0.15f * f),
+                   20.0f * f),
              [&] { prism(b, 7, 0.5f, 0.0f); });
     }
     b.setTint(glm::vec3(1.0f));
@@ -205,7 +213,9 @@ void gate(MeshBuilder& b) {
     for (int i = 0; i < 4; ++i)
         with(b, place({0.5f, 0.18f + 0.26f * static_cast<float>(i), 0}, {0.92f, 0.055f, 0.035f}), [&] { box(b); });
     const float brace = std::atan2(0.78f, 0.92f);
-    with(b, glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {0.5f, 0.57f, 0}), brace, {0, 0, 1}), {1.2f, 0.05f, 0.03f}),
+    with(b,
+         glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {0.5f, 0.57f, 0}), brace, {0, 0, 1}),
+                    {1.2f, 0.05f, 0.03f}),
          [&] { box(b); });
 }
 

@@ -114,7 +114,9 @@ const std::map<char, Strokes>& capitals() {
         {'E', {{{0.58f, 0}, {0, 0}, {0, 1}, {0.58f, 1}}, {{0, 0.5f}, {0.46f, 0.5f}}}},
         {'K', {{{0, 0}, {0, 1}}, {{0.58f, 0}, {0, 0.6f}}, {{0.2f, 0.42f}, {0.6f, 1}}}},
         {'M', {{{0, 1}, {0, 0}, {0.3f, 0.6f}, {0.6f, 0}, {0.6f, 1}}}},
-        {'R', {{{0, 1}, {0, 0}, {0.4f, 0}, {0.56f, 0.13f}, {0.56f, 0.35f}, {0.4f, 0.48f}, {0, 0.48f}}, {{0.3f, 0.48f}, {0.6f, 1}}}},
+        {'R',
+         {{{0, 1}, {0, 0}, {0.4f, 0}, {0.56f, 0.13f}, {0.56f, 0.35f}, {0.4f, 0.48f}, {0, 0.48f}},
+          {{0.3f, 0.48f}, {0.6f, 1}}}},
         {'T', {{{0, 0}, {0.6f, 0}}, {{0.3f, 0}, {0.3f, 1}}}},
     };
     return letters;
@@ -125,8 +127,10 @@ bool lettering(vec2 p, std::string_view word, vec2 centre, float height) {
     constexpr float kWidth = 0.6f, kAdvance = 0.85f, kStroke = 0.09f;
     const float width = (kAdvance * static_cast<float>(word.size()) - (kAdvance - kWidth)) * height;
     const vec2 cell = (p - centre + vec2(width, height) * 0.5f) / height;
-    if (cell.x < -kStroke || cell.y < -kStroke || cell.x > width / height + kStroke || cell.y > 1.0f + kStroke) return false;
-    const auto letter = static_cast<size_t>(std::max(0.0f, std::floor((cell.x + (kAdvance - kWidth) * 0.5f) / kAdvance)));
+    if (cell.x < -kStroke || cell.y < -kStroke || cell.x > width / height + kStroke || cell.y > 1.0f + kStroke)
+        return false;
+    const auto letter = static_cast<size_t>(
+        std::max(0.0f, std::floor((cell.x + (kAdvance - kWidth) * 0.5f) / kAdvance)));
     if (letter >= word.size()) return false;
     const vec2 local = cell - vec2(kAdvance * static_cast<float>(letter), 0.0f);
     for (const std::vector<vec2>& stroke : capitals().at(word[letter]))
@@ -157,7 +161,10 @@ TextureImage icon(std::function<bool(vec2)> shape) {
     });
 }
 
-bool pause(vec2 p) { return in(roundBox(p - vec2(-0.3f, 0), vec2(0.16f, 0.62f), 0.08f)) || in(roundBox(p - vec2(0.3f, 0), vec2(0.16f, 0.62f), 0.08f)); }
+bool pause(vec2 p) {
+    return in(roundBox(p - vec2(-0.3f, 0), vec2(0.16f, 0.62f), 0.08f)) ||
+           in(roundBox(p - vec2(0.3f, 0), vec2(0.16f, 0.62f), 0.08f));
+}
 bool play(vec2 p) { return in(triangle(p, vec2(-0.45f, -0.62f), vec2(0.62f, 0.0f), vec2(-0.45f, 0.62f)) - 0.04f); }
 bool restart(vec2 p) {
     const float r = glm::length(p);

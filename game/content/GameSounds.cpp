@@ -70,7 +70,8 @@ ClipData sounds::ignition() {
     std::vector<double> s(kIgnitionLength, 0.0);
     // Firing times: slow compression strokes while cranking, then the engine catches and runs up.
     std::vector<double> fires;
-    for (double t = 0.05, rate = 7.0; t < kCrank; t += 1.0 / rate, rate = std::min(rate + 0.35, 10.0)) fires.push_back(t);
+    for (double t = 0.05, rate = 7.0; t < kCrank; t += 1.0 / rate, rate = std::min(rate + 0.35, 10.0))
+        fires.push_back(t);
     for (double t = kCrank, rate = 12.0; t < kLength; t += 1.0 / rate) {
         fires.push_back(t);
         rate = t < 1.35 ? rate + 4.0 : std::max(25.0, rate - 2.5);
@@ -104,7 +105,8 @@ ClipData sounds::levelComplete() {
         double v = 0.0;
         for (int i = 0; i < 4; ++i) v += ClipSynth::bell(t - 0.11 * i, notes[i], 0.18);
         // The closing chord, with a shimmer an octave up.
-        for (int i = 0; i < 4; ++i) v += 0.55 * ClipSynth::bell(t - 0.5, notes[i], 0.45) + 0.12 * ClipSynth::bell(t - 0.52, 2 * notes[i], 0.2);
+        for (int i = 0; i < 4; ++i)
+            v += 0.55 * ClipSynth::bell(t - 0.5, notes[i], 0.45) + 0.12 * ClipSynth::bell(t - 0.52, 2 * notes[i], 0.2);
         s[n] = v * std::clamp((1.5 - t) / 0.1, 0.0, 1.0);
     }
     return ClipSynth::finish(s, false);
@@ -141,7 +143,8 @@ ClipData sounds::click() {
     std::vector<double> s(kClickLength, 0.0);
     for (size_t n = 0; n < s.size(); ++n) {
         const double t = static_cast<double>(n) / kRate;
-        s[n] = std::sin(2 * kPi * 1800.0 * t) * std::exp(-t / 0.006) + 0.5 * ClipSynth::noise(static_cast<std::uint32_t>(n)) * std::exp(-t / 0.0015);
+        s[n] = std::sin(2 * kPi * 1800.0 * t) * std::exp(-t / 0.006) +
+               0.5 * ClipSynth::noise(static_cast<std::uint32_t>(n)) * std::exp(-t / 0.0015);
     }
     return ClipSynth::finish(s, false);
 }

@@ -13,10 +13,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/store/Preferences.h"
-#include "game/driving/SkidSound.h"
-#include "game/driving/TouchRace.h"
 #include "game/driving/DriveEvents.h"
 #include "game/driving/DriverInputs.h"
+#include "game/driving/SkidSound.h"
+#include "game/driving/TouchRace.h"
 #include "game/platform/GameServices.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
@@ -184,8 +184,9 @@ void DriveScript::applyTorques() {
                                       (kEngineBrakingFullFromMetresPerSecond - kEngineBrakingFromMetresPerSecond),
                                   0.0f, 1.0f);
     const float letGo = std::clamp(1.0f - std::fabs(share) / kEngineBrakingBelowThrottle, 0.0f, 1.0f);
-    const float engineHold =
-        body ? body->mass * kEngineBrakingMetresPerSecond2 * pace * letGo / static_cast<float>(std::size(kDrivenWheels)) : 0.0f;
+    const float engineHold = body ? body->mass * kEngineBrakingMetresPerSecond2 * pace * letGo /
+                                        static_cast<float>(std::size(kDrivenWheels))
+                                  : 0.0f;
     for (int i : kDrivenWheels)
         if (WheelCollider* w = GetCollider(i)) {
             w->motorTorque = power;
@@ -215,7 +216,8 @@ void DriveScript::switchWork(bool on) {
         for (SkidSound* m : marks)
             if (m) m->setSkid(on);
     }
-    if (Machine == "water_tanker" || Machine == "Sprayer") setActive(childOf(childOf(&gameObject(), kImplementChild), 0), on);
+    if (Machine == "water_tanker" || Machine == "Sprayer")
+        setActive(childOf(childOf(&gameObject(), kImplementChild), 0), on);
     if (LevelRules::switchesChildZero(prefs(*this).getInt(keys::Level))) setActive(childOf(&gameObject(), 0), on);
 }
 

@@ -26,7 +26,8 @@ constexpr const char* kBrakeKey = "space";
 DriverInputs DriverInputs::gather(const DriveScript& vehicle, KeySteering& keySteering, bool keyboard) {
     DriverInputs in;
     const Input& input = services(vehicle).input;
-    const float keys = keySteering.advance(keyboard ? input.keyAxis(kSteerAxis) : 0.0f, services(vehicle).time.deltaTime);
+    const float keys = keySteering.advance(keyboard ? input.keyAxis(kSteerAxis) : 0.0f,
+                                           services(vehicle).time.deltaTime);
     const float device = keyboard ? input.deviceAxis(kSteerAxis) : 0.0f;
     const bool steering = keySteering.engaged() || device != 0.0f;
     const bool throttling = keyboard && input.axisInUse(kThrottleAxis);

@@ -16,7 +16,6 @@ public:
     // One frame: `keys` is the way the keys point (-1 left, 0 none or both, +1 right), `dt` the
     // frame's game time in seconds. Returns the share.
     float advance(float keys, float dt);
-    float share() const { return share_; }
     // A key is held, or the steer it gave is still coming back.
     bool engaged() const { return share_ != 0.0f || keys_ != 0.0f; }
 

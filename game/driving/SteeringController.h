@@ -16,13 +16,13 @@ class GameObject;
 
 // The on-screen steering wheel in the lower left of the screen. One finger (on a desktop, the
 // primary mouse button as a finger) turns it by the angle it sweeps about the centre, so the wheel
-// stays under the finger; released, it springs back to centre at a steady rate. Its rotation over the drive controller's `divider` is the steer angle that the drive
-// controller takes from it (see DriverInputs). It always shows the steer applied, whichever
-// control gave it: turning left, it turns anticlockwise. On the desktop the mouse is a single
-// finger, so a press held on a pedal takes hold of the wheel when it slides onto it: the mouse
-// then drives and steers at once, as two thumbs do on a phone. It is laid out again whenever the
-// screen's size changes, and while a dialog covers the screen it neither takes touches nor shows.
-// Pointer positions are in pointer space (origin bottom left), the rectangles in GUI space.
+// stays under the finger; released, it springs back to centre at a steady rate. Its rotation over the drive
+// controller's `divider` is the steer angle that the drive controller takes from it (see DriverInputs). It always shows
+// the steer applied, whichever control gave it: turning left, it turns anticlockwise. On the desktop the mouse is a
+// single finger, so a press held on a pedal takes hold of the wheel when it slides onto it: the mouse then drives and
+// steers at once, as two thumbs do on a phone. It is laid out again whenever the screen's size changes, and while a
+// dialog covers the screen it neither takes touches nor shows. Pointer positions are in pointer space (origin bottom
+// left), the rectangles in GUI space.
 class SteeringController : public Component {
 public:
     static void describe(ComponentRegistry& registry);

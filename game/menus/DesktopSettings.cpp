@@ -24,7 +24,9 @@ void DesktopSettings::describe(ComponentRegistry& registry) {
         .operation("FullScreenButton", &DesktopSettings::FullScreenButton);
 }
 
-std::string DesktopSettings::levelText(float level) { return std::to_string(static_cast<int>(std::lround(level * 100.0f))) + " %"; }
+std::string DesktopSettings::levelText(float level) {
+    return std::to_string(static_cast<int>(std::lround(level * 100.0f))) + " %";
+}
 
 void DesktopSettings::start() {
     const GameServices& s = services(*this);
@@ -40,7 +42,9 @@ void DesktopSettings::showWindow() {
     const glm::ivec2 size = window.size();
     const std::string shape = std::to_string(size.x) + " \u00d7 " + std::to_string(size.y);
     const glm::ivec2 at = window.position();
-    if (windowText) windowText->text = window.fullscreen() ? shape + ", full screen" : shape + " at " + std::to_string(at.x) + ", " + std::to_string(at.y);
+    if (windowText)
+        windowText->text = window.fullscreen() ? shape + ", full screen"
+                                               : shape + " at " + std::to_string(at.x) + ", " + std::to_string(at.y);
     if (fullscreenText) fullscreenText->text = window.fullscreen() ? "On" : "Off";
 }
 

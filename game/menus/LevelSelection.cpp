@@ -80,7 +80,8 @@ bool LevelSelection::pointerReleased(const Input& input, glm::vec2& at) {
 void LevelSelection::update() {
     GameServices& game = services(*this);
     shake(game.time.unscaledDeltaTime);
-    if (noticeLeft_ > 0.0f && (noticeLeft_ -= game.time.unscaledDeltaTime) <= 0.0f && lockedNotice) lockedNotice->gameObject().setActive(false);
+    if (noticeLeft_ > 0.0f && (noticeLeft_ -= game.time.unscaledDeltaTime) <= 0.0f && lockedNotice)
+        lockedNotice->gameObject().setActive(false);
     GameObject* eye = game.objects.findWithTag("MainCamera");
     const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr;
     if (!camera) return;
@@ -128,7 +129,8 @@ void LevelSelection::choose(int number) {
 }
 
 void LevelSelection::nextButtonFunction() {
-    services(*this).log.write("unlocked Level No = " + std::to_string(unlockLevelNum) + " LevelNum = " + std::to_string(levelNum));
+    services(*this).log.write("unlocked Level No = " + std::to_string(unlockLevelNum) +
+                              " LevelNum = " + std::to_string(levelNum));
     if (levelNum <= unlockLevelNum) {
         services(*this).scenes.load(scenes::level(levelNum));
     } else {
@@ -140,7 +142,8 @@ void LevelSelection::tellLocked() {
     if (lockedNotice) {
         const std::string last = std::to_string(unlockLevelNum);
         lockedNotice->text = "Level " + std::to_string(levelNum) + " is locked: " +
-                             (levelNum == unlockLevelNum + 1 ? "finish level " + last + " to open it." : "levels open in turn, finish level " + last + " next.");
+                             (levelNum == unlockLevelNum + 1 ? "finish level " + last + " to open it."
+                                                             : "levels open in turn, finish level " + last + " next.");
         lockedNotice->gameObject().setActive(true);
         noticeLeft_ = kNoticeSeconds;
     }

@@ -13,7 +13,9 @@ void LevelSelectionButton::describe(ComponentRegistry& registry) {
         .operation("GetName", &LevelSelectionButton::GetName);
 }
 
-void LevelSelectionButton::start() { levelSelectionObj = maincamera ? maincamera->getComponent<LevelSelection>() : nullptr; }
+void LevelSelectionButton::start() {
+    levelSelectionObj = maincamera ? maincamera->getComponent<LevelSelection>() : nullptr;
+}
 
 void LevelSelectionButton::GetName() {
     if (levelSelectionObj) levelSelectionObj->LoadLevel(gameObject().name());

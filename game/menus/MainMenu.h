@@ -15,7 +15,8 @@ public:
 
     // The more-apps link: the store's web search for the developer's apps.
     static inline const std::string kDeveloperName = "Furrow+Games";
-    static inline const std::string kMoreAppsLink = "https://play.google.com/store/search?q=" + kDeveloperName + "&c=apps";
+    static inline const std::string kMoreAppsLink = "https://play.google.com/store/search?q=" + kDeveloperName +
+                                                    "&c=apps";
 
     GameObject* Steering = nullptr;
     GameObject* Tilt = nullptr;

@@ -49,7 +49,8 @@ void ScreenShotsScript::save(int sizeFactor) {
     const std::string problem = capture.captureInFolder(fileName(imagenumber), sizeFactor);
     if (!problem.empty()) services(*this).log.write(problem);
     // One notice however many frames the button is held: the folder, not each file.
-    services(*this).notices.show(problem.empty() ? "Screenshot saved in " + capture.folder().string() : "No screenshot: " + problem);
+    services(*this).notices.show(problem.empty() ? "Screenshot saved in " + capture.folder().string()
+                                                 : "No screenshot: " + problem);
 }
 
 }  // namespace furrow

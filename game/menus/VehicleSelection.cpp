@@ -7,8 +7,8 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiText.h"
-#include "game/platform/GameServices.h"
 #include "game/ads/AdManager.h"
+#include "game/platform/GameServices.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
 
@@ -120,8 +120,7 @@ void VehicleSelection::showDialogs() {
 void VehicleSelection::unlockFunction() {
     const std::optional<int> price = priceOf(selectedVehicle);
     if (!price) return;
-    if (!buyShown(*price))
-        setActive(insuficientCash, true);
+    if (!buyShown(*price)) setActive(insuficientCash, true);
 }
 
 void VehicleSelection::hideAll() {

@@ -93,8 +93,7 @@ void VehicleSelectionController::showDialogs() {
 
 void VehicleSelectionController::unlockFunction() {
     sendDown(unlockDialogAnimator);
-    if (const std::optional<int> price = priceOf(selectedVehicle))
-        buyShown(*price);
+    if (const std::optional<int> price = priceOf(selectedVehicle)) buyShown(*price);
 }
 
 void VehicleSelectionController::hideAll() {

@@ -49,7 +49,8 @@ void VehicleShowroom::showCash() {
 
 const char* VehicleShowroom::shownKey() const {
     static constexpr std::array kKeys{keys::Vehicle1, keys::Vehicle2, keys::Vehicle3, keys::Vehicle4};
-    if (selectedVehicle < 0 || selectedVehicle >= vehicles_ || selectedVehicle >= static_cast<int>(kKeys.size())) return nullptr;
+    if (selectedVehicle < 0 || selectedVehicle >= vehicles_ || selectedVehicle >= static_cast<int>(kKeys.size()))
+        return nullptr;
     return kKeys[static_cast<size_t>(selectedVehicle)];
 }
 

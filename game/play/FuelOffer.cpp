@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
-#include "game/play/HudCameraScript.h"
 #include "game/platform/GameServices.h"
+#include "game/play/HudCameraScript.h"
 #include "game/state/PrefKeys.h"
 
 namespace furrow {
@@ -18,7 +18,8 @@ void FuelOffer::describe(ComponentRegistry& registry) {
 }
 
 std::string FuelOffer::refused(int cash) {
-    return "You have " + std::to_string(cash) + " cash: a full tank needs more than " + std::to_string(HudCameraScript::kFuelPrice) + ".";
+    return "You have " + std::to_string(cash) + " cash: a full tank needs more than " +
+           std::to_string(HudCameraScript::kFuelPrice) + ".";
 }
 
 void FuelOffer::show() {

@@ -14,8 +14,8 @@
 #include "game/ads/AdManager.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/DriverSeat.h"
-#include "game/play/SmoothFollow2.h"
 #include "game/platform/GameServices.h"
+#include "game/play/SmoothFollow2.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/SceneNames.h"
@@ -126,7 +126,8 @@ void HudCameraScript::setLevelValues() {
 void HudCameraScript::update() {
     gameCalculation();
     // With an implement hitched, the machine button is there wherever the vehicle is.
-    if (driveScript && driveScript->machineActive == 1 && !(machineControlPressed && machineControlPressed->activeSelf()))
+    if (driveScript && driveScript->machineActive == 1 &&
+        !(machineControlPressed && machineControlPressed->activeSelf()))
         setActive(machineControl, true);
     if (fuel && totalTime != 0.0f) fuel->transform().setLocalScale({1.0f, mytime / totalTime, 1.0f});
     if (TotalEarnig) TotalEarnig->text = std::to_string(prefs(*this).getInt(keys::TotalEarning));
@@ -263,7 +264,7 @@ void HudCameraScript::applyView(int view) {
         float distance, height;
     };
     static const View views[kViews] = {
-        {true, {25, 0, 0}, 12, 4}, {false, {}, 8, 3},  {true, {0, 80, 0}, 14, 3},
+        {true, {25, 0, 0}, 12, 4},  {false, {}, 8, 3},         {true, {0, 80, 0}, 14, 3},
         {true, {0, -80, 0}, 14, 3}, {true, {25, 0, 0}, 21, 7}, {true, {0, 0, 0}, 9, 27},
     };
     const View& v = views[view - 1];

@@ -6,8 +6,8 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/UiText.h"
 #include "game/driving/DriveScript.h"
-#include "game/play/HudCameraScript.h"
 #include "game/platform/GameServices.h"
+#include "game/play/HudCameraScript.h"
 #include "game/state/LevelRules.h"
 #include "game/state/PrefKeys.h"
 #include "game/state/Route.h"
@@ -39,7 +39,8 @@ LevelHint::Step LevelHint::current() const {
     const DriveScript* drive = hud_ ? hud_->driveScript : nullptr;
     if (!drive) return Step::Hitch;
     if (TruckJoint::coupledTo(drive->gameObject())) return towing();
-    if (drive->machineActive != 1 && !LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level))) return Step::Hitch;
+    if (drive->machineActive != 1 && !LevelRules::isHarvesterLevel(prefs(*this).getInt(keys::Level)))
+        return Step::Hitch;
     if (drive->controlBtnPressed == 1) return guide_ && guide_->turnFrom() >= 0 ? Step::Turn : Step::Work;
     if (drive->count > 0.0f) return Step::Restart;
     return Route::current(prefs(*this)) < fieldRoute ? Step::Drive : Step::Start;

@@ -27,8 +27,9 @@ constexpr LevelRow kOutside{0, 0.0f, LevelTask::Field, kHarvesterPlantStep, fals
 constexpr int kCount = static_cast<int>(std::size(kLevelRows));
 
 const LevelRow* find(int level) {
-    return level >= LevelRules::kFirstLevel && level < LevelRules::kFirstLevel + kCount ? &kLevelRows[level - LevelRules::kFirstLevel]
-                                                                                         : nullptr;
+    return level >= LevelRules::kFirstLevel && level < LevelRules::kFirstLevel + kCount
+               ? &kLevelRows[level - LevelRules::kFirstLevel]
+               : nullptr;
 }
 
 const LevelRow& rules(int level) {

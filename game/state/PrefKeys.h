@@ -29,7 +29,8 @@ inline constexpr const char* FreeCash = "freeCash";                    // int: 0
 inline constexpr const char* FreeCashAdds = "FreeCashAdds";            // int
 inline constexpr const char* SaveMe = "SaveMe";                        // int: 0/1 toggle
 inline constexpr const char* ButtonEnabled = "ButtonEnabled";          // int: 1 while a free-cash cool-down runs
-inline constexpr const char* FreeCashStart = "FreeCashStart";          // string: packed start of the running free-cash cool-down, else empty
+inline constexpr const char* FreeCashStart =
+    "FreeCashStart";  // string: packed start of the running free-cash cool-down, else empty
 
 }  // namespace furrow::keys
 

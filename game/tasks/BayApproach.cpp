@@ -30,7 +30,8 @@ bool BayApproach::rolledPast(const glm::vec3& from, const glm::vec3& heading, co
     const std::optional<glm::vec3> ahead = flatDirection(heading);
     if (!line || !ahead) return false;
     const float along = line->along(from);
-    return along > kPastFrom && along <= kPastReach && std::abs(line->aside(from)) <= kPastBeside && glm::dot(*ahead, line->axis) >= kComingIn;
+    return along > kPastFrom && along <= kPastReach && std::abs(line->aside(from)) <= kPastBeside &&
+           glm::dot(*ahead, line->axis) >= kComingIn;
 }
 
 glm::vec3 BayApproach::aim(const glm::vec3& from, const glm::vec3& heading, const Transform& stop) {
@@ -39,7 +40,8 @@ glm::vec3 BayApproach::aim(const glm::vec3& from, const glm::vec3& heading, cons
     const float along = line->along(from);
     const float aside = std::abs(line->aside(from));
     // Rolled past: near the line, straight back onto the stop; further aside, onto the line ahead.
-    if (rolledPast(from, heading, stop)) return aside <= kPastAside ? line->origin : line->at(along + FieldLane::kLookAhead);
+    if (rolledPast(from, heading, stop))
+        return aside <= kPastAside ? line->origin : line->at(along + FieldLane::kLookAhead);
     const std::optional<glm::vec3> ahead = flatDirection(heading);
     const float headingAlong = ahead ? glm::dot(*ahead, line->axis) : 1.0f;
     // Out beyond the mouth there is room to turn onto the line, whichever way the vehicle heads.

@@ -25,11 +25,6 @@ void GroundPaint::stroke(const std::vector<glm::vec3>& points, float width) {
     }
 }
 
-void GroundPaint::clear() {
-    vertices_.clear();
-    triangles_.clear();
-}
-
 std::shared_ptr<const Mesh> GroundPaint::mesh(const Transform& space) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<glm::vec3> local;
@@ -37,7 +32,8 @@ std::shared_ptr<const Mesh> GroundPaint::mesh(const Transform& space) const {
     for (const glm::vec3& v : vertices_) local.push_back(space.inverseTransformPoint(v));
     std::vector<glm::vec2> uv;
     uv.reserve(vertices_.size());
-    for (size_t i = 0; i < vertices_.size(); ++i) uv.emplace_back((i % 4 == 1 || i % 4 == 2) ? 1.0f : 0.0f, (i % 4 >= 2) ? 1.0f : 0.0f);
+    for (size_t i = 0; i < vertices_.size(); ++i)
+        uv.emplace_back((i % 4 == 1 || i % 4 == 2) ? 1.0f : 0.0f, (i % 4 >= 2) ? 1.0f : 0.0f);
     mesh->setVertices(std::move(local));
     const glm::vec3 up = glm::normalize(glm::vec3(space.worldToLocal() * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f)));
     mesh->setNormals(std::vector<glm::vec3>(vertices_.size(), up));

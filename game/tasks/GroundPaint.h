@@ -25,8 +25,6 @@ public:
 
     // A band `width` wide along the points, at ground height (their y is ignored).
     void stroke(const std::vector<glm::vec3>& points, float width);
-    bool empty() const { return vertices_.empty(); }
-    void clear();
 
     // The strokes so far as a mesh in `space`'s local coordinates.
     std::shared_ptr<const Mesh> mesh(const Transform& space) const;

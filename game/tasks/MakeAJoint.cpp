@@ -52,8 +52,8 @@ void MakeAJoint::onTriggerEnter(Collider& other) {
     if (auto* drive = tractor->gameObject().getComponent<DriveScript>()) {
         // From now on the implement is found at its place after the vehicle's own children.
         FURROW_CONTRACT(tractor->child(DriveScript::kImplementChild) == implement,
-                        implement->gameObject().name() + " hitched to " + tractor->gameObject().path() + " is its child " +
-                            std::to_string(tractor->children().size() - 1) + ", not " +
+                        implement->gameObject().name() + " hitched to " + tractor->gameObject().path() +
+                            " is its child " + std::to_string(tractor->children().size() - 1) + ", not " +
                             std::to_string(DriveScript::kImplementChild) + " after its own");
         drive->Machine = implement->gameObject().name();
         drive->machineActive = 1;

@@ -56,7 +56,9 @@ void TaskFlow::start() {
 }
 
 void TaskFlow::probe(std::optional<RaycastHit>& hit) {
-    if (std::none_of(loadingPoints_.begin(), loadingPoints_.end(), [](const GameObject* p) { return p->activeInHierarchy(); })) return;
+    if (std::none_of(loadingPoints_.begin(), loadingPoints_.end(),
+                     [](const GameObject* p) { return p->activeInHierarchy(); }))
+        return;
     const Transform& t = vehicle_.transform();
     hit = services(vehicle_).physics.raycast(t.position(), -t.up(), kProbeDistance);
     if (hit && hit->object && hit->object->compareTag(kLoadingPointTag)) reachLoadingPoint(*hit->object);

@@ -11,8 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/driving/DriveScript.h"
 #include "engine/store/Preferences.h"
+#include "game/driving/DriveScript.h"
 #include "game/platform/GameServices.h"
 #include "game/state/Route.h"
 
@@ -33,7 +33,9 @@ TruckJoint* TruckJoint::coupledTo(const GameObject& vehicle) {
     const Transform* place = vehicle.transform().parent();
     if (!place) return nullptr;
     for (const Transform* sibling : place->children())
-        if (auto* trolley = sibling->gameObject().getComponent<TruckJoint>(); trolley && trolley->jointObject == &vehicle) return trolley;
+        if (auto* trolley = sibling->gameObject().getComponent<TruckJoint>();
+            trolley && trolley->jointObject == &vehicle)
+            return trolley;
     return nullptr;
 }
 
@@ -66,7 +68,8 @@ void TruckJoint::start() {
 void TruckJoint::fixedUpdate() {
     if (!isJoint) return;
     const bool pushed = pushedAtStop();
-    for (size_t i = 0; i < tyres_.size(); ++i) tyres_[i]->sidewaysStiffness = pushed ? kPushedSideGrip * sideGrip_[i] : sideGrip_[i];
+    for (size_t i = 0; i < tyres_.size(); ++i)
+        tyres_[i]->sidewaysStiffness = pushed ? kPushedSideGrip * sideGrip_[i] : sideGrip_[i];
 }
 
 bool TruckJoint::pushedAtStop() const {

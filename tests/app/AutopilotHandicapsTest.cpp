@@ -46,7 +46,9 @@ struct Level2 : test::GameFixture {
     }
 };
 
-std::vector<Frame> play(const AutopilotHandicaps& handicaps, int frameCount) { return Level2().play(handicaps, frameCount); }
+std::vector<Frame> play(const AutopilotHandicaps& handicaps, int frameCount) {
+    return Level2().play(handicaps, frameCount);
+}
 
 int firstKeyFrame(const std::vector<Frame>& run) {
     for (size_t i = 0; i < run.size(); ++i)
@@ -100,7 +102,8 @@ TEST(AutopilotHandicaps, WithTheKeysAloneItNeverHoldsAPartTurn) {
         EXPECT_FALSE(f.a && f.d) << "frame " << i;
         const float jump = std::fabs(f.horizontal - keys[i - 1].horizontal);
         // (A key that reverses snaps the axis through the middle first.)
-        EXPECT_TRUE(jump <= easeStep || std::fabs(f.horizontal) <= easeStep) << "frame " << i << ": " << keys[i - 1].horizontal << " -> " << f.horizontal;
+        EXPECT_TRUE(jump <= easeStep || std::fabs(f.horizontal) <= easeStep)
+            << "frame " << i << ": " << keys[i - 1].horizontal << " -> " << f.horizontal;
         steered += f.a || f.d;
     }
     EXPECT_GT(steered, 60) << "it steered with the keys";
@@ -108,14 +111,17 @@ TEST(AutopilotHandicaps, WithTheKeysAloneItNeverHoldsAPartTurn) {
     AutopilotHandicaps parts = keysWith(0.3, 4.0, 5.0f, 1);
     parts.keysOnly = false;
     int partFrames = 0;
-    for (const Frame& f : play(parts, 40 * 60)) partFrames += std::fabs(f.horizontal) > 0.05f && std::fabs(f.horizontal) < 0.95f;
+    for (const Frame& f : play(parts, 40 * 60))
+        partFrames += std::fabs(f.horizontal) > 0.05f && std::fabs(f.horizontal) < 0.95f;
     EXPECT_GT(partFrames, 30) << "allowed part turns, it gives them";
 }
 
 // The errors of its aims are drawn from the seed: the same seed drives the same way, another
 // seed another way, and without errors the seed changes nothing.
 TEST(AutopilotHandicaps, ItsAimsErrAsTheSeedDraws) {
-    const auto endOf = [&](float noise, std::uint32_t seed) { return play(keysWith(0.3, 4.0, noise, seed), 30 * 60).back().position; };
+    const auto endOf = [&](float noise, std::uint32_t seed) {
+        return play(keysWith(0.3, 4.0, noise, seed), 30 * 60).back().position;
+    };
     const glm::vec3 first = endOf(5.0f, 1);
     EXPECT_EQ(endOf(5.0f, 1), first);
     EXPECT_GT(glm::length(endOf(5.0f, 2) - first), 0.1f);

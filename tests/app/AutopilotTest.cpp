@@ -36,7 +36,8 @@ TEST(Autopilot, SteersTowardsItsAimAndLeavesAnAimItIsPassingAlone) {
         {"close but in range", north, {3, 0, 4}, 0, 1.0f},
         {"heading east, aim south-east", {1, 0, 0}, {20, 0, -20}, 8, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(AutopilotDriver::steerTowards(at, c.heading, c.aim, c.near), c.steer, 0.01f) << c.what;
+    for (const Case& c : cases)
+        EXPECT_NEAR(AutopilotDriver::steerTowards(at, c.heading, c.aim, c.near), c.steer, 0.01f) << c.what;
 }
 
 // Level 8's field of three lanes, which one pass cannot finish: the autopilot works along a lane,
@@ -64,7 +65,8 @@ TEST_F(AutopilotSweepTest, TheLanesAreWorkedToAndFroUntilTheFieldIsDone) {
         turned = turned || (drive.controlBtnPressed == 1 && path("Farm/Tractor3").transform().forward().z < -0.5f);
         worked.clear();
         for (const GameObject* plant : plants)
-            if (!plant->activeSelf()) ++worked[static_cast<int>(std::lround((plant->transform().position().x - middle) / 10.0f))];
+            if (!plant->activeSelf())
+                ++worked[static_cast<int>(std::lround((plant->transform().position().x - middle) / 10.0f))];
         autopilot.drive();
         frames(1);
     }

@@ -41,8 +41,13 @@ inline RunResult runFurrow(const TempDir& dir, const std::vector<std::string>& a
 inline RunResult runScript(const TempDir& dir, const std::string& script, std::vector<std::string> extra = {},
                            const std::string& prefs = "prefs.sqlite") {
     writeFile(dir / "run.furrow", script);
-    std::vector<std::string> args = {"--headless", "--prefs", (dir / prefs).string(), "--scenes",
-                                     (sourceDir() / "tests" / "scenes").string(), "--script", (dir / "run.furrow").string()};
+    std::vector<std::string> args = {"--headless",
+                                     "--prefs",
+                                     (dir / prefs).string(),
+                                     "--scenes",
+                                     (sourceDir() / "tests" / "scenes").string(),
+                                     "--script",
+                                     (dir / "run.furrow").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return runFurrow(dir, args);
 }

@@ -68,17 +68,17 @@ protected:
 
 TEST_F(ComponentValueTest, PrintValueWritesEachKindOfFieldAsJsonFromTheComponentItNames) {
     const ScriptRun run = runScript(
-                                    "print value UiText.text\n"
-                                    "print value UiText.text@Hidden\n"
-                                    "print value UiText.text@Second\n"
-                                    "print value UiText.fontSize\n"
-                                    "print value UiText.bold@Second\n"
-                                    "print value UiText.color\n"
-                                    "print value UiText.alignment\n"
-                                    "print value UiRect.size@Label\n"
-                                    "print value Transform.position@Label\n"
-                                    "print value Transform.localScale@Label\n"
-                                    "print value Transform.eulerAngles@Label\n");
+        "print value UiText.text\n"
+        "print value UiText.text@Hidden\n"
+        "print value UiText.text@Second\n"
+        "print value UiText.fontSize\n"
+        "print value UiText.bold@Second\n"
+        "print value UiText.color\n"
+        "print value UiText.alignment\n"
+        "print value UiRect.size@Label\n"
+        "print value Transform.position@Label\n"
+        "print value Transform.localScale@Label\n"
+        "print value Transform.eulerAngles@Label\n");
     ASSERT_EQ(run.status, 0) << run.error;
     EXPECT_EQ(run.out,
               "UiText.text = \"Fuel left\"\n"  // the first active one: Hidden comes first, but is not active
@@ -95,7 +95,8 @@ TEST_F(ComponentValueTest, PrintValueWritesEachKindOfFieldAsJsonFromTheComponent
 }
 
 TEST_F(ComponentValueTest, ExpectValueComparesANumberAsExpectFloatDoes) {
-    EXPECT_EQ(runScript("expect value UiText.fontSize == 18.50001\nexpect value UiText.fontSize@Second < 24.5\n").status, 0);
+    EXPECT_EQ(
+        runScript("expect value UiText.fontSize == 18.50001\nexpect value UiText.fontSize@Second < 24.5\n").status, 0);
     const ScriptRun exact = runScript("expect value UiText.fontSize@Second != 24\n");
     EXPECT_EQ(exact.status, 1);
     EXPECT_EQ(exact.error, "script:1: expected value UiText.fontSize@Second != 24, got 24.0");
@@ -111,7 +112,8 @@ TEST_F(ComponentValueTest, WhatAValueNamesMustBeThereAsTheScriptRuns) {
         {"print value Button.onClick\n", 2, "script:1: no active Button in the scene"},
         {"print value Button.onClick@Label\n", 2, "script:1: the object \"Label\" has no Button"},
         {"expect value UiText.text == 3\n", 2, "script:1: UiText.text is not a number: it is \"Fuel left\""},
-        {"expect value UiText.fontSize@Label > 20\n", 1, "script:1: expected value UiText.fontSize@Label > 20, got 18.5"},
+        {"expect value UiText.fontSize@Label > 20\n", 1,
+         "script:1: expected value UiText.fontSize@Label > 20, got 18.5"},
         {"print value UiText.txt\nprint \"not reached\"\n", 2, "script:1: UiText has no field \"txt\""},
     };
     for (const Case& c : cases) {
@@ -133,15 +135,15 @@ TEST_F(RunTimeValueTest, RunTimeFieldsReadAsTheGameHasSetThem) {
     store->setInt("Vehicle", 1);
     load("Level1");
     const ScriptRun run = runScript(
-                                    "frames 30\n"
-                                    "key down d\n"
-                                    "frames 20\n"
-                                    "print value SteeringController.steeringRect\n"
-                                    "print value HudCameraScript.endPosition\n"
-                                    "print value DriveScript.Machine@Tractor1\n"
-                                    "expect value HudCameraScript.totalTime == 240\n"
-                                    "expect value HudCameraScript.mytime < 240\n"
-                                    "expect value DriveScript.steer@Tractor1 > 1\n");
+        "frames 30\n"
+        "key down d\n"
+        "frames 20\n"
+        "print value SteeringController.steeringRect\n"
+        "print value HudCameraScript.endPosition\n"
+        "print value DriveScript.Machine@Tractor1\n"
+        "expect value HudCameraScript.totalTime == 240\n"
+        "expect value HudCameraScript.mytime < 240\n"
+        "expect value DriveScript.steer@Tractor1 > 1\n");
     ASSERT_EQ(run.status, 0) << run.error;
     std::istringstream lines(run.out);
     std::string line;
@@ -166,7 +168,9 @@ TEST_F(RunTimeValueTest, EveryFieldOfEveryComponentOfTheGamesScenesReadsBack) {
     for (const auto& file : std::filesystem::directory_iterator(test::sourceDir() / "scenes")) {
         if (file.path().extension() != ".json") continue;
         const std::string name = file.path().stem().string();
-        store->setInt("Level", name.rfind("Level", 0) == 0 && name.size() > 5 && std::isdigit(name[5]) ? std::stoi(name.substr(5)) : 1);
+        store->setInt("Level", name.rfind("Level", 0) == 0 && name.size() > 5 && std::isdigit(name[5])
+                                   ? std::stoi(name.substr(5))
+                                   : 1);
         load(name);
         frames(2);
         std::function<void(const Transform&)> visit = [&](const Transform& t) {
@@ -175,7 +179,8 @@ TEST_F(RunTimeValueTest, EveryFieldOfEveryComponentOfTheGamesScenesReadsBack) {
                     for (const ComponentType::Field& f : type->fields()) {
                         FieldValue value;
                         f.get(*c, FieldWriter(&value));
-                        EXPECT_EQ(FieldValue::parse(value.dump()), value) << name << ": " << t.gameObject().path() << ": " << f.name;
+                        EXPECT_EQ(FieldValue::parse(value.dump()), value)
+                            << name << ": " << t.gameObject().path() << ": " << f.name;
                         ++read;
                     }
             for (const Transform* child : t.children()) visit(*child);

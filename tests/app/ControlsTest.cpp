@@ -14,7 +14,9 @@ using Events = std::vector<std::string>;
 // ran nothing.
 class ControlsTest : public UiFixture {
 protected:
-    void SetUp() override { uiScene(button("Go", {100, 100}, {100, 60}) + "," + button("Other", {300, 100}, {100, 60})); }
+    void SetUp() override {
+        uiScene(button("Go", {100, 100}, {100, 60}) + "," + button("Other", {300, 100}, {100, 60}));
+    }
 };
 
 TEST_F(ControlsTest, APressFiresTheBoundEventOrSaysWhyNot) {

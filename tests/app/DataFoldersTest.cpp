@@ -14,7 +14,8 @@ TEST(DataFolders, BesideTheBinaryThenItsPrefixThenTheDataDirsInTheirOrder) {
     EXPECT_EQ(tried[0], fs::path("/opt/game/bin"));
     EXPECT_EQ(tried[1], fs::path("/opt/game/share/furrow")) << "the prefix the binary sits in";
     const std::vector<fs::path> tail(tried.end() - 2, tried.end());
-    EXPECT_EQ(tail, (std::vector<fs::path>{"/first/furrow", "/second/furrow"})) << "empty and relative entries skipped, repeats once";
+    EXPECT_EQ(tail, (std::vector<fs::path>{"/first/furrow", "/second/furrow"}))
+        << "empty and relative entries skipped, repeats once";
     for (const char* unset : {"", static_cast<const char*>(nullptr)}) {
         const auto fallback = DataFolders::candidates("/opt/game/bin/furrow", unset);
         const std::vector<fs::path> last(fallback.end() - 2, fallback.end());
@@ -38,7 +39,8 @@ TEST(DataFolders, TheFontsAreTheDataFoldersOwnElseTheFirstSystemFolderThatHoldsD
     fs::create_directories(dir / "emptyShare" / "fonts" / "truetype" / "dejavu");
     writeFile(dir / "share" / "fonts" / "truetype" / "dejavu" / "DejaVuSans.ttf", "");
     writeFile(dir / "later" / "fonts" / "truetype" / "dejavu" / "DejaVuSans.ttf", "");
-    const std::string dirs = (dir / "emptyShare").string() + ":" + (dir / "share").string() + ":" + (dir / "later").string();
+    const std::string dirs = (dir / "emptyShare").string() + ":" + (dir / "share").string() + ":" +
+                             (dir / "later").string();
     EXPECT_EQ(DataFolders::fonts(dir / "own", dirs.c_str()), dir / "own" / "fonts");
     EXPECT_EQ(DataFolders::fonts(dir / "bare", dirs.c_str()), dir / "share" / "fonts" / "truetype" / "dejavu")
         << "a folder without the face is passed over";

@@ -35,7 +35,8 @@ TEST_F(DemoTest, EachLevelGetsItsLineAndMissingOrUnfinishedOnesFailTheRun) {
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("Level 21: there is no scene Level21\nDemo: 0 of 21 levels completed\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Level 21: there is no scene Level21\nDemo: 0 of 21 levels completed\n"), std::string::npos)
+        << text;
     EXPECT_NE(out.str().find("Level 1 with tractor 1: not finished; 300.0 s played in "), std::string::npos)
         << "its clock and a minute's grace, in game time";
     EXPECT_NE(out.str().find("Level 3 with tractor 3: Crash, 0 s left, 0 earned; "), std::string::npos);
@@ -53,7 +54,9 @@ TEST_F(DemoTest, RoundsPlayTheLevelsAgainAndTellTheMemoryAfterEach) {
     for (int frame = 0; frame < 60 * 60 * 20 && demo.wantsFrame(); ++frame) frames(1);
     const std::string text = out.str();
     size_t rounds = 0, level2 = 0;
-    for (size_t at = text.find(" done: resident memory "); at != std::string::npos; at = text.find(" done: resident memory ", at + 1)) ++rounds;
+    for (size_t at = text.find(" done: resident memory "); at != std::string::npos;
+         at = text.find(" done: resident memory ", at + 1))
+        ++rounds;
     for (size_t at = text.find("Level 2 with tractor 2: not finished;"); at != std::string::npos;
          at = text.find("Level 2 with tractor 2: not finished;", at + 1))
         ++level2;

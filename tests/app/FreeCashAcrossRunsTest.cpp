@@ -11,8 +11,9 @@ class FreeCashAcrossRunsTest : public ::testing::Test {
 protected:
     RunResult run(const std::string& script) {
         writeFile(dir / "run.furrow", "set int setting 1\nscene \"Main Menu\"\nframes 2\n" + script);
-        return runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
-                               "--scene", "Main Menu", "--script", (dir / "run.furrow").string()});
+        return runFurrow(dir,
+                         {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
+                          "--scene", "Main Menu", "--script", (dir / "run.furrow").string()});
     }
     TempDir dir;
 };
@@ -48,7 +49,8 @@ TEST_F(FreeCashAcrossRunsTest, WithNoCoolDownTheMenusLogAndSaveNothingForTheOffe
         "expect control showDialogButton\n"
         "dump prefs\n");
     ASSERT_EQ(idle.status, 0) << idle.out << idle.err;
-    EXPECT_EQ(readFile(dir / "log.txt").find("Time Diffeence"), std::string::npos) << "no refresh while nothing counts down";
+    EXPECT_EQ(readFile(dir / "log.txt").find("Time Diffeence"), std::string::npos)
+        << "no refresh while nothing counts down";
     for (const char* key : {"\"Time\"", "\"FreeCashStart\"", "\"ButtonEnabled\""})
         EXPECT_EQ(idle.out.find(key), std::string::npos) << key << " in " << idle.out;
 }

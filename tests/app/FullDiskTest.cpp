@@ -48,12 +48,13 @@ TEST(FullDisk, TheStoreKeepsEveryValueWhileTheDiskIsFullAndSavesThemAllWhenRoomC
     const SmallDiskResult result = onSmallDisk(disk, 4 << 20, [&] {
         std::string problems;
         writeFile(disk / "run.furrow",
-                  writes("Before", 5) + RunningGame::pad("full") + writes("Full", 40) + RunningGame::pad("kept-full") + "frames 1\n" +
-                      "expect notice \"Progress is not being saved: the disk is full (save file " + (disk / "prefs.sqlite").string() +
-                      ")\"\n" + RunningGame::pad("room") + writes("After", 40) +
+                  writes("Before", 5) + RunningGame::pad("full") + writes("Full", 40) + RunningGame::pad("kept-full") +
+                      "frames 1\n" + "expect notice \"Progress is not being saved: the disk is full (save file " +
+                      (disk / "prefs.sqlite").string() + ")\"\n" + RunningGame::pad("room") + writes("After", 40) +
                       "expect no-notice \"Progress is not being saved\"\nframes 5\n");
-        RunningGame game({"--headless", "--prefs", (disk / "prefs.sqlite").string(), "--log", (disk / "log.txt").string(), "--scenes",
-                          (sourceDir() / "tests" / "scenes").string(), "--scene", "Empty", "--script", (disk / "run.furrow").string()},
+        RunningGame game({"--headless", "--prefs", (disk / "prefs.sqlite").string(), "--log",
+                          (disk / "log.txt").string(), "--scenes", (sourceDir() / "tests" / "scenes").string(),
+                          "--scene", "Empty", "--script", (disk / "run.furrow").string()},
                          dir / "err.txt");
         if (!game.arrived()) return std::string("the game never came to the first meeting point");
         fillUp(disk / "filler");
@@ -76,7 +77,8 @@ TEST(FullDisk, TheStoreKeepsEveryValueWhileTheDiskIsFullAndSavesThemAllWhenRoomC
         if (!lost.empty()) problems += "not saved: " + lost + "; ";
         const std::string log = readFile(disk / "log.txt");
         // The first values may still fit the last page the log had.
-        if (log.find(" could not save \"Full") == std::string::npos || log.find(" (database or disk is full); the values are kept") == std::string::npos ||
+        if (log.find(" could not save \"Full") == std::string::npos ||
+            log.find(" (database or disk is full); the values are kept") == std::string::npos ||
             log.find(" can save again; saved ") == std::string::npos)
             problems += "log: " + log + "; ";
         if (!log.empty() && log.back() != '\n') problems += "the log ends mid-line; ";
@@ -86,8 +88,11 @@ TEST(FullDisk, TheStoreKeepsEveryValueWhileTheDiskIsFullAndSavesThemAllWhenRoomC
     if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
     EXPECT_EQ(result.problems, "");
     const std::string err = readFile(dir / "err.txt");
-    EXPECT_NE(err.find("furrow: cannot write the log " + (disk / "log.txt").string() + " (No space left on device)"), std::string::npos) << err;
-    EXPECT_NE(err.find("furrow: the log " + (disk / "log.txt").string() + " can be written again"), std::string::npos) << err;
+    EXPECT_NE(err.find("furrow: cannot write the log " + (disk / "log.txt").string() + " (No space left on device)"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("furrow: the log " + (disk / "log.txt").string() + " can be written again"), std::string::npos)
+        << err;
 }
 
 // A screenshot on a full disk is no 0-byte file said to be saved: the player is told it failed
@@ -107,11 +112,12 @@ TEST(FullDisk, AScreenshotIsSavedWholeAsANewFileOrTheNoticeSaysWhyNot) {
         fs::create_directories(shots);
         writeFile(shots / "Screenshot2.png", "an earlier run's");
         writeFile(dir / "run.furrow", "frames 2\n" + RunningGame::pad("full") + press +
-                                          "expect notice \"No screenshot: cannot write " + (shots / "Screenshot3.png").string() +
-                                          ": No space left on device\"\n" + RunningGame::pad("room") + press +
-                                          "expect notice \"Screenshot saved in " + shots.string() + "\"\nframes 1\n");
-        RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level Selection", "--size", "320x200", "--log",
-                          (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+                                          "expect notice \"No screenshot: cannot write " +
+                                          (shots / "Screenshot3.png").string() + ": No space left on device\"\n" +
+                                          RunningGame::pad("room") + press + "expect notice \"Screenshot saved in " +
+                                          shots.string() + "\"\nframes 1\n");
+        RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level Selection", "--size", "320x200",
+                          "--log", (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
                          dir / "err.txt");
         if (!game.arrived()) return std::string("the game never came to the first meeting point");
         fillUp(disk / "filler");
@@ -120,7 +126,8 @@ TEST(FullDisk, AScreenshotIsSavedWholeAsANewFileOrTheNoticeSaysWhyNot) {
         fs::remove(disk / "filler");
         if (!game.waitFor("room")) return std::string("the game never got past the room coming back");
         if (const int status = game.wait(); status != 0) problems += "exit status " + std::to_string(status) + "; ";
-        if (readFile(shots / "Screenshot2.png") != "an earlier run's") problems += "an earlier screenshot was written over; ";
+        if (readFile(shots / "Screenshot2.png") != "an earlier run's")
+            problems += "an earlier screenshot was written over; ";
         if (fs::exists(shots / "Screenshot3.png")) problems += "the failed screenshot is there; ";
         const std::string png = readFile(shots / "Screenshot4.png");
         if (png.size() < 100 || png.substr(1, 3) != "PNG") problems += "no whole Screenshot4.png; ";
@@ -154,8 +161,9 @@ TEST(FullDisk, ACrampedOrUnwritableCacheFolderTurnsTheDriversShaderCacheOff) {
                     fillUp(cache / "filler");
                     fs::resize_file(cache / "filler", fs::file_size(cache / "filler") - (128 << 10));
                 }
-                RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu", "--size", "320x200", "--log",
-                                  (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+                RunningGame game({"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu", "--size",
+                                  "320x200", "--log", (dir / "log.txt").string(), "--script",
+                                  (dir / "run.furrow").string()},
                                  dir / "err.txt");
                 const int status = game.wait();
                 return status == 0 ? std::string() : "exit status " + std::to_string(status) + "; ";
@@ -163,8 +171,10 @@ TEST(FullDisk, ACrampedOrUnwritableCacheFolderTurnsTheDriversShaderCacheOff) {
             readOnly);
         if (!result.skipped.empty()) GTEST_SKIP() << "no small file system to fill here: " << result.skipped;
         EXPECT_EQ(result.problems, "") << what << ": " << readFile(dir / "err.txt");
-        const std::string said = "the graphics driver's shader cache is off for this run: its folder " + (cache / "mesa_shader_cache").string() +
-                                 (readOnly ? " cannot be written (Read-only file system)" : " has 0.1 MiB free, less than the 64.0 MiB it is to have");
+        const std::string said = "the graphics driver's shader cache is off for this run: its folder " +
+                                 (cache / "mesa_shader_cache").string() +
+                                 (readOnly ? " cannot be written (Read-only file system)"
+                                           : " has 0.1 MiB free, less than the 64.0 MiB it is to have");
         EXPECT_NE(readFile(dir / "log.txt").find(said), std::string::npos) << what << ": " << readFile(dir / "log.txt");
     }
 }

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/store/PreferenceStore.h"
@@ -36,7 +36,8 @@ struct Measured {
 Measured runBounded(const TempDir& dir, std::vector<std::string> args, bool windowed = false) {
     std::vector<std::string> all = {FURROW_BINARY};
     if (!windowed) all.push_back("--headless");
-    if (std::find(args.begin(), args.end(), "--prefs") == args.end()) all.insert(all.end(), {"--prefs", (dir / "prefs.sqlite").string()});
+    if (std::find(args.begin(), args.end(), "--prefs") == args.end())
+        all.insert(all.end(), {"--prefs", (dir / "prefs.sqlite").string()});
     all.insert(all.end(), args.begin(), args.end());
     const pid_t child = fork();
     if (child == 0) {
@@ -93,7 +94,7 @@ void prefabChain(const TempDir& dir, int length) {
 
 struct HostileCase {
     const char* name;
-    std::function<void(const TempDir&)> make;      // writes the scene "Hostile" and whatever else
+    std::function<void(const TempDir&)> make;  // writes the scene "Hostile" and whatever else
     std::function<std::vector<std::string>(const TempDir&)> args;
     int status;
     std::string err;  // what standard error must hold
@@ -115,8 +116,8 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
         {"a number too large for a double, alone", [](const TempDir& d) { scene(d, "1e999"); }, playHostile, 2,
          "Hostile.json: /: invalid JSON: number overflow parsing '1e999'"},
         {"a number too large for a double, in a field",
-         [](const TempDir& d) { scene(d, R"({"objects": [{"name": "x", "position": [0, 1e999, 0]}]})"); }, playHostile, 2,
-         "invalid JSON: number overflow parsing '1e999'"},
+         [](const TempDir& d) { scene(d, R"({"objects": [{"name": "x", "position": [0, 1e999, 0]}]})"); }, playHostile,
+         2, "invalid JSON: number overflow parsing '1e999'"},
         {"a number too large for a float", [](const TempDir& d) { scene(d, R"({"objects": [{"scale": 1e300}]})"); },
          playHostile, 2, "Hostile.json: /objects/0/scale: number out of range: 1e+300"},
         {"an integer too large for any integer",
@@ -136,7 +137,8 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
          playHostile, 2, "objects nested more than 64 deep"},
         {"a prefab that includes itself",
          [](const TempDir& d) {
-             writeFile(d / "scenes" / "prefabs" / "Loop.json", R"({"object": {"name": "l", "children": [{"prefab": "Loop"}]}})");
+             writeFile(d / "scenes" / "prefabs" / "Loop.json",
+                       R"({"object": {"name": "l", "children": [{"prefab": "Loop"}]}})");
              scene(d, R"({"objects": [{"prefab": "Loop"}]})");
          },
          playHostile, 2, "/object/children/0/prefab: prefab \"Loop\" includes itself"},
@@ -149,8 +151,8 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
          [](const TempDir& d) { scene(d, repeat("1000", R"({"repeat": {"count": 1000}, "object": {"name": "c"}})")); },
          playHostile, 2, "too many objects (a scene holds at most 100000)"},
         {"a scene file of 20 MB",
-         [](const TempDir& d) { scene(d, R"({"objects": [], "_": ")" + std::string(20 << 20, 'x') + "\"}"); }, playHostile, 2,
-         "Hostile.json: too large"},
+         [](const TempDir& d) { scene(d, R"({"objects": [], "_": ")" + std::string(20 << 20, 'x') + "\"}"); },
+         playHostile, 2, "Hostile.json: too large"},
         {"a store with a key a megabyte long",
          [](const TempDir& d) {
              PreferenceStore(d / "prefs.sqlite", nullptr).setInt(std::string(1 << 20, 'k'), 7);
@@ -158,26 +160,31 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
              writeFile(d / "run.furrow", "frames 1\nprint ok\n");
          },
          playHostile, 0, ""},
-        {"a folder as the script",
-         [](const TempDir& d) { fs::create_directories(d / "scripts"); },
-         [](const TempDir& d) { return std::vector<std::string>{"--script", (d / "scripts").string()}; }, 2,
-         "error: cannot read the script " },
-        {"a float too large for a float", [](const TempDir& d) { writeFile(d / "run.furrow", "set float Rotatespeed 1e300\n"); },
-         [](const TempDir& d) { return std::vector<std::string>{"--script", (d / "run.furrow").string()}; }, 2,
-         "script:1: not a number that fits a float: \"1e300\""},
+        {"a folder as the script", [](const TempDir& d) { fs::create_directories(d / "scripts"); },
+         [](const TempDir& d) {
+             return std::vector<std::string>{"--script", (d / "scripts").string()};
+         },
+         2, "error: cannot read the script "},
+        {"a float too large for a float",
+         [](const TempDir& d) { writeFile(d / "run.furrow", "set float Rotatespeed 1e300\n"); },
+         [](const TempDir& d) {
+             return std::vector<std::string>{"--script", (d / "run.furrow").string()};
+         },
+         2, "script:1: not a number that fits a float: \"1e300\""},
         {"the log over the store",
          [](const TempDir& d) {
              PreferenceStore(d / "prefs.sqlite", nullptr).setInt("UnlockedLevel", 9);
              writeFile(d / "run.furrow", "frames 1\n");
          },
          [](const TempDir& d) {
-             return std::vector<std::string>{"--log", (d / "prefs.sqlite").string(), "--script", (d / "run.furrow").string()};
+             return std::vector<std::string>{"--log", (d / "prefs.sqlite").string(), "--script",
+                                             (d / "run.furrow").string()};
          },
          2, "a file the game uses; give the log a file of its own"},
-        {"the log over the script",
-         [](const TempDir& d) { writeFile(d / "run.furrow", "frames 1\n"); },
+        {"the log over the script", [](const TempDir& d) { writeFile(d / "run.furrow", "frames 1\n"); },
          [](const TempDir& d) {
-             return std::vector<std::string>{"--log", (d / "run.furrow").string(), "--script", (d / "run.furrow").string()};
+             return std::vector<std::string>{"--log", (d / "run.furrow").string(), "--script",
+                                             (d / "run.furrow").string()};
          },
          2, "a file the game uses; give the log a file of its own"},
         {"the log over the ads settings",
@@ -186,12 +193,11 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
              writeFile(d / "run.furrow", "frames 1\n");
          },
          [](const TempDir& d) {
-             return std::vector<std::string>{"--log", (d / "ads.json").string(), "--ads", (d / "ads.json").string(), "--script",
-                                             (d / "run.furrow").string()};
+             return std::vector<std::string>{"--log",    (d / "ads.json").string(),  "--ads", (d / "ads.json").string(),
+                                             "--script", (d / "run.furrow").string()};
          },
          2, "a file the game uses; give the log a file of its own"},
-        {"the log over a scene",
-         [](const TempDir& d) { scene(d, R"({"objects": []})"); },
+        {"the log over a scene", [](const TempDir& d) { scene(d, R"({"objects": []})"); },
          [](const TempDir& d) {
              auto args = playHostile(d);
              args.insert(args.end(), {"--log", (d / "scenes" / "Hostile.json").string()});
@@ -204,14 +210,16 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
              writeFile(d / "run.furrow", "frames 1\n");
          },
          [](const TempDir& d) {
-             return std::vector<std::string>{"--log", (d / "picture.png").string(), "--script", (d / "run.furrow").string()};
+             return std::vector<std::string>{"--log", (d / "picture.png").string(), "--script",
+                                             (d / "run.furrow").string()};
          },
          2, "picture.png as the log: it exists and is not a log"},
     };
     for (const HostileCase& c : cases) {
         TempDir dir;
         c.make(dir);
-        const auto before = fs::exists(dir / "prefs.sqlite") ? PreferenceStore(dir / "prefs.sqlite", nullptr).toJson() : "{}";
+        const auto before = fs::exists(dir / "prefs.sqlite") ? PreferenceStore(dir / "prefs.sqlite", nullptr).toJson()
+                                                             : "{}";
         std::vector<fs::path> files;
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
             if (e.is_regular_file()) files.push_back(e.path());
@@ -230,7 +238,8 @@ TEST(HostileFiles, AreRefusedClearlyOrHandledInBoundedTimeAndMemory) {
             }
         }
         if (fs::exists(dir / "prefs.sqlite")) {
-            EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).toJson(), before) << c.name << ": the store changed";
+            EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).toJson(), before)
+                << c.name << ": the store changed";
         }
     }
 }
@@ -244,9 +253,12 @@ TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
         std::function<void(const fs::path&)> make;
         const char* reason;
     } kinds[] = {
-        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "it is a named pipe, not a regular file"},
-        {"an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "it is a device, not a regular file"},
-        {"a random device", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); }, "it is a device, not a regular file"},
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "it is a named pipe, not a regular file"},
+        {"an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "it is a device, not a regular file"},
+        {"a random device", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+         "it is a device, not a regular file"},
     };
     const auto script = [](const TempDir& d) { return (d / "run.furrow").string(); };
     const struct Place {
@@ -258,7 +270,11 @@ TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
     } places[] = {
         {"scene", [](const TempDir& d) { return d / "scenes" / "Hostile.json"; }, playHostile, 2,
          [](const TempDir&) { return std::string("Hostile.json: "); }},
-        {"prefab", [](const TempDir& d) { scene(d, R"({"objects": [{"prefab": "Thing"}]})"); return d / "scenes" / "prefabs" / "Thing.json"; },
+        {"prefab",
+         [](const TempDir& d) {
+             scene(d, R"({"objects": [{"prefab": "Thing"}]})");
+             return d / "scenes" / "prefabs" / "Thing.json";
+         },
          playHostile, 2, [](const TempDir&) { return std::string("Thing.json: "); }},
         {"script", [](const TempDir& d) { return d / "run.furrow"; }, playHostile, 2,
          [&](const TempDir& d) { return "error: cannot read the script " + script(d) + ": "; }},
@@ -272,7 +288,9 @@ TEST(HostileFiles, FilesOfAnotherKindAreRefusedWithoutWaitingOrReadingForEver) {
         {"store", [](const TempDir& d) { return d / "prefs.sqlite"; }, playHostile, 0,
          [](const TempDir& d) { return "prefs store " + (d / "prefs.sqlite").string() + " cannot be written ("; }},
         {"store's log", [](const TempDir& d) { return d / "prefs.sqlite-wal"; }, playHostile, 0,
-         [](const TempDir& d) { return "prefs store " + (d / "prefs.sqlite").string() + " cannot be written (prefs.sqlite-wal "; }},
+         [](const TempDir& d) {
+             return "prefs store " + (d / "prefs.sqlite").string() + " cannot be written (prefs.sqlite-wal ";
+         }},
     };
     for (const Place& place : places) {
         for (const Kind& kind : kinds) {
@@ -307,12 +325,18 @@ TEST(HostileFiles, FilesPastTheirLimitAreRefusedNamingIt) {
         std::function<std::vector<std::string>(const TempDir&)> args;
         const char* err;
     } cases[] = {
-        {"a script of a terabyte", "run.furrow", 1ull << 40, [&](const TempDir& d) { return std::vector<std::string>{"--script", run(d)}; },
+        {"a script of a terabyte", "run.furrow", 1ull << 40,
+         [&](const TempDir& d) {
+             return std::vector<std::string>{"--script", run(d)};
+         },
          "run.furrow: too large (over 4 MiB, the most it may hold)"},
         {"ads settings of a gigabyte", "ads.json", 1ull << 30,
-         [&](const TempDir& d) { return std::vector<std::string>{"--script", run(d), "--ads", (d / "ads.json").string()}; },
+         [&](const TempDir& d) {
+             return std::vector<std::string>{"--script", run(d), "--ads", (d / "ads.json").string()};
+         },
          "ads.json: too large (over 1 MiB, the most it may hold)"},
-        {"a scene of a terabyte", "scenes/Hostile.json", 1ull << 40, playHostile, "Hostile.json: too large (over 16 MiB, the most it may hold)"},
+        {"a scene of a terabyte", "scenes/Hostile.json", 1ull << 40, playHostile,
+         "Hostile.json: too large (over 16 MiB, the most it may hold)"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -341,7 +365,8 @@ TEST(HostileFiles, NulBytesAreRefusedAndBadBytesAreEscapedInErrors) {
          "ads.json: /: invalid JSON at line 1, column 3: a NUL byte (a data file is text)"},
         {"a key with a byte that is not UTF-8", "{\"objects\": [{\"name\": \"x\", \"k\xff\x1b[2J\": 1}]}", "{}",
          "last read: '\"k\\xff'"},
-        {"a value with a terminal's escape", R"({"objects": [{"name": "x", "components": [{"type": "Nope\u001b[2J"}]}]})", "{}",
+        {"a value with a terminal's escape",
+         R"({"objects": [{"name": "x", "components": [{"type": "Nope\u001b[2J"}]}]})", "{}",
          "unknown component \"Nope\\x1b[2J\""},
     };
     for (const auto& c : cases) {
@@ -369,7 +394,11 @@ TEST(HostileFiles, AGlyphCacheOfAnotherKindIsIgnoredAndReplaced) {
     } cases[] = {
         {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
         {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
-        {"a file of 1.5 GB", [](const fs::path& f) { writeFile(f, "FRWGLYPH"); fs::resize_file(f, 1536ull << 20); }},
+        {"a file of 1.5 GB",
+         [](const fs::path& f) {
+             writeFile(f, "FRWGLYPH");
+             fs::resize_file(f, 1536ull << 20);
+         }},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -378,7 +407,10 @@ TEST(HostileFiles, AGlyphCacheOfAnotherKindIsIgnoredAndReplaced) {
         c.make(cache);
         writeFile(dir / "run.furrow", "frames 3\nexpect scene == \"Main Menu\"\n");
         const ScopedEnv cacheHome("XDG_CACHE_HOME", (dir / "cache").string());
-        const Measured m = runBounded(dir, {"--scene", "Main Menu", "--log", (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()}, true);
+        const Measured m = runBounded(
+            dir,
+            {"--scene", "Main Menu", "--log", (dir / "log.txt").string(), "--script", (dir / "run.furrow").string()},
+            true);
         EXPECT_EQ(m.status, 0) << c.name << ": " << m.err;
         EXPECT_EQ(m.err, "") << c.name;
         // Less than the file of 1.5 GB, more than a window takes under the sanitizers (550 MB).
@@ -420,16 +452,20 @@ TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
     } cases[] = {
         {"a view over an endless query in the table's place",
          [](const fs::path& f) {
-             rawSql(f, "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
-                       "SELECT 'k' || n, 1, n FROM r; PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+             rawSql(f,
+                    "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                    "FROM r) "
+                    "SELECT 'k' || n, 1, n FROM r; PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
          },
          "expect int Level == 0\nexpect notice \"could not be read and has been reset\"\n",
          "was damaged (not the store's schema: it holds a view \"prefs\"); moved aside to "},
         {"a trigger that runs on every save",
          [](const fs::path& f) {
              PreferenceStore(f, nullptr).setInt("Level", 4);
-             rawSql(f, "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
-                       "INSERT INTO spill WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM r; END;");
+             rawSql(f,
+                    "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
+                    "INSERT INTO spill WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM "
+                    "r; END;");
          },
          "expect int Level == 0\nexpect notice \"could not be read and has been reset\"\n",
          "was damaged (not the store's schema: it holds a table \"spill\", a trigger \"grow\" beside its table)"},
@@ -442,7 +478,8 @@ TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
              rawSql(f, "UPDATE prefs SET value = 'lots' WHERE key = 'TotalEarning'");
          },
          "expect int Level == 4\nexpect int TotalEarning == 0\nexpect notice \"Some saved values could not be read\"\n",
-         ": dropped 1 key that could not be read: \"TotalEarning\" (a value that does not fit its type code 1); the file as it was "
+         ": dropped 1 key that could not be read: \"TotalEarning\" (a value that does not fit its type code 1); the "
+         "file as it was "
          "is kept as "},
         {"another store's log beside it",
          [](const fs::path& f) {
@@ -463,7 +500,8 @@ TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
              crashedStore(f, 5);
              fs::copy_file(f.string() + ".backup", f, fs::copy_options::overwrite_existing);
          },
-         "expect int Level == 3\nexpect int UnlockedLevel == 3\n", ": the log beside it is not its own; moved it aside to "},
+         "expect int Level == 3\nexpect int UnlockedLevel == 3\n",
+         ": the log beside it is not its own; moved it aside to "},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -476,9 +514,11 @@ TEST(HostileFiles, SaveFilesFromElsewhereCostNothingButThemselves) {
         EXPECT_EQ(m.err.find('\n'), m.err.size() - 1) << c.name << ": one line";
         EXPECT_LT(m.maxResidentKb, 400 * 1024) << c.name;
         bool aside = false;
-        for (const auto& e : fs::directory_iterator(dir.path())) aside |= e.path().filename().string().find(".damaged-") != std::string::npos;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            aside |= e.path().filename().string().find(".damaged-") != std::string::npos;
         EXPECT_TRUE(aside) << c.name << ": nothing kept aside";
-        EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).getInt("Level"), 6) << c.name << ": the store does not save";
+        EXPECT_EQ(PreferenceStore(dir / "prefs.sqlite", nullptr).getInt("Level"), 6)
+            << c.name << ": the store does not save";
         EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.lock")) << c.name;
     }
 }

@@ -25,9 +25,8 @@ protected:
         frames(1);
     }
     void showAd() {
-        ASSERT_TRUE(engine->get<AdScreen>().showFullScreen({AdScreen::Kind::Interstitial, false, "test", [this](AdScreen::Ending e) {
-            endings.push_back(e);
-        }}));
+        ASSERT_TRUE(engine->get<AdScreen>().showFullScreen(
+            {AdScreen::Kind::Interstitial, false, "test", [this](AdScreen::Ending e) { endings.push_back(e); }}));
     }
     void tap(glm::vec2 at) {
         input().pressMouse(0, at);

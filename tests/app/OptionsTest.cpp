@@ -36,8 +36,9 @@ TEST(Options, TheStoreAndScreenshotsLiveInThePlayersDataFolder) {
 // The autopilot's handicaps: read with the demo or a script, each in its range, and refused
 // with what it expects otherwise.
 TEST(Options, TheAutopilotsHandicapsAreReadInTheirRangesAndRefusedOutside) {
-    const Options o = Options::parse({"--prefs", "p.sqlite", "--demo", "--autopilot-reaction", "0.3", "--autopilot-rate", "4",
-                                      "--autopilot-noise", "5", "--autopilot-seed", "7", "--autopilot-keys"});
+    const Options o = Options::parse({"--prefs", "p.sqlite", "--demo", "--autopilot-reaction", "0.3",
+                                      "--autopilot-rate", "4", "--autopilot-noise", "5", "--autopilot-seed", "7",
+                                      "--autopilot-keys"});
     EXPECT_DOUBLE_EQ(o.autopilot.reactionSeconds, 0.3f);
     EXPECT_DOUBLE_EQ(o.autopilot.rateHz, 4.0);
     EXPECT_FLOAT_EQ(o.autopilot.noiseDegrees, 5.0f);
@@ -57,11 +58,14 @@ TEST(Options, TheAutopilotsHandicapsAreReadInTheirRangesAndRefusedOutside) {
         {{"--demo", "--autopilot-rate", "61"}, "--autopilot-rate expects a number from 1 to 60, got \"61\""},
         {{"--demo", "--autopilot-noise", "46"}, "--autopilot-noise expects a number from 0 to 45, got \"46\""},
         {{"--demo", "--autopilot-noise", "nan"}, "--autopilot-noise expects a number from 0 to 45, got \"nan\""},
-        {{"--demo", "--autopilot-seed", "-1"}, "--autopilot-seed expects a whole number from 0 to 2147483647, got \"-1\""},
-        {{"--demo", "--autopilot-seed", "1.5"}, "--autopilot-seed expects a whole number from 0 to 2147483647, got \"1.5\""},
+        {{"--demo", "--autopilot-seed", "-1"},
+         "--autopilot-seed expects a whole number from 0 to 2147483647, got \"-1\""},
+        {{"--demo", "--autopilot-seed", "1.5"},
+         "--autopilot-seed expects a whole number from 0 to 2147483647, got \"1.5\""},
         {{"--demo", "--autopilot-rate"}, "--autopilot-rate needs a value"},
         {{"--autopilot-noise", "5"}, "--autopilot-noise goes with --demo or --script, where the autopilot drives"},
-        {{"--autopilot-keys", "--autopilot-seed", "2"}, "--autopilot-keys goes with --demo or --script, where the autopilot drives"},
+        {{"--autopilot-keys", "--autopilot-seed", "2"},
+         "--autopilot-keys goes with --demo or --script, where the autopilot drives"},
     };
     for (Case& c : cases) {
         c.args.insert(c.args.begin(), {"--prefs", "p.sqlite"});

@@ -20,13 +20,14 @@ std::string closedStoreProblems(const fs::path& store, int level) {
     std::string problems;
     for (const char* left : {"-wal", ".lock"})
         if (fs::exists(store.string() + left)) problems += store.filename().string() + left + " left; ";
-    if (const int got = PreferenceStore(store, nullptr).getInt("Level"); got != level) problems += "Level " + std::to_string(got) + "; ";
+    if (const int got = PreferenceStore(store, nullptr).getInt("Level"); got != level)
+        problems += "Level " + std::to_string(got) + "; ";
     return problems;
 }
 
 std::vector<std::string> headless(const TempDir& dir) {
-    return {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scenes", (dir / "scenes").string(),
-            "--scene", "Small", "--script", (dir / "run.furrow").string()};
+    return {"--headless", "--prefs",  (dir / "prefs.sqlite").string(), "--scenes", (dir / "scenes").string(), "--scene",
+            "Small",      "--script", (dir / "run.furrow").string()};
 }
 
 // The peak of address space a headless run of the small scene takes, read while it waits.
@@ -53,8 +54,9 @@ TEST(RunEnd, AnExceptionInAFrameEndsTheRunCleanlyWithStatus3) {
     TempDir dir;
     writeFile(dir / "scenes" / "Small.json", R"({"objects": []})");
     // As many objects as a scene may hold: some 35 MB more than the small scene takes.
-    writeFile(dir / "scenes" / "Big.json", R"({"objects": [{"repeat": {"count": 33333}, "object": )"
-                                           R"({"name": "c{n}", "position": [1, 2, 3], "children": [{"name": "a"}, {"name": "b"}]}}]})");
+    writeFile(dir / "scenes" / "Big.json",
+              R"({"objects": [{"repeat": {"count": 33333}, "object": )"
+              R"({"name": "c{n}", "position": [1, 2, 3], "children": [{"name": "a"}, {"name": "b"}]}}]})");
     const long peak = peakKb(dir);
     ASSERT_GT(peak, 0);
     writeFile(dir / "run.furrow", "set int Level 4\nframes 2\nscene Big\nframes 3\n");
@@ -100,7 +102,8 @@ TEST(RunEnd, EachStopSignalEndsTheRunCleanlyHeadlessOrWindowed) {
 TEST(RunEnd, ALostDisplayEndsTheRunCleanlyWithStatus3) {
     int number = 0;
     for (int n = 140; n < 200 && number == 0; ++n)
-        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) number = n;
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            number = n;
     const pid_t server = fork();
     if (server == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
@@ -129,7 +132,8 @@ TEST(RunEnd, ALostDisplayEndsTheRunCleanlyWithStatus3) {
     ::kill(server, SIGTERM);
     ::waitpid(server, nullptr, 0);
     EXPECT_EQ(game.wait(), 3);
-    EXPECT_EQ(readFile(dir / "err.txt"), "furrow: lost the display (the connection to its X server broke); the game has ended\n");
+    EXPECT_EQ(readFile(dir / "err.txt"),
+              "furrow: lost the display (the connection to its X server broke); the game has ended\n");
     EXPECT_EQ(closedStoreProblems(dir / "prefs.sqlite", 9), "");
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 TEST(Runner, TheStorePersistsAcrossTwoRunsWithTheSamePrefs) {
     TempDir dir;
-    const RunResult first = runScript(dir, "set int TotalEarning 151\nset float Rotatespeed -3.5\nset string GameOver Crash\n",
-                                      {"--scene", "Empty"});
+    const RunResult first = runScript(
+        dir, "set int TotalEarning 151\nset float Rotatespeed -3.5\nset string GameOver Crash\n", {"--scene", "Empty"});
     ASSERT_EQ(first.status, 0) << first.err;
     const RunResult second = runScript(dir,
                                        "expect int TotalEarning == 151\nexpect float Rotatespeed == -3.5\n"
@@ -30,7 +30,8 @@ TEST(Runner, ADamagedStoreIsMovedAsideReportedAndTheGameStartsEmpty) {
     std::mt19937 rng(7);
     for (char& c : junk) c = static_cast<char>(rng());
     writeFile(dir / "prefs.sqlite", junk);
-    const RunResult r = runScript(dir, "expect int UnlockedLevel == 0\nset int Level 2\n", {"--scene", "Empty", "--log", (dir / "log.txt").string()});
+    const RunResult r = runScript(dir, "expect int UnlockedLevel == 0\nset int Level 2\n",
+                                  {"--scene", "Empty", "--log", (dir / "log.txt").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = readFile(dir / "log.txt");
     EXPECT_NE(log.find("damaged"), std::string::npos) << log;
@@ -63,17 +64,20 @@ TEST(Runner, AReadOnlyDataFolderLetsTheGamePlayInMemory) {
         std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         const RunResult r = [&] {
             const ScopedEnv playersData("XDG_DATA_HOME", data.string());
-            return runFurrow(dir, {"--headless", "--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Empty",
-                                   "--script", (dir / "run.furrow").string()},
+            return runFurrow(dir,
+                             {"--headless", "--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Empty",
+                              "--script", (dir / "run.furrow").string()},
                              unprivilegedPrefix());
         }();
         EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
         EXPECT_EQ(r.out, c.withProgress ? "{\"Level\":2,\"TotalEarning\":300}\n" : "{\"Level\":2}\n") << c.name;
-        EXPECT_NE(r.err.find("prefs store " + store.string() + " cannot be written (" + c.reason), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("prefs store " + store.string() + " cannot be written (" + c.reason), std::string::npos)
+            << c.name << ": " << r.err;
         EXPECT_NE(r.err.find("); progress will not be saved in this run\n"), std::string::npos) << r.err;
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
         if (c.withProgress) {
-            EXPECT_EQ(PreferenceStore(store, nullptr).toJson(), "{\"TotalEarning\":300}") << "the player's progress is as it was";
+            EXPECT_EQ(PreferenceStore(store, nullptr).toJson(), "{\"TotalEarning\":300}")
+                << "the player's progress is as it was";
         } else {
             EXPECT_TRUE(std::filesystem::is_empty(data)) << "nothing was made in the read-only folder";
         }
@@ -101,7 +105,8 @@ TEST(Runner, BadSceneDataStopsWithOneLineAndStatusTwoAndWritesNothing) {
         if (c.scene) writeFile(dir / "scenes" / "Level3.json", c.scene);
         writeFile(dir / "run.furrow", "set int Level 3\n");
         const RunResult r = runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scenes",
-                                            (dir / "scenes").string(), "--scene", "Level3", "--script", (dir / "run.furrow").string()});
+                                            (dir / "scenes").string(), "--scene", "Level3", "--script",
+                                            (dir / "run.furrow").string()});
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err, "error: " + (dir / "scenes" / "Level3.json").string() + ": " + c.tail + "\n");
         PreferenceStore store(dir / "prefs.sqlite", [](const std::string&) {});
@@ -127,6 +132,7 @@ TEST(Runner, ExitStatusesFollowTheScript) {
         {"expect text Nowhere == x\n", 1, "script:1: expected a text label at Nowhere, got none\n"},
         {"expect text Nowhere is x\n", 2, "script:1: expected: expect text PATH ==|!=|contains TEXT\n"},
         {"until-scene \"Main Menu\" 0.5\n", 1, "script:1: expected scene Main Menu within 0.5 s, got Empty\n"},
+        {"until-scene \"Main Menu\"\n", 1, "script:1: expected scene Main Menu within 60 s, got Empty\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -138,10 +144,20 @@ TEST(Runner, ExitStatusesFollowTheScript) {
 
 TEST(Runner, UsageErrorsExitWithStatusTwo) {
     TempDir dir;
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--fps", "0"}, {"--platform", "watch"}, {"--size", "big"}, {"--script"},
-             {"--demo", "--script", "run.furrow"}, {"--render-scale", "0.4"}, {"--render-scale", "1.5"}, {"--render-scale", "half"}, {"--rounds", "3"}, {"--demo", "--rounds", "0"},
-             {"--demo", "--autopilot-rate", "100"}, {"--autopilot-keys"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--fps", "0"},
+                                               {"--platform", "watch"},
+                                               {"--size", "big"},
+                                               {"--script"},
+                                               {"--demo", "--script", "run.furrow"},
+                                               {"--render-scale", "0.4"},
+                                               {"--render-scale", "1.5"},
+                                               {"--render-scale", "half"},
+                                               {"--rounds", "3"},
+                                               {"--demo", "--rounds", "0"},
+                                               {"--demo", "--autopilot-rate", "100"},
+                                               {"--autopilot-keys"}}) {
         const RunResult r = runFurrow(dir, args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_NE(r.err.find("usage: furrow"), std::string::npos) << r.err;
@@ -157,8 +173,9 @@ TEST(Runner, VersionAndHelpAnswerOnStandardOutputAndTouchNothing) {
     const RunResult help = runFurrow(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: furrow", 0), 0u) << help.out;
-    for (const char* option : {"--headless", "--platform", "--prefs", "--log", "--scene", "--scenes", "--script", "--fps", "--size",
-                               "--demo", "--version", "--autopilot-rate", "--autopilot-seed", "--autopilot-keys"})
+    for (const char* option :
+         {"--headless", "--platform", "--prefs", "--log", "--scene", "--scenes", "--script", "--fps", "--size",
+          "--demo", "--version", "--autopilot-rate", "--autopilot-seed", "--autopilot-keys"})
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option << " is explained";
     EXPECT_TRUE(version.err.empty() && help.err.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "home")) << "no store is made";
@@ -216,10 +233,12 @@ TEST(Runner, AHeadlessRunIsDeterministic) {
         std::vector<std::string> args;
         std::string script;  // none for the demo, whose lines tell wall-clock speeds
     } cases[] = {
-        {"timed sequences", {"--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Sequences"},
+        {"timed sequences",
+         {"--scenes", (sourceDir() / "tests" / "scenes").string(), "--scene", "Sequences"},
          "set int Level 4\nset int UnlockedLevel 4\nframes 10\npress skipLevelButton\nseconds 3\n"
          "press skipLevelDialogNoButton\nseconds 11\ndump prefs\n"},
-        {"level 8 by the autopilot", {"--scene", "Level8"},
+        {"level 8 by the autopilot",
+         {"--scene", "Level8"},
          "set int Level 8\nset int Vehicle 2\nautopilot on\nuntil-scene \"Game Over\" 240\nframes 30\ndump prefs\n"},
         {"the demo", {"--demo"}, ""},
     };
@@ -227,7 +246,8 @@ TEST(Runner, AHeadlessRunIsDeterministic) {
         std::string logs[2], outs[2], stores[2];
         for (int i = 0; i < 2; ++i) {
             TempDir dir;
-            std::vector<std::string> args = {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string()};
+            std::vector<std::string> args = {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--log",
+                                             (dir / "log.txt").string()};
             args.insert(args.end(), c.args.begin(), c.args.end());
             if (!c.script.empty()) {
                 writeFile(dir / "run.furrow", c.script);

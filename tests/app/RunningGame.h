@@ -23,10 +23,13 @@ class RunningGame {
 public:
     // The pipe holds this much; a pad is longer, so the game waits in it.
     static constexpr int kPipeBytes = 4096;
-    static std::string pad(const std::string& marker) { return "print " + std::string(16 * kPipeBytes, '.') + marker + "\n"; }
+    static std::string pad(const std::string& marker) {
+        return "print " + std::string(16 * kPipeBytes, '.') + marker + "\n";
+    }
 
     // `inChild` runs in the new process before the binary starts (a limit to set, say).
-    RunningGame(const std::vector<std::string>& args, const std::filesystem::path& err, const std::function<void()>& inChild = {}) {
+    RunningGame(const std::vector<std::string>& args, const std::filesystem::path& err,
+                const std::function<void()>& inChild = {}) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
         ::fcntl(ends[0], F_SETPIPE_SZ, kPipeBytes);

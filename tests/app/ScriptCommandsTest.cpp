@@ -147,8 +147,12 @@ TEST(ScriptCommands, AMalformedLineIsRefusedWithWhatWasExpected) {
         {"set int Level twelve", "not a 32-bit integer: \"twelve\""},
         {"set int Level 2147483648", "not a 32-bit integer: \"2147483648\""},
         {"set float Speed 1e300", "not a number that fits a float: \"1e300\""},
-        {"expect", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ..."},
-        {"expect colour Sky == blue", "expected: expect int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ..."},
+        {"expect",
+         "expected: expect "
+         "int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ..."},
+        {"expect colour Sky == blue",
+         "expected: expect "
+         "int|float|string|scene|control|no-control|text|timescale|log|no-log|notice|no-notice|ad|value ..."},
         {"expect int Level = 2", "expected: expect int KEY OP VALUE"},
         {"expect float Speed == fast", "not a number that fits a float: \"fast\""},
         {"expect int Level == 2.5", "not a 32-bit integer: \"2.5\""},
@@ -174,7 +178,8 @@ TEST(ScriptCommands, AMalformedLineIsRefusedWithWhatWasExpected) {
         {"print value DriveScrip.count", "unknown component type \"DriveScrip\""},
         {"print value DriveScript.cont", "DriveScript has no field \"cont\""},
         {"print value Transform.rotation",
-         "Transform has no field \"rotation\" (it has position, eulerAngles, localPosition, localEulerAngles and localScale)"},
+         "Transform has no field \"rotation\" (it has position, eulerAngles, localPosition, localEulerAngles and "
+         "localScale)"},
         {"expect value DriveScript.count >= 0.5 more", "expected: expect value TYPE.FIELD[@OBJECT] OP NUMBER"},
         {"expect value DriveScript.count => 0.5", "expected: expect value TYPE.FIELD[@OBJECT] OP NUMBER"},
         {"expect value DriveScript.count >= half", "not a number that fits a float: \"half\""},

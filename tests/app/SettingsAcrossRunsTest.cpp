@@ -13,8 +13,9 @@ protected:
     SettingsAcrossRunsTest() { offscreenVideo(true); }
     RunResult run(const std::string& script, std::vector<std::string> extra = {}) {
         writeFile(dir / "run.furrow", script);
-        std::vector<std::string> args = {"--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
-                                         "--scene", "Main Menu", "--script", (dir / "run.furrow").string()};
+        std::vector<std::string> args = {
+            "--prefs",  (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(), "--scene", "Main Menu",
+            "--script", (dir / "run.furrow").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return runFurrow(dir, args);
     }
@@ -53,8 +54,9 @@ TEST_F(SettingsAcrossRunsTest, WindowSoundLevelSteeringAndGuideLinesComeBackOnTh
     ASSERT_EQ(second.status, 0) << second.err;
 
     // Left windowed, it starts windowed at that size again.
-    const RunResult third = run("frames 2\npress SettingsButton\nframes 1\n"
-                                "expect text Ui/Settings/Panel/WindowRows/Value contains \"900 \u00d7 540 at \"\n");
+    const RunResult third = run(
+        "frames 2\npress SettingsButton\nframes 1\n"
+        "expect text Ui/Settings/Panel/WindowRows/Value contains \"900 \u00d7 540 at \"\n");
     EXPECT_EQ(third.status, 0) << third.err;
 }
 

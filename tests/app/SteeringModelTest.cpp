@@ -58,7 +58,8 @@ TEST(SteeringModel, ItLearnsAVehiclesFeelAndCarriesWhatItSawOnToWhereTheVehicleG
         const SteeringModel::Pose carried = model.carry(old, now, 1.0f, 0.25, now + 1.0);
         for (int step = 0; step < 60; ++step) real.step(step < 15 ? 1.0f : 0.0f, dt);
         EXPECT_LT(glm::length(carried.position - real.view.position), 0.3f) << c.what;
-        EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, glm::dot(carried.forward, real.view.forward)))), 2.0f) << c.what;
+        EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, glm::dot(carried.forward, real.view.forward)))), 2.0f)
+            << c.what;
     }
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +46,8 @@ public:
 [[noreturn]] void writeUntilKilled(const fs::path& folder, int acks) {
     ComponentRegistry registry;
     registry.add<FrameWriter>("FrameWriter");
-    writeFile(folder / "scenes" / "Writing.json", R"({"objects": [{"name": "W", "components": [{"type": "FrameWriter"}]}]})");
+    writeFile(folder / "scenes" / "Writing.json",
+              R"({"objects": [{"name": "W", "components": [{"type": "FrameWriter"}]}]})");
     ServiceSet services;
     Engine engine(registry, Platform{}, folder / "scenes");
     PreferenceStore& store = installStore(services, engine, folder / "prefs.sqlite");
@@ -94,7 +95,8 @@ TEST(StoreKill, AKillLosesAtMostTheFrameUnderWayAndNeverDamagesTheStore) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer ended by itself (status " << status << ")";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial << ": the writer ended by itself (status " << status
+                                         << ")";
         const int acked = acknowledged = lastAck(pipeEnds[0], acknowledged);
         ::close(pipeEnds[0]);
 
@@ -106,23 +108,25 @@ TEST(StoreKill, AKillLosesAtMostTheFrameUnderWayAndNeverDamagesTheStore) {
         // The last frame on the disk before this kill may have been committed without its
         // acknowledgement; it stays, and at most the one frame after it is added.
         const int base = std::max(acked, previous);
-        EXPECT_TRUE(frame == base || frame == base + 1) << "trial " << trial << ": acknowledged " << acked << ", stored before "
-                                                        << previous << ", stored " << frame;
-        for (const char* key : {"A", "B", "C", "D"}) EXPECT_EQ(store.getInt(key), frame) << "trial " << trial << " key " << key;
+        EXPECT_TRUE(frame == base || frame == base + 1) << "trial " << trial << ": acknowledged " << acked
+                                                        << ", stored before " << previous << ", stored " << frame;
+        for (const char* key : {"A", "B", "C", "D"})
+            EXPECT_EQ(store.getInt(key), frame) << "trial " << trial << " key " << key;
         if (frame > 0) {
             EXPECT_EQ(store.getFloat("Turn"), static_cast<float>(frame) + 0.5f) << "trial " << trial;
             EXPECT_EQ(store.getString("Text"), "frame " + std::to_string(frame)) << "trial " << trial;
         }
         const int between = store.getInt("Between");
-        EXPECT_TRUE(between >= acked && between <= frame)
-            << "trial " << trial << ": between frames " << between << ", acknowledged " << acked << ", stored " << frame;
+        EXPECT_TRUE(between >= acked && between <= frame) << "trial " << trial << ": between frames " << between
+                                                          << ", acknowledged " << acked << ", stored " << frame;
         frames += frame - previous;
         keptUnacknowledged += frame > acked && frame != previous;
         previous = frame;
     }
     for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
-    std::cout << trials << " kills, " << frames << " frames written, none of them acknowledged and lost; " << keptUnacknowledged
+    std::cout << trials << " kills, " << frames << " frames written, none of them acknowledged and lost; "
+              << keptUnacknowledged
               << " kills came after a frame's commit and before its acknowledgement (that frame kept)\n";
 }
 

@@ -18,7 +18,8 @@ namespace furrow::test {
 // screen, over the game's real scenes or the test's own.
 class ClientFixture : public GameFixture {
 protected:
-    explicit ClientFixture(bool realScenes = true, int width = 320, int height = 192, PlatformKind platform = PlatformKind::Desktop)
+    explicit ClientFixture(bool realScenes = true, int width = 320, int height = 192,
+                           PlatformKind platform = PlatformKind::Desktop)
         : GameFixture(realScenes, platform, true, width, height) {}
 };
 
@@ -42,7 +43,8 @@ struct Picture {
     float share(float x0, float y0, float x1, float y1, F test) const {
         size_t hits = 0, all = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x, ++all) hits += test(at(x, y));
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x, ++all)
+                hits += test(at(x, y));
         return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
     }
 };

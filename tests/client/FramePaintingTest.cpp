@@ -52,13 +52,15 @@ TEST_F(FramePaintingTest, TheGuiTurnsTheWheelClockwiseAboutItsCentre) {
     frames(1);
     const test::Picture turned = shoot();
     EXPECT_LT(turned.share(0.2f, 0.1f, 0.3f, 0.2f, yellow), 0.02f);
-    EXPECT_GT(turned.share(0.39f, 0.35f, 0.46f, 0.48f, yellow), 0.2f) << "a quarter turn clockwise puts it on the right";
+    EXPECT_GT(turned.share(0.39f, 0.35f, 0.46f, 0.48f, yellow), 0.2f)
+        << "a quarter turn clockwise puts it on the right";
 }
 
 // Thousands of objects that each hold a tiny mesh built at run time (skid marks) are baked into
 // one buffer by material and cost a draw call or two, not one each.
 TEST_F(FramePaintingTest, RunTimeMeshesAreBakedIntoBatches) {
-    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+    scene("Marks",
+          R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
                                     "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
     load("Marks");
     auto quad = [](float x, float z) {
@@ -71,7 +73,8 @@ TEST_F(FramePaintingTest, RunTimeMeshesAreBakedIntoBatches) {
     std::vector<GameObject*> marks;
     for (int i = 0; i < 2000; ++i) {
         GameObject& o = engine->world().createObject("Mark is here");
-        o.addComponent<MeshFilter>().setMesh(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+        o.addComponent<MeshFilter>().setMesh(
+            quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
         o.addComponent<MeshRenderer>().material.color = {1, 1, 1, 1};
         marks.push_back(&o);
     }
@@ -99,25 +102,29 @@ TEST_F(FramePaintingTest, RunTimeMeshesAreBakedIntoBatches) {
 // A strip of marks is drawn in a call or two however many quads it holds, and each quad it
 // takes afterwards shows in the next frame.
 TEST_F(FramePaintingTest, MarkStripsAreDrawnInAFewCalls) {
-    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+    scene("Marks",
+          R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
                                     "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
     load("Marks");
     auto& strip = engine->world().createObject("Mark is here").addComponent<MarkStrip>();
     strip.material.color = {1, 0, 0, 1};
     auto quad = [](float x, float z) {
-        return MarkStrip::Quad{glm::vec3(x + 0.25f, 0, z), glm::vec3(x - 0.25f, 0, z), glm::vec3(x - 0.25f, 0, z + 0.5f),
-                               glm::vec3(x + 0.25f, 0, z + 0.5f)};
+        return MarkStrip::Quad{glm::vec3(x + 0.25f, 0, z), glm::vec3(x - 0.25f, 0, z),
+                               glm::vec3(x - 0.25f, 0, z + 0.5f), glm::vec3(x + 0.25f, 0, z + 0.5f)};
     };
-    for (int i = 0; i < 1000; ++i) strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+    for (int i = 0; i < 1000; ++i)
+        strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
     frames(2);
     EXPECT_EQ(engine->get<Renderer>().stats().marks, 1000u);
     EXPECT_LE(engine->get<Renderer>().stats().drawCalls, 2) << "sky off: the strip and the picture onto the window";
     const float half = shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; });
     EXPECT_GT(half, 0.1f) << "the marks are drawn";
-    for (int i = 1000; i < 2000; ++i) strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
+    for (int i = 1000; i < 2000; ++i)
+        strip.add(quad(static_cast<float>(i % 50) * 0.5f - 12.0f, static_cast<float>(i / 50) * 0.5f));
     frames(1);
     EXPECT_EQ(engine->get<Renderer>().stats().marks, 2000u);
-    EXPECT_GT(shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; }), half * 1.3f) << "the new marks show";
+    EXPECT_GT(shoot().share(0.1f, 0.1f, 0.9f, 0.9f, [](glm::vec3 c) { return c.r > 0.5f; }), half * 1.3f)
+        << "the new marks show";
 }
 
 // The renderer draws the scene at the screen's fixed scale while one is set, and adapts it again
@@ -139,7 +146,8 @@ TEST_F(FramePaintingTest, TheRenderScaleFollowsTheScreensSetting) {
 // A straight run of marks is drawn as a few long quads, each up to the longest a weld may make;
 // a curve keeps as many as its shape needs. The strip itself keeps every quad.
 TEST_F(FramePaintingTest, StraightRunsOfMarksAreWeldedForDrawing) {
-    scene("Marks", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
+    scene("Marks",
+          R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 30, -10], "rotation": [70, 0, 0],
                                     "components": [{"type": "Camera", "drawSky": false, "backgroundColor": "#000000"}]}]})");
     load("Marks");
     auto& strip = engine->world().createObject("Mark is here").addComponent<MarkStrip>();
@@ -163,27 +171,35 @@ TEST_F(FramePaintingTest, StraightRunsOfMarksAreWeldedForDrawing) {
 TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
     std::string plants;
     for (int i = 0; i < 300; ++i)
-        plants += std::string(i ? "," : "") + R"({"name": "P", "position": [)" + std::to_string(i % 20 - 10) + ", 0, " +
-                  std::to_string(i / 20) + R"(], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer", "material": "#e6b449"}]})";
-    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 8, -12], "rotation": [25, 0, 0],
-                                    "components": [{"type": "Camera"}]},)" + plants + "]}");
+        plants +=
+            std::string(i ? "," : "") + R"({"name": "P", "position": [)" + std::to_string(i % 20 - 10) + ", 0, " +
+            std::to_string(i / 20) +
+            R"(], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer", "material": "#e6b449"}]})";
+    scene("Field",
+          R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 8, -12], "rotation": [25, 0, 0],
+                                    "components": [{"type": "Camera"}]},)" +
+              plants + "]}");
     load("Field");
     frames(2);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
     EXPECT_EQ(stats.instances, 300u);
-    EXPECT_LE(stats.drawCalls, 5) << "sky dome and sun, the shadow map, the picture onto the window and one draw for all trees";
+    EXPECT_LE(stats.drawCalls, 5) << "sky dome and sun, the shadow map, the picture onto the window and one draw for "
+                                     "all trees";
     EXPECT_GT(shoot().share(0.3f, 0.4f, 0.7f, 0.8f, [](glm::vec3 c) { return c.r > c.b * 1.5f && c.r > 0.4f; }), 0.1f);
 }
 
 // Far plants are drawn with their simpler stand-in, and cast shadows with it.
 TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
-    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+    scene(
+        "Field",
+        R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
         {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]},
         {"name": "Far", "position": [0, 0, 60], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]}]})");
     load("Field");
     frames(2);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
-    const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3, far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
+    const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3,
+                 far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
     ASSERT_LT(far * 3, near) << "the stand-in is much simpler";
     // On screen one near tuft and one far stand-in; in the shadow map the stand-in for the near
     // one (the far one is past the distance where shadows end).
@@ -193,7 +209,9 @@ TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
 
 // The shadow map is drawn again only when something that casts a shadow moved far enough.
 TEST_F(FramePaintingTest, ShadowsAreRedrawnOnlyWhenACasterMoves) {
-    scene("Field", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+    scene(
+        "Field",
+        R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
         {"name": "Box", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer"}]}]})");
     load("Field");
     auto drawn = [&] { return engine->get<Renderer>().stats().shadowsDrawn; };
@@ -228,8 +246,10 @@ TEST_F(FramePaintingTest, OnlyTheCastersThatMoveAreDrawnIntoTheShadowMapEachFram
         return R"(, {"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
                R"(, "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer"}]})";
     };
-    scene("Yard", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "components": [{"type": "Camera"}]})" +
-                      trees + box("Cart", true) + box("Barrow", false) + "]}");
+    scene(
+        "Yard",
+        R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "components": [{"type": "Camera"}]})" +
+            trees + box("Cart", true) + box("Barrow", false) + "]}");
     load("Yard");
     frames(2);
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
@@ -252,7 +272,8 @@ TEST_F(FramePaintingTest, OnlyTheCastersThatMoveAreDrawnIntoTheShadowMapEachFram
     frames(static_cast<int>(Renderer::kSettleFrames) + 2);
     engine->world().findPath("Barrow")->setActive(true);
     frames(2);
-    EXPECT_EQ(stats.shadowTriangles, everything + boxTriangles) << "a new caster: the still map drawn again, the cart in it";
+    EXPECT_EQ(stats.shadowTriangles, everything + boxTriangles)
+        << "a new caster: the still map drawn again, the cart in it";
     std::vector<size_t> barrow = drive("Barrow", 4);
     EXPECT_EQ(barrow[3], boxTriangles) << "the cart stands still again: the barrow alone";
 }
@@ -266,14 +287,17 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
     };
     auto field = [](Pose pole, bool shadows) {
         auto object = [&](const std::string& name, const std::string& mesh, const std::string& where) {
-            return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+            return R"(, {"name": ")" + name + R"(", )" + where +
+                   R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
                    R"("}, {"type": "MeshRenderer", "castShadows": )" + (shadows ? "true" : "false") + "}]}";
         };
         return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 14, -4], "rotation": [65, 0, 0],
                                 "components": [{"type": "Camera"}]})" +
-               object("Ground", "plane", R"("scale": [60, 1, 60])") + object("Tree", "pine", R"("position": [-3, 0, 5])") +
-               object("Pole", "box", R"("position": [3, 0, )" + std::to_string(pole.z) + R"(], "scale": [1, )" +
-                                         std::to_string(pole.height) + ", 1]") +
+               object("Ground", "plane", R"("scale": [60, 1, 60])") +
+               object("Tree", "pine", R"("position": [-3, 0, 5])") +
+               object("Pole", "box",
+                      R"("position": [3, 0, )" + std::to_string(pole.z) + R"(], "scale": [1, )" +
+                          std::to_string(pole.height) + ", 1]") +
                "]}";
     };
     auto picture = [&](const std::string& name, const std::string& text) {
@@ -320,7 +344,8 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
             {"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
             {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"}, {"type": "MeshRenderer"}]},
             {"name": "Box", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "box"},
-                {"type": "MeshRenderer", "material": {"texture": ")" + boxTexture + R"("}}]}]})";
+                {"type": "MeshRenderer", "material": {"texture": ")" +
+               boxTexture + R"("}}]}]})";
     };
     const Renderer& renderer = engine->get<Renderer>();
     auto compiled = [&] {
@@ -332,9 +357,11 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
     scene("Behind", field("[0, 0.3, -1]", "planks"));
     load("Behind");
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"flat untextured", "scene", "sky"})) << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
+    EXPECT_EQ(compiled(), (Names{"flat untextured", "scene", "sky"}))
+        << "the sun behind the eye, nothing see-through, no shadows yet, drawn straight";
     frames(1);
-    EXPECT_EQ(compiled(), (Names{"depth", "flat untextured", "present", "scene", "sky"})) << "shadows, and the pass for a smaller render scale";
+    EXPECT_EQ(compiled(), (Names{"depth", "flat untextured", "present", "scene", "sky"}))
+        << "shadows, and the pass for a smaller render scale";
     scene("Ahead", field("[0, 0.3, 1]", "icon_play"));
     load("Ahead");
     frames(1);
@@ -344,19 +371,22 @@ TEST_F(FramePaintingTest, ProgramsAreCompiledWhenFirstDrawnWith) {
 // A frame drawn with programs compiled as it goes is the frame drawn with all of them ready.
 TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
     auto farm = [](bool sign) {
-        return std::string(R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
+        return std::string(
+                   R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [5, 0, 0], "components": [{"type": "Camera"}]},
             {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"},
                 {"type": "MeshRenderer", "material": {"texture": "grass", "tiling": [8, 8]}}]},
             {"name": "Pine", "position": [-2, 0, 6], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer"}]},)") +
-               (sign ? R"({"name": "Sign", "position": [1.5, 0, 2], "scale": [2, 2, 0.2], "components": [{"type": "MeshFilter", "mesh": "box"},
+               (sign
+                    ? R"({"name": "Sign", "position": [1.5, 0, 2], "scale": [2, 2, 0.2], "components": [{"type": "MeshFilter", "mesh": "box"},
                           {"type": "MeshRenderer", "material": {"texture": "icon_play"}, "castShadows": false}]},)"
-                     : "") +
+                    : "") +
                R"({"name": "Wheel", "components": [{"type": "WheelPainter"}]}]})";
     };
     scene("Farm", farm(true));
     scene("Bare", farm(false));
-    scene("Other", R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, 6], "rotation": [0, 180, 0],
+    scene("Other",
+          R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, 6], "rotation": [0, 180, 0],
                                     "components": [{"type": "Camera"}]}]})");
     load("Farm");
     frames(1);
@@ -364,7 +394,8 @@ TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
     frames(2);
     const test::Picture fresh = shoot();
     ASSERT_EQ(engine->get<Renderer>().compiledPrograms().size(), 8u)
-        << "the frame draws with every program: " << ::testing::PrintToString(engine->get<Renderer>().compiledPrograms());
+        << "the frame draws with every program: "
+        << ::testing::PrintToString(engine->get<Renderer>().compiledPrograms());
     load("Other");
     frames(2);
     load("Bare");
@@ -387,7 +418,8 @@ TEST_F(FramePaintingTest, AFrameDrawsTheSameWhetherItsProgramsAreNewOrNot) {
 // capture, drawn through a picture stretched over a target, shows. Below full scale, or kept to
 // it, it is drawn through the picture.
 TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
-    scene("Farm", R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
+    scene("Farm",
+          R"({"objects": [{"name": "Sun", "components": [{"type": "Environment", "sunDirection": [0.3, 0.15, 1]}]},
         {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [5, 0, 0], "components": [{"type": "Camera"}]},
         {"name": "Ground", "scale": [40, 1, 40], "components": [{"type": "MeshFilter", "mesh": "plane"},
             {"type": "MeshRenderer", "material": {"texture": "grass", "tiling": [8, 8]}}]},
@@ -411,7 +443,8 @@ TEST_F(FramePaintingTest, AFrameDrawnStraightIntoTheWindowIsTheCapturedFrame) {
         driver->present();
         for (int y = window.height - 1; y >= 0; --y)
             for (int x = 0; x < window.width; ++x) {
-                const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(window.width) + static_cast<size_t>(x)) * 4];
+                const std::uint8_t* p =
+                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(window.width) + static_cast<size_t>(x)) * 4];
                 window.rgb.insert(window.rgb.end(), p, p + 3);
                 EXPECT_EQ(p[3], 255) << "opaque at " << x << ", " << y;
                 if (p[3] != 255) return window;
@@ -483,13 +516,17 @@ TEST_F(FramePaintingTest, AFlatFaceIsLitAndShadowedAsAnyOtherFace) {
         const char* rotation;  // of the ground, degrees
         float scaleX;          // negative mirrors it
     };
-    const Case cases[] = {{"level", "[0, 0, 0]", 60.0f}, {"tilted and stretched", "[-12, 30, 8]", 25.0f}, {"mirrored", "[0, 0, 0]", -60.0f}};
+    const Case cases[] = {{"level", "[0, 0, 0]", 60.0f},
+                          {"tilted and stretched", "[-12, 30, 8]", 25.0f},
+                          {"mirrored", "[0, 0, 0]", -60.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto field = [&](bool box, bool shadows) {
             auto object = [&](const std::string& name, const std::string& mesh, const std::string& where, bool casts) {
-                return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
-                       R"("}, {"type": "MeshRenderer", "material": "#b0c890", "castShadows": )" + (casts ? "true" : "false") + "}]}";
+                return R"(, {"name": ")" + name + R"(", )" + where +
+                       R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+                       R"("}, {"type": "MeshRenderer", "material": "#b0c890", "castShadows": )" +
+                       (casts ? "true" : "false") + "}]}";
             };
             // The box's top face is where the plane lies: 1 mm thick, its middle 0.5 mm under it.
             const std::string scale = std::to_string(c.scaleX) + (box ? ", 0.001, 60]" : ", 1, 60]");
@@ -525,13 +562,14 @@ TEST_F(FramePaintingTest, AFlatFaceIsLitAndShadowedAsAnyOtherFace) {
 TEST_F(FramePaintingTest, AnUntexturedMaterialLooksAsItsColourOverPlainWhite) {
     auto field = [](const std::string& material) {
         auto object = [&](const std::string& name, const std::string& mesh, const std::string& where) {
-            return R"(, {"name": ")" + name + R"(", )" + where + R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
+            return R"(, {"name": ")" + name + R"(", )" + where +
+                   R"(, "components": [{"type": "MeshFilter", "mesh": ")" + mesh +
                    R"("}, {"type": "MeshRenderer", "material": )" + material + "}]}";
         };
         return R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 6, -6], "rotation": [35, 0, 0],
                                 "components": [{"type": "Camera"}]})" +
-               object("Ground", "plane", R"("scale": [60, 1, 60])") + object("Pole", "box", R"("position": [1, 0, 4], "scale": [1, 3, 1])") +
-               "]}";
+               object("Ground", "plane", R"("scale": [60, 1, 60])") +
+               object("Pole", "box", R"("position": [1, 0, 4], "scale": [1, 3, 1])") + "]}";
     };
     auto picture = [&](const std::string& name, const std::string& text) {
         scene(name, text);

@@ -17,8 +17,9 @@ protected:
     RenderTestSceneTest() { test::offscreenVideo(false); }
     test::RunResult run(const std::vector<std::string>& extra, const std::string& script) {
         test::writeFile(dir / "shot.furrow", script);
-        std::vector<std::string> args = {"--prefs", (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(),
-                                         "--scene", "RenderTest", "--script", (dir / "shot.furrow").string()};
+        std::vector<std::string> args = {
+            "--prefs",  (dir / "prefs.sqlite").string(), "--log", (dir / "log.txt").string(), "--scene", "RenderTest",
+            "--script", (dir / "shot.furrow").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return test::runFurrow(dir, args);
     }
@@ -43,8 +44,10 @@ TEST_F(RenderTestSceneTest, SkyAboveGroundBelowTheTractorInTheMiddleAndTheHudOnT
 // The first level as a player starts it, with tractor 1 chosen: the same picture, its HUD made
 // of the level's own UI objects.
 TEST_F(RenderTestSceneTest, LevelOneShowsTheFarmTheTractorAndItsHud) {
-    test::writeFile(dir / "shot.furrow", "set int Level 1\nset int Vehicle 1\nframes 20\nscreenshot " + (dir / "shot.png").string() + "\n");
-    const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level1", "--script", (dir / "shot.furrow").string()});
+    test::writeFile(dir / "shot.furrow",
+                    "set int Level 1\nset int Vehicle 1\nframes 20\nscreenshot " + (dir / "shot.png").string() + "\n");
+    const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level1", "--script",
+                                         (dir / "shot.furrow").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const test::Picture shot = test::Picture::load(dir / "shot.png");
     EXPECT_GT(shot.share(0.35f, 0.12f, 0.65f, 0.18f, skyish), 0.8f) << "sky in the upper part";
@@ -52,7 +55,9 @@ TEST_F(RenderTestSceneTest, LevelOneShowsTheFarmTheTractorAndItsHud) {
     EXPECT_GT(shot.share(0.24f, 0.74f, 0.38f, 0.8f, groundish), 0.6f) << "ground in the lower part, left";
     EXPECT_GT(shot.share(0.62f, 0.74f, 0.76f, 0.8f, groundish), 0.6f) << "ground in the lower part, right";
     EXPECT_GT(shot.share(0.45f, 0.45f, 0.55f, 0.58f, tractorRed), 0.25f) << "the red tractor in the middle";
-    EXPECT_GT(shot.share(0.93f, 0.2f, 0.97f, 0.45f, [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.45f && c.b < 0.35f; }), 0.5f)
+    EXPECT_GT(
+        shot.share(0.93f, 0.2f, 0.97f, 0.45f, [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.45f && c.b < 0.35f; }),
+        0.5f)
         << "the fuel bar, full";
     EXPECT_GT(shot.colours(0, 0, 1, 1), 300u);
 }
@@ -72,7 +77,8 @@ TEST_F(RenderTestSceneTest, AStoreThatCannotBeWrittenIsToldOnScreen) {
     auto banner = [](glm::vec3 c) { return c.r + c.g + c.b < 0.75f; };  // its dark plate
     const std::string script = "frames 3\nscreenshot " + (dir / "shot.png").string() + "\n";
     ASSERT_EQ(run({}, script).status, 0);
-    EXPECT_LT(test::Picture::load(dir / "shot.png").share(0.68f, 0.04f, 0.84f, 0.12f, banner), 0.01f) << "no banner while all is well";
+    EXPECT_LT(test::Picture::load(dir / "shot.png").share(0.68f, 0.04f, 0.84f, 0.12f, banner), 0.01f)
+        << "no banner while all is well";
 
     const PreferenceStore otherGame(dir / "prefs.sqlite", nullptr);
     const auto r = run({}, script);
@@ -105,7 +111,8 @@ TEST_F(RenderTestSceneTest, WithoutADisplayTheWindowedRunSaysSoInOneLineWithStat
         const char* display;  // DISPLAY, null: unset
         const char* says;
     } cases[] = {
-        {nullptr, nullptr, "furrow: no display to open a window on; to play without one use --headless (furrow --headless --demo)\n"},
+        {nullptr, nullptr,
+         "furrow: no display to open a window on; to play without one use --headless (furrow --headless --demo)\n"},
         {"none-such", ":0", "cannot start the video system"},
     };
     for (const Case& c : cases) {

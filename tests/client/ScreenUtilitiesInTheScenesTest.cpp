@@ -11,14 +11,16 @@ namespace {
 // screen, immersive mode from the first screens on, landscape forced by the menus.
 class ScreenUtilitiesInTheScenesTest : public test::ClientFixture {
 protected:
-    explicit ScreenUtilitiesInTheScenesTest(PlatformKind platform = PlatformKind::Desktop) : ClientFixture(true, 160, 96, platform) {}
+    explicit ScreenUtilitiesInTheScenesTest(PlatformKind platform = PlatformKind::Desktop)
+        : ClientFixture(true, 160, 96, platform) {}
 };
 
 TEST_F(ScreenUtilitiesInTheScenesTest, F12SavesAScreenshotOnEveryScreen) {
     const auto folder = dir / "screenshots";
     engine->get<ScreenCapture>().setFolder(folder);
     int number = 1;
-    for (const char* name : {"Splash", "Main Menu", "Vehicle Selection", "Level Selection", "Level1", "Level12", "Level21", "Game Over"}) {
+    for (const char* name :
+         {"Splash", "Main Menu", "Vehicle Selection", "Level Selection", "Level1", "Level12", "Level21", "Game Over"}) {
         SCOPED_TRACE(name);
         load(name);
         frames(2);

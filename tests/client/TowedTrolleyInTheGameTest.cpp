@@ -28,10 +28,10 @@ TEST(TowedTrolleyInTheGameTest, ACoupledTrolleyComesAlongBehindTheTractor) {
         const auto shot = dir / "towing.png";
         const std::string back = run.backs ? "axis Vertical -0.4\nseconds 1.6\n" : "";
         test::writeFile(dir / "tow.furrow", "set int Level 7\nset int Vehicle 1\nframes 60\n" + back +
-                                                "axis Vertical 1\nseconds 16\nexpect int NextTarget " + (run.backs ? "== 3" : "== 0") +
-                                                "\nscreenshot " + shot.string() + "\n");
-        const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level7", "--size", "640x360",
-                                             "--script", (dir / "tow.furrow").string()});
+                                                "axis Vertical 1\nseconds 16\nexpect int NextTarget " +
+                                                (run.backs ? "== 3" : "== 0") + "\nscreenshot " + shot.string() + "\n");
+        const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level7", "--size",
+                                             "640x360", "--script", (dir / "tow.furrow").string()});
         ASSERT_EQ(r.status, 0) << r.err;
         // Behind the tractor, low in the middle of the chase camera's view.
         const float share = test::Picture::load(shot).share(0.42f, 0.58f, 0.58f, 0.78f, grain);

@@ -15,11 +15,12 @@ TEST(WorkLightsTest, OnLevelSixTheMachineButtonSwitchesTheTractorsWorkLights) {
     test::offscreenVideo(false);
     test::TempDir dir;
     const auto off = dir / "off.png", on = dir / "on.png";
-    test::writeFile(dir / "lights.furrow", "set int Level 6\nset int Vehicle 1\nframes 60\naxis Vertical -0.4\nseconds 1.4\n"
-                                           "axis Vertical 0\nseconds 2\nscreenshot " + off.string() +
-                                               "\npress MachineActivation\nframes 3\nscreenshot " + on.string() + "\n");
-    const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level6", "--size", "640x360",
-                                         "--script", (dir / "lights.furrow").string()});
+    test::writeFile(dir / "lights.furrow",
+                    "set int Level 6\nset int Vehicle 1\nframes 60\naxis Vertical -0.4\nseconds 1.4\n"
+                    "axis Vertical 0\nseconds 2\nscreenshot " +
+                        off.string() + "\npress MachineActivation\nframes 3\nscreenshot " + on.string() + "\n");
+    const auto r = test::runFurrow(dir, {"--prefs", (dir / "prefs.sqlite").string(), "--scene", "Level6", "--size",
+                                         "640x360", "--script", (dir / "lights.furrow").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     // The cab roof of the tractor, seen from behind over the tanker.
     const float x0 = 0.44f, y0 = 0.38f, x1 = 0.56f, y1 = 0.47f;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/MarkStrip.h"
 #include "app/ComponentCatalog.h"
 #include "app/FrameDriver.h"
 #include "app/Installers.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/MarkStrip.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/SceneLookup.h"
 #include "tests/TestSupport.h"

@@ -79,7 +79,8 @@ protected:
         ui.relayout();
         const UiLayout& layout = ui.layout();
         const auto& nodes = layout.nodes();
-        const Rect screen{0, 0, static_cast<float>(engine->screen().width), static_cast<float>(engine->screen().height)};
+        const Rect screen{0, 0, static_cast<float>(engine->screen().width),
+                          static_cast<float>(engine->screen().height)};
         const std::string where = GetParam() + " at " + std::to_string(engine->screen().width) + "x" +
                                   std::to_string(engine->screen().height) + ", " + variant + ": ";
         // What a scroll view moves: its content and everything in it.
@@ -88,7 +89,9 @@ protected:
             for (const auto& c : nodes[i].rect->gameObject().components())
                 if (const auto* view = dynamic_cast<const UiScrollRect*>(c.get()); view && view->content)
                     for (size_t j = i; j < nodes[i].subtreeEnd; ++j)
-                        if (nodes[j].rect == view->content) std::fill(scrolled.begin() + static_cast<long>(j), scrolled.begin() + static_cast<long>(nodes[j].subtreeEnd), true);
+                        if (nodes[j].rect == view->content)
+                            std::fill(scrolled.begin() + static_cast<long>(j),
+                                      scrolled.begin() + static_cast<long>(nodes[j].subtreeEnd), true);
         std::vector<Box> boxes;
         for (size_t i = 0; i < nodes.size(); ++i) {
             if (!layout.inScope(i) || !layout.visible(i) || static_cast<int>(i) == layout.modal()) continue;
@@ -99,22 +102,27 @@ protected:
             const std::string name = pathOf(n.rect->gameObject());
             boxes.push_back({name, n.rect->screenRect(), static_cast<int>(i)});
             if (button && !UiPainter::keysOf(*n.button).empty())
-                boxes.push_back({name + " (key cap)", UiPainter::keyCapRect(fonts, n.rect->screenRect(), UiPainter::keysOf(*n.button), layout.scale()),
-                                 static_cast<int>(i), true});
+                boxes.push_back(
+                    {name + " (key cap)",
+                     UiPainter::keyCapRect(fonts, n.rect->screenRect(), UiPainter::keysOf(*n.button), layout.scale()),
+                     static_cast<int>(i), true});
             if (!scrolled[i] && button) {
                 const Rect panel = panelOf(layout, i, screen);
-                EXPECT_TRUE(inside(n.rect->screenRect(), panel)) << where << name << " " << show(n.rect->screenRect()) << " leaves its panel " << show(panel);
+                EXPECT_TRUE(inside(n.rect->screenRect(), panel))
+                    << where << name << " " << show(n.rect->screenRect()) << " leaves its panel " << show(panel);
             }
         }
         if (layout.modal() < 0)
             for (const GameObject* o : engine->world().roots()) addWheel(*o, boxes);
         for (size_t a = 0; a < boxes.size(); ++a) {
             const bool moves = boxes[a].node >= 0 && scrolled[static_cast<size_t>(boxes[a].node)];
-            EXPECT_TRUE(moves || inside(boxes[a].rect, screen)) << where << boxes[a].what << " " << show(boxes[a].rect) << " leaves the screen";
+            EXPECT_TRUE(moves || inside(boxes[a].rect, screen))
+                << where << boxes[a].what << " " << show(boxes[a].rect) << " leaves the screen";
             for (size_t b = a + 1; b < boxes.size(); ++b) {
                 if (related(layout, boxes[a], boxes[b]) || boxes[a].rect == boxes[b].rect) continue;
                 EXPECT_FALSE(overlap(boxes[a].rect, boxes[b].rect))
-                    << where << boxes[a].what << " " << show(boxes[a].rect) << " overlaps " << boxes[b].what << " " << show(boxes[b].rect);
+                    << where << boxes[a].what << " " << show(boxes[a].rect) << " overlaps " << boxes[b].what << " "
+                    << show(boxes[b].rect);
             }
         }
     }
@@ -123,7 +131,9 @@ protected:
     static bool related(const UiLayout& layout, const Box& a, const Box& b) {
         if (a.node < 0 || b.node < 0) return false;
         const auto& nodes = layout.nodes();
-        auto within = [&](int outer, int inner) { return inner >= outer && static_cast<size_t>(inner) < nodes[static_cast<size_t>(outer)].subtreeEnd; };
+        auto within = [&](int outer, int inner) {
+            return inner >= outer && static_cast<size_t>(inner) < nodes[static_cast<size_t>(outer)].subtreeEnd;
+        };
         if (a.keyCap && b.keyCap) return a.node == b.node;
         if (a.keyCap) return within(b.node, a.node);
         if (b.keyCap) return within(a.node, b.node);
@@ -154,7 +164,8 @@ protected:
 
     // The hidden parts of the scene: inactive objects with a UiRect, and rolled-up ones.
     void collectHidden(GameObject& o, std::vector<GameObject*>& out) {
-        if (o.getComponent<UiRect>() && (!o.activeSelf() || o.transform().localScale().x == 0.0f || o.transform().localScale().y == 0.0f))
+        if (o.getComponent<UiRect>() &&
+            (!o.activeSelf() || o.transform().localScale().x == 0.0f || o.transform().localScale().y == 0.0f))
             out.push_back(&o);
         for (Transform* c : o.transform().children()) collectHidden(c->gameObject(), out);
     }

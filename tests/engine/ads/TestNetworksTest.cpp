@@ -43,7 +43,8 @@ TEST_F(TestNetworksTest, AnAdMobInterstitialLoadsShowsOnceAndClosesInLaterFrames
     ad->onAdOpening.add([&] { note(events, "opening"); });
     ad->onAdClosed.add([&] { note(events, "closed"); });
     ad->loadAd(request());
-    EXPECT_TRUE(engine->log().seen(R"(AdMob test network: interstitial request for "unit-1" with "color_bg" = "9B30FF")"));
+    EXPECT_TRUE(
+        engine->log().seen(R"(AdMob test network: interstitial request for "unit-1" with "color_bg" = "9B30FF")"));
     frames(89);
     EXPECT_FALSE(ad->isLoaded());
     frames(1);
@@ -78,7 +79,8 @@ TEST_F(TestNetworksTest, ABannerShowsOnceLoadedUntilHiddenOrDestroyed) {
     int loaded = 0;
     banner->onAdLoaded.add([&] { ++loaded; });
     banner->loadAd(request());
-    EXPECT_TRUE(engine->log().seen(R"(AdMob test network: banner request (SmartBanner) for "unit-2" with "color_bg" = "9B30FF")"));
+    EXPECT_TRUE(engine->log().seen(
+        R"(AdMob test network: banner request (SmartBanner) for "unit-2" with "color_bg" = "9B30FF")"));
     frames(89);
     EXPECT_FALSE(screen().bannerShowing());
     frames(1);
@@ -111,7 +113,8 @@ TEST_F(TestNetworksTest, AudienceCallbacksNeedARegistrationAndARewardedVideoIsCo
     video->loadAd();
     frames(90);
     EXPECT_TRUE(events.empty()) << "not registered";
-    EXPECT_TRUE(engine->log().seen(R"(Audience Network test network: rewarded video request for placement "placement-r")"));
+    EXPECT_TRUE(
+        engine->log().seen(R"(Audience Network test network: rewarded video request for placement "placement-r")"));
 
     video->registerForCallbacks(path("Holder"));
     ASSERT_TRUE(video->show());

@@ -21,7 +21,9 @@ const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 
 // Silent clips of their own: "test_jingle" lasts 1.5 s, "test_loop" 0.5 s and loops.
 size_t samplesIn(double seconds) { return static_cast<size_t>(seconds * ClipData::kSampleRate); }
-ClipData silence(double seconds, bool loops) { return ClipData{std::vector<std::int16_t>(samplesIn(seconds), 0), loops}; }
+ClipData silence(double seconds, bool loops) {
+    return ClipData{std::vector<std::int16_t>(samplesIn(seconds), 0), loops};
+}
 // How many times a clip's samples were made.
 int made = 0;
 

@@ -75,7 +75,9 @@ protected:
     }
 
     void scene(const std::string& name, const std::string& json) { writeFile(dir / (name + ".json"), json); }
-    void prefab(const std::string& name, const std::string& json) { writeFile(dir / "prefabs" / (name + ".json"), json); }
+    void prefab(const std::string& name, const std::string& json) {
+        writeFile(dir / "prefabs" / (name + ".json"), json);
+    }
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine->frame(dt);
     }

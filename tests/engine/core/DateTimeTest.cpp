@@ -29,7 +29,8 @@ TEST_F(DateTimeTest, PackedTimesRoundTripWithTheirMarks) {
 
     const std::int64_t packedLocal = local.toBinary();
     EXPECT_LT(packedLocal, 0) << "the local mark is the top bit";
-    EXPECT_EQ(static_cast<std::uint64_t>(packedLocal) & ((std::uint64_t{1} << 62) - 1), static_cast<std::uint64_t>(utc.ticks()))
+    EXPECT_EQ(static_cast<std::uint64_t>(packedLocal) & ((std::uint64_t{1} << 62) - 1),
+              static_cast<std::uint64_t>(utc.ticks()))
         << "a local time is packed as its instant in UTC";
     EXPECT_EQ(DateTime::fromBinary(packedLocal), local);
 
@@ -39,7 +40,9 @@ TEST_F(DateTimeTest, PackedTimesRoundTripWithTheirMarks) {
     EXPECT_EQ(DateTime::fromBinary(unspecified.toBinary()), unspecified);
 
     // Both top bits set reads as local too.
-    EXPECT_EQ(DateTime::fromBinary(static_cast<std::int64_t>(static_cast<std::uint64_t>(utc.toBinary()) | (std::uint64_t{1} << 63))), local);
+    EXPECT_EQ(DateTime::fromBinary(
+                  static_cast<std::int64_t>(static_cast<std::uint64_t>(utc.toBinary()) | (std::uint64_t{1} << 63))),
+              local);
     EXPECT_EQ(DateTime::fromBinary(0), DateTime(0, DateTime::Kind::Unspecified)) << "00:00 on 1 January of year 1";
 }
 
@@ -50,8 +53,8 @@ TEST(TimeSpanTest, TextHasDaysAndFractionsOnlyWhenItNeedsThem) {
     };
     const std::int64_t s = TimeSpan::kTicksPerSecond;
     for (const Case& c : {Case{0, "00:00:00"}, Case{104 * s + s / 2, "00:01:44.5000000"}, Case{-5 * s, "-00:00:05"},
-                          Case{(86400 + 3723) * s + 1, "1.01:02:03.0000001"}, Case{-(2 * 86400 + 180) * s, "-2.00:03:00"},
-                          Case{180 * s, "00:03:00"}})
+                          Case{(86400 + 3723) * s + 1, "1.01:02:03.0000001"},
+                          Case{-(2 * 86400 + 180) * s, "-2.00:03:00"}, Case{180 * s, "00:03:00"}})
         EXPECT_EQ(TimeSpan(c.ticks).text(), c.text);
 }
 

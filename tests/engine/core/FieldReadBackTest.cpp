@@ -40,7 +40,8 @@ TEST(FieldReadBack, EachKindOfValueIsWrittenInTheShapeASceneGivesIt) {
         {"an empty list", written(std::vector<int>{}), "[]"},
         {"two points", written(std::array<glm::vec2, 2>{glm::vec2(1.0f), glm::vec2(2.0f)}), "[[1.0,1.0],[2.0,2.0]]"},
         {"nothing yet", written(std::optional<RaycastHit>()), "null"},
-        {"a hit", written(std::optional<RaycastHit>(RaycastHit{{1, 2, 3}, {0, 1, 0}, 4.5f, nullptr, nullptr, "Finish"})),
+        {"a hit",
+         written(std::optional<RaycastHit>(RaycastHit{{1, 2, 3}, {0, 1, 0}, 4.5f, nullptr, nullptr, "Finish"})),
          R"({"distance":4.5,"normal":[0.0,1.0,0.0],"object":null,"point":[1.0,2.0,3.0],"tag":"Finish"})"},
         {"no object", written(static_cast<GameObject*>(nullptr)), "null"},
         {"a named value", written(TextAlign::Center), R"("center")"},
@@ -75,7 +76,8 @@ TEST_F(FieldReadBackTest, AComponentsFieldsReadBackAsTheSceneGaveThemAndLoadAgai
     engine->scenes().loadNow("S");
     probe("Hud").poke();
     const FieldValue read = fieldsOf("Hud", false);
-    EXPECT_EQ(read, FieldValue::parse(R"({"number": 3, "amount": 0.3, "flag": true, "text": "$ 0", "point": [1.0, 2.5, -3.0],
+    EXPECT_EQ(read,
+              FieldValue::parse(R"({"number": 3, "amount": 0.3, "flag": true, "text": "$ 0", "point": [1.0, 2.5, -3.0],
         "target": "Farm/Barn", "targets": ["Farm", "Farm/Barn"],
         "onPoke": ["Hud.poke", {"call": "Farm/Barn.pokeBy", "arg": 5}], "peer": "Farm/Barn", "pokes": 1})"));
 

@@ -25,19 +25,42 @@ TEST(GivenFile, IsReadWholeOrRefusedWithTheReasonInBoundedTime) {
         std::size_t limit;
         const char* refused;  // nullptr: read, and equal to its bytes
     } cases[] = {
-        {"a file", [](const fs::path& d) { test::writeFile(d / "f", "abc"); return d / "f"; }, 3, nullptr},
-        {"an empty file", [](const fs::path& d) { test::writeFile(d / "e", ""); return d / "e"; }, 3, nullptr},
-        {"a file past its limit", [](const fs::path& d) { test::writeFile(d / "g", "abcd"); return d / "g"; }, 3,
-         "too large (over 3 bytes, the most it may hold)"},
+        {"a file",
+         [](const fs::path& d) {
+             test::writeFile(d / "f", "abc");
+             return d / "f";
+         },
+         3, nullptr},
+        {"an empty file",
+         [](const fs::path& d) {
+             test::writeFile(d / "e", "");
+             return d / "e";
+         },
+         3, nullptr},
+        {"a file past its limit",
+         [](const fs::path& d) {
+             test::writeFile(d / "g", "abcd");
+             return d / "g";
+         },
+         3, "too large (over 3 bytes, the most it may hold)"},
         {"a kernel file that claims no size", [](const fs::path&) { return fs::path("/proc/self/maps"); }, 1024,
          "too large (over 1 KiB, the most it may hold)"},
         {"a missing file", [](const fs::path& d) { return d / "none"; }, 3, "no such file"},
         {"a folder", [](const fs::path& d) { return d; }, 3, "it is a folder, not a regular file"},
-        {"a named pipe", [](const fs::path& d) { ::mkfifo((d / "p").c_str(), 0600); return d / "p"; }, 3,
-         "it is a named pipe, not a regular file"},
-        {"an endless device", [](const fs::path&) { return fs::path("/dev/zero"); }, 3, "it is a device, not a regular file"},
-        {"a link to a device", [](const fs::path& d) { fs::create_symlink("/dev/urandom", d / "l"); return d / "l"; }, 3,
+        {"a named pipe",
+         [](const fs::path& d) {
+             ::mkfifo((d / "p").c_str(), 0600);
+             return d / "p";
+         },
+         3, "it is a named pipe, not a regular file"},
+        {"an endless device", [](const fs::path&) { return fs::path("/dev/zero"); }, 3,
          "it is a device, not a regular file"},
+        {"a link to a device",
+         [](const fs::path& d) {
+             fs::create_symlink("/dev/urandom", d / "l");
+             return d / "l";
+         },
+         3, "it is a device, not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

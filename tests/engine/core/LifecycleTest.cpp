@@ -148,7 +148,8 @@ TEST_F(LifecycleTest, ComponentsSwitchedOnInAPassJoinItInTheirPlace) {
     EXPECT_EQ(frame(), (Journal{"Early:update", "Switch:update", "Late:disable", "Early:disable"}));
     EXPECT_EQ(frame(), Journal{"Switch:update"});
     flip.on = true;
-    EXPECT_EQ(frame(), (Journal{"Switch:update", "Late:enable", "Early:enable", "Late:update", "Early:late", "Late:late"}));
+    EXPECT_EQ(frame(),
+              (Journal{"Switch:update", "Late:enable", "Early:enable", "Late:update", "Early:late", "Late:late"}));
     EXPECT_EQ(frame(), (Journal{"Early:update", "Switch:update", "Late:update", "Early:late", "Late:late"}));
 }
 
@@ -195,11 +196,13 @@ TEST_F(LifecycleTest, EachPhaseRunsItsOwnSystemsInTheirOrderAroundTheWorldsCallb
     engine->scenes().loadNow("Other");
     take();
     frames(1, engine->time().fixedDeltaTime);
-    EXPECT_EQ(take(), (Journal{"Early:open", "Late:input", "Early:input", "D:start", "D:fixed", "Early:step", "D:update",
-                               "D:late", "Late:render", "Early:gui", "Late:gui", "Late:end", "Early:close", "Late:close"}))
+    EXPECT_EQ(take(),
+              (Journal{"Early:open", "Late:input", "Early:input", "D:start", "D:fixed", "Early:step", "D:update",
+                       "D:late", "Late:render", "Early:gui", "Late:gui", "Late:end", "Early:close", "Late:close"}))
         << "a system takes no part in a phase it is not listed in";
     engine.reset();
-    EXPECT_EQ(take(), (Journal{"D:disable", "D:destroy", "Late:shut down"})) << "the systems shut down once the objects are gone";
+    EXPECT_EQ(take(), (Journal{"D:disable", "D:destroy", "Late:shut down"}))
+        << "the systems shut down once the objects are gone";
 }
 
 TEST_F(LifecycleTest, FindsActiveObjectsByNameAndTagAndAnyObjectByPath) {

@@ -12,7 +12,8 @@ TEST(LinkOpener, OnlyWebAndStoreLinksAreHandedOn) {
     } cases[] = {
         {"https://www.facebook.com/furrowgames", "https://www.facebook.com/furrowgames"},
         {"market://details?id=com.furrow.farming", "https://play.google.com/store/apps/details?id=com.furrow.farming"},
-        {"https://play.google.com/store/search?q=Furrow%20Games&c=apps", "https://play.google.com/store/search?q=Furrow%20Games&c=apps"},
+        {"https://play.google.com/store/search?q=Furrow%20Games&c=apps",
+         "https://play.google.com/store/search?q=Furrow%20Games&c=apps"},
         {"http://example.com", ""},
         {"file:///etc/passwd", ""},
         {"https://example.com/a b", ""},

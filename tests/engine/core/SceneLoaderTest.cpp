@@ -95,8 +95,10 @@ TEST_F(SceneLoaderTest, ComponentReferencesNameTheObjectThatCarriesThem) {
     ]})");
     engine->scenes().loadNow("S");
     EXPECT_EQ(probe("Hud").peer, &probe("Label"));
-    EXPECT_EQ(failure(R"({"objects": [{"name": "Hud", "components": [{"type": "Probe", "peer": "Plain"}]}, {"name": "Plain"}]})"),
-              "error: " + (dir / "Bad.json").string() + ": /objects/0/components/0/peer: the object \"Plain\" has no Probe");
+    EXPECT_EQ(
+        failure(
+            R"({"objects": [{"name": "Hud", "components": [{"type": "Probe", "peer": "Plain"}]}, {"name": "Plain"}]})"),
+        "error: " + (dir / "Bad.json").string() + ": /objects/0/components/0/peer: the object \"Plain\" has no Probe");
 }
 
 TEST_F(SceneLoaderTest, ControlBindingsCallOperationsByName) {
@@ -119,7 +121,8 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFilePointerAndReason) {
          "error: /objects/0/components/0/amount: expected a number, got a string"},
         {R"({"objects": [{"components": [{"type": "Probe", "number": 1.5}]}]})",
          "error: /objects/0/components/0/number: expected an integer, got a number (1.5)"},
-        {R"({"objects": [{}, {"components": [{"type": "Prob"}]}]})", "error: /objects/1/components/0/type: unknown component \"Prob\""},
+        {R"({"objects": [{}, {"components": [{"type": "Prob"}]}]})",
+         "error: /objects/1/components/0/type: unknown component \"Prob\""},
         {R"({"objects": [{"components": [{"type": "Probe", "nubmer": 3}]}]})",
          "error: /objects/0/components/0/nubmer: unknown field \"nubmer\" of Probe"},
         {R"({"objects": [{"components": [{"type": "Probe", "pokes": 3}]}]})",
@@ -134,7 +137,8 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFilePointerAndReason) {
          "error: /objects/0/components/0/onPoke/0: no component of \"B\" has an operation \"explode\""},
         {R"({"objects": [{"prefab": "Cart", "overrides": {"Axle/Hub": {"active": false}}}]})",
          "error: /objects/0/overrides/Axle~1Hub: no object \"Axle/Hub\" in this prefab"},
-        {R"({"objects": [{"repeat": {"count": 0}, "object": {}}]})", "error: /objects/0/repeat/count: counts must be at least 1"},
+        {R"({"objects": [{"repeat": {"count": 0}, "object": {}}]})",
+         "error: /objects/0/repeat/count: counts must be at least 1"},
         {R"({"objects": [ {"name": "A"}, ]})", "error: /: invalid JSON at line 1, column 30"},
         {R"({"objets": []})", "error: /objets: unknown key \"objets\""},
         // Deep places: through children, a repeat and a vector, and a reference bound only once
@@ -159,10 +163,12 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFilePointerAndReason) {
 TEST_F(SceneLoaderTest, PrefabErrorsNameThePrefabFileAndAPrefabMayNotIncludeItself) {
     prefab("Loop", R"({"object": {"name": "L", "children": [{"prefab": "Loop"}]}})");
     EXPECT_EQ(failure(R"({"objects": [{"prefab": "Loop"}]})"),
-              "error: " + (dir / "prefabs" / "Loop.json").string() + ": /object/children/0/prefab: prefab \"Loop\" includes itself");
+              "error: " + (dir / "prefabs" / "Loop.json").string() +
+                  ": /object/children/0/prefab: prefab \"Loop\" includes itself");
     prefab("Typo", R"({"object": {"components": [{"type": "Probe", "flag": 1}]}})");
     EXPECT_EQ(failure(R"({"objects": [{"prefab": "Typo"}]})"),
-              "error: " + (dir / "prefabs" / "Typo.json").string() + ": /object/components/0/flag: expected a boolean, got an integer (1)");
+              "error: " + (dir / "prefabs" / "Typo.json").string() +
+                  ": /object/components/0/flag: expected a boolean, got an integer (1)");
 }
 
 TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
@@ -175,7 +181,10 @@ TEST_F(SceneLoaderTest, SceneNamesCannotLeaveTheScenesFolder) {
 // The parse of a scene is kept only for the same text: an edit between loads, even one that
 // keeps the file's size, is what the next load builds.
 TEST_F(SceneLoaderTest, EachLoadBuildsTheSceneFileAsItIsNow) {
-    const auto withNumber = [](int n) { return R"({"objects": [{"name": "R", "components": [{"type": "Probe", "number": )" + std::to_string(n) + "}]}]}"; };
+    const auto withNumber = [](int n) {
+        return R"({"objects": [{"name": "R", "components": [{"type": "Probe", "number": )" + std::to_string(n) +
+               "}]}]}";
+    };
     for (const int n : {1, 1, 2, 3, 3}) {
         SCOPED_TRACE(n);
         scene("S", withNumber(n));
@@ -183,7 +192,8 @@ TEST_F(SceneLoaderTest, EachLoadBuildsTheSceneFileAsItIsNow) {
         EXPECT_EQ(probe("R").number, n);
     }
     scene("S", R"({"objects": [{"name": "R", "components": [{"type": "Probe", "number": 4}]}],})");
-    EXPECT_THROW(engine->scenes().loadNow("S"), SceneError) << "a file broken since is not built from its last good text";
+    EXPECT_THROW(engine->scenes().loadNow("S"), SceneError)
+        << "a file broken since is not built from its last good text";
     EXPECT_EQ(probe("R").number, 3);
 }
 
@@ -205,7 +215,8 @@ TEST_F(SceneLoaderTest, AMissingSceneAskedForInPlayKeepsThePlayerWhereTheyAreAnd
     frames(1);
     EXPECT_EQ(engine->scenes().current(), "Good");
     EXPECT_NE(engine->world().findPath("Keep"), nullptr);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "Keep:load failed Level0"), journal.end()) << "the screen hears of it";
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "Keep:load failed Level0"), journal.end())
+        << "the screen hears of it";
     EXPECT_TRUE(engine->log().seen("there is no scene \"Level0\"; staying in Good"));
     ASSERT_EQ(engine->notices().shown().size(), 1u);
     EXPECT_NE(engine->notices().shown()[0].text.find("\"Level0\""), std::string::npos);

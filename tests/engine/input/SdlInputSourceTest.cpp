@@ -79,8 +79,8 @@ TEST_F(SdlInputSourceTest, KeysArriveByTheGamesNamesOnceEachWithTheirRepeatsAndU
     struct Case {
         SDL_Keycode key;
         const char* name;
-    } cases[] = {{SDLK_SPACE, "space"}, {SDLK_LSHIFT, "left-shift"}, {SDLK_UP, "up"}, {SDLK_w, "w"},
-                 {SDLK_7, "7"},         {SDLK_F5, "f5"},            {SDLK_AC_BACK, "escape"}};
+    } cases[] = {{SDLK_SPACE, "space"}, {SDLK_LSHIFT, "left-shift"}, {SDLK_UP, "up"}, {SDLK_w, "w"}, {SDLK_7, "7"},
+                 {SDLK_F5, "f5"},       {SDLK_AC_BACK, "escape"}};
     for (const Case& c : cases) {
         EXPECT_EQ(SdlInputSource::keyName(c.key), c.name);
         EXPECT_TRUE(Input::isKnownKey(c.name)) << c.name;

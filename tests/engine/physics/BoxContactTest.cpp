@@ -20,13 +20,15 @@ btTransform pose(const btVector3& at, const btVector3& axis = {0, 1, 0}, btScala
 std::vector<btVector3> corners(const btTransform& pose, const btVector3& half) {
     std::vector<btVector3> out;
     for (int i = 0; i < 8; ++i)
-        out.push_back(pose(btVector3(i & 1 ? half.x() : -half.x(), i & 2 ? half.y() : -half.y(), i & 4 ? half.z() : -half.z())));
+        out.push_back(
+            pose(btVector3(i & 1 ? half.x() : -half.x(), i & 2 ? half.y() : -half.y(), i & 4 ? half.z() : -half.z())));
     return out;
 }
 
 // The widest gap between two boxes' corners along any of the 15 axes that can separate boxes
 // (negative: they overlap along every one), worked out from the corners themselves.
-btScalar separation(const btTransform& poseA, const btVector3& halfA, const btTransform& poseB, const btVector3& halfB) {
+btScalar separation(const btTransform& poseA, const btVector3& halfA, const btTransform& poseB,
+                    const btVector3& halfB) {
     std::vector<btVector3> axes;
     for (int i = 0; i < 3; ++i) axes.push_back(poseA.getBasis().getColumn(i));
     for (int j = 0; j < 3; ++j) axes.push_back(poseB.getBasis().getColumn(j));
@@ -38,7 +40,9 @@ btScalar separation(const btTransform& poseA, const btVector3& halfA, const btTr
         if (axis.length2() < 1e-8f) continue;
         axis.normalize();
         auto span = [&](const std::vector<btVector3>& points) {
-            auto [lo, hi] = std::minmax_element(points.begin(), points.end(), [&](const btVector3& p, const btVector3& q) { return p.dot(axis) < q.dot(axis); });
+            auto [lo, hi] = std::minmax_element(
+                points.begin(), points.end(),
+                [&](const btVector3& p, const btVector3& q) { return p.dot(axis) < q.dot(axis); });
             return std::pair(lo->dot(axis), hi->dot(axis));
         };
         const auto [loA, hiA] = span(a);
@@ -72,7 +76,9 @@ public:
         return check.touching();
     }
     std::optional<bool> plain() const { return boxesTouch(*a_, poseA(), *b_, poseB()); }
-    btScalar sharpSeparation() const { return separation(poseA(), a_->getHalfExtentsWithMargin(), poseB(), b_->getHalfExtentsWithMargin()); }
+    btScalar sharpSeparation() const {
+        return separation(poseA(), a_->getHalfExtentsWithMargin(), poseB(), b_->getHalfExtentsWithMargin());
+    }
     btScalar innerSeparation() const {
         return separation(poseA(), a_->getHalfExtentsWithoutMargin(), poseB(), b_->getHalfExtentsWithoutMargin());
     }
@@ -106,7 +112,8 @@ TEST(BoxContactTest, PlainCasesAreAnsweredAsBulletsContactTestAnswersThem) {
         {"faces overlapping by less than the margins", pose({0, 0, 0}), pose({1.99f, 0, 0}), std::nullopt},
         {"faces just apart", pose({0, 0, 0}), pose({2.01f, 0, 0}), false},
         // Edges crossing at right angles, 0.1 apart: only an edge-edge axis separates them.
-        {"apart along an edge cross product", pose({0, 0, 0}, {1, 0, 0}, SIMD_PI / 4), pose({0, 2.9284f, 0}, {0, 0, 1}, SIMD_PI / 4), false},
+        {"apart along an edge cross product", pose({0, 0, 0}, {1, 0, 0}, SIMD_PI / 4),
+         pose({0, 2.9284f, 0}, {0, 0, 1}, SIMD_PI / 4), false},
         {"edges crossing", pose({0, 0, 0}, {1, 0, 0}, SIMD_PI / 4), pose({0, 2.6f, 0}, {0, 0, 1}, SIMD_PI / 4), true},
         // The sharp corners overlap, the rounded ones stay apart.
         {"corners near", pose({0, 0, 0}), pose({1.99f, 1.99f, 1.99f}), std::nullopt},
@@ -127,7 +134,9 @@ TEST(BoxContactTest, PlainCasesAreAnsweredAsBulletsContactTestAnswersThem) {
 TEST(BoxContactTest, AgreesWithBulletsContactTestOnRandomPairsButWhereBulletErrs) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> size(0.02f, 3.0f), unit(-1.0f, 1.0f), angle(0.0f, 2 * SIMD_PI);
-    auto turn = [&] { return btQuaternion(btVector3(unit(random), unit(random), unit(random) + 0.01f).normalized(), angle(random)); };
+    auto turn = [&] {
+        return btQuaternion(btVector3(unit(random), unit(random), unit(random) + 0.01f).normalized(), angle(random));
+    };
     int touching = 0, leftToBullet = 0, unlikeBullet = 0;
     constexpr int kPairs = 20000;
     for (int i = 0; i < kPairs; ++i) {

@@ -55,7 +55,8 @@ TEST_F(CharacterJointTest, AnAutoConfiguredJointHoldsTheBodiesAsTheyStoodAndSays
 }
 
 TEST_F(CharacterJointTest, WithoutAConnectedBodyTheJointPinsTheObjectToTheWorldAndDisablingItLetsGo) {
-    load(R"({"name": "Lamp", "position": [0, 5, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.2},
+    load(
+        R"({"name": "Lamp", "position": [0, 5, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.2},
                                                                   {"type": "CharacterJoint", "anchor": [0, 1, 0]}]})");
     seconds(2.0f);
     EXPECT_NEAR(glm::distance(object("Lamp").transform().transformPoint({0, 1, 0}), glm::vec3(0, 6, 0)), 0.0f, 0.02f);
@@ -75,13 +76,14 @@ TEST_F(CharacterJointTest, TheLimitsBoundTheTurnAboutEachAxisAndOnlyThatOne) {
     } cases[] = {
         {R"("swingLimit": [30, 180])", {0, 2, 0}, {0, 0, 1}, 30.0f},  // yaw: forward swings about up
         {R"("swingLimit": [180, 20])", {2, 0, 0}, {0, 0, 1}, 20.0f},  // pitch: forward swings about side
-        {R"("twistLimit": 15)", {0, 0, 2}, {0, 1, 0}, 15.0f},        // roll: up twists about forward
+        {R"("twistLimit": 15)", {0, 0, 2}, {0, 1, 0}, 15.0f},         // roll: up twists about forward
         {R"("swingLimit": [60, 20])", {0, 2, 0}, {0, 0, 1}, 60.0f},   // each swing by its own limit
         {R"("swingLimit": [60, 20])", {0, 0, 2}, {0, 1, 0}, 0.0f},    // the twist left free
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limits);
-        load(std::string(R"({"name": "Bar", "position": [0, 5, 0], "components": [{"type": "RigidBody", "useGravity": false},
+        load(std::string(
+                 R"({"name": "Bar", "position": [0, 5, 0], "components": [{"type": "RigidBody", "useGravity": false},
                  {"type": "BoxCollider", "size": [0.4, 0.4, 2]}, {"type": "CharacterJoint", "anchor": [0, 0, 1], )") +
              c.limits + "}]}");
         frames(2);
@@ -90,7 +92,8 @@ TEST_F(CharacterJointTest, TheLimitsBoundTheTurnAboutEachAxisAndOnlyThatOne) {
         float widest = 0.0f;
         for (int i = 0; i < 100; ++i) {
             frames(1);
-            widest = std::max(widest, glm::degrees(std::acos(std::clamp(glm::dot(bar.rotation() * c.axis, c.axis), -1.0f, 1.0f))));
+            widest = std::max(
+                widest, glm::degrees(std::acos(std::clamp(glm::dot(bar.rotation() * c.axis, c.axis), -1.0f, 1.0f))));
         }
         if (c.limit > 0.0f) {
             EXPECT_NEAR(widest, c.limit, 3.0f);

@@ -16,10 +16,10 @@ TEST_F(CollisionLayerTest, HitchCollidersReportContactsOnlyWithHitchColliders) {
         bool volumeIsTrigger;
         bool reported;
     } cases[] = {
-        {"Default", true, "Default", true, true},  {"Default", false, "Default", true, true},
-        {"Hitch", true, "Hitch", true, true},      {"Hitch", false, "Hitch", true, true},
-        {"Hitch", true, "Default", true, false},   {"Default", true, "Hitch", true, false},
-        {"Hitch", true, "Default", false, false},  {"Default", false, "Hitch", true, false},
+        {"Default", true, "Default", true, true}, {"Default", false, "Default", true, true},
+        {"Hitch", true, "Hitch", true, true},     {"Hitch", false, "Hitch", true, true},
+        {"Hitch", true, "Default", true, false},  {"Default", true, "Hitch", true, false},
+        {"Hitch", true, "Default", false, false}, {"Default", false, "Hitch", true, false},
         {"Crops", true, "Default", true, true},  // only "Hitch" keeps to itself
     };
     auto flag = [](bool b) { return b ? "true" : "false"; };
@@ -27,7 +27,8 @@ TEST_F(CollisionLayerTest, HitchCollidersReportContactsOnlyWithHitchColliders) {
         SCOPED_TRACE(std::string(c.partLayer) + (c.partIsTrigger ? " trigger" : " solid") + " in " + c.volumeLayer +
                      (c.volumeIsTrigger ? " trigger" : " solid"));
         journal.clear();
-        load(std::string(R"({"name": "Volume", "components": [{"type": "BoxCollider", "size": [4, 4, 4], "isTrigger": )") +
+        load(std::string(
+                 R"({"name": "Volume", "components": [{"type": "BoxCollider", "size": [4, 4, 4], "isTrigger": )") +
              flag(c.volumeIsTrigger) + R"(, "layer": ")" + c.volumeLayer + R"("}, {"type": "TriggerLog"}]},
             {"name": "Held", "components": [{"type": "RigidBody", "isKinematic": true}],
              "children": [{"name": "Part", "components": [{"type": "BoxCollider", "isTrigger": )" +
@@ -52,7 +53,8 @@ TEST_F(CollisionLayerTest, AVehicleWithAHitchPointHearsAVolumeOncePerPass) {
                           {"name": "Tractor Joint", "position": [0, 0, -1],
                            "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.4, 0.4, 0.4], "layer": "Hitch"}]}]})");
     seconds(2.0f);
-    EXPECT_THAT(journal, ElementsAre("Tractor:enter:Field", "Tractor:leave:Field", "Tractor:enter:Eye", "Tractor:leave:Eye"));
+    EXPECT_THAT(journal,
+                ElementsAre("Tractor:enter:Field", "Tractor:leave:Field", "Tractor:enter:Eye", "Tractor:leave:Eye"));
 }
 
 TEST_F(CollisionLayerTest, AColliderIsOnTheDefaultLayerUnlessTheSceneSaysOtherwise) {

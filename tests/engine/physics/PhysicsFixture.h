@@ -88,7 +88,8 @@ private:
 inline std::string testVehicle(const std::string& name, glm::vec3 at, const std::string& wheelFields = "",
                                const std::string& components = "", const std::string& children = "") {
     auto wheel = [&](const char* n, float x, float z) {
-        return std::string(R"({"name": ")") + n + R"(", "position": [)" + std::to_string(x) + ", -0.15, " + std::to_string(z) +
+        return std::string(R"({"name": ")") + n + R"(", "position": [)" + std::to_string(x) + ", -0.15, " +
+               std::to_string(z) +
                R"(], "components": [{"type": "WheelCollider", "radius": 0.4, "suspensionDistance": 0.3, "spring": 25000, "damper": 2500)" +
                wheelFields + "}]}";
     };
@@ -96,11 +97,12 @@ inline std::string testVehicle(const std::string& name, glm::vec3 at, const std:
            std::to_string(at.z) +
            R"(], "components": [{"type": "RigidBody", "mass": 1000, "angularDrag": 0.5, "centerOfMass": [0, -0.3, -0.3]})" +
            (components.empty() ? "" : "," + components) + R"(],
-        "children": [)" + children + R"(
+        "children": [)" +
+           children + R"(
           {"name": "Body", "components": [{"type": "BoxCollider", "size": [1.6, 0.6, 3.6]}]},
           {"name": "Wheels", "children": [)" +
-           wheel("FL", -0.8f, 1.3f) + "," + wheel("FR", 0.8f, 1.3f) + "," + wheel("RL", -0.8f, -1.3f) + "," + wheel("RR", 0.8f, -1.3f) +
-           "]}]}";
+           wheel("FL", -0.8f, 1.3f) + "," + wheel("FR", 0.8f, 1.3f) + "," + wheel("RL", -0.8f, -1.3f) + "," +
+           wheel("RR", 0.8f, -1.3f) + "]}]}";
 }
 
 inline const char* kFlatGround = R"({"name": "Ground", "components": [{"type": "GroundCollider"}]})";

@@ -5,7 +5,9 @@ namespace {
 
 class RaycastTest : public PhysicsFixture {
 protected:
-    std::optional<RaycastHit> down(glm::vec3 from, float far = 300.0f) { return physics->raycast(from, {0, -1, 0}, far); }
+    std::optional<RaycastHit> down(glm::vec3 from, float far = 300.0f) {
+        return physics->raycast(from, {0, -1, 0}, far);
+    }
 };
 
 TEST_F(RaycastTest, AProbeFromInsideAVehicleSeesWhatIsUnderItNotTheVehicle) {
@@ -82,7 +84,8 @@ TEST_F(RaycastTest, AStaticColliderFollowsEveryMoveOfItselfAndItsParents) {
         const char* moves;
         glm::vec3 to;
         float standsAtX;
-    } steps[] = {{"Gate/Leaf", {3, 0, 0}, 3}, {"Gate", {-6, 0, 5}, -3}, {"Gate", {0, 0, 5}, 3}, {"Gate/Leaf", {0, 0, 0}, 0}};
+    } steps[] = {
+        {"Gate/Leaf", {3, 0, 0}, 3}, {"Gate", {-6, 0, 5}, -3}, {"Gate", {0, 0, 5}, 3}, {"Gate/Leaf", {0, 0, 0}, 0}};
     for (const auto& step : steps) {
         object(step.moves).transform().setLocalPosition(step.to);
         frames(1);

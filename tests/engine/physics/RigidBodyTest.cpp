@@ -4,7 +4,8 @@
 namespace furrow::test {
 namespace {
 
-constexpr const char* kBall = R"({"name": "Ball", "position": [0, 10, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.5}]})";
+constexpr const char* kBall =
+    R"({"name": "Ball", "position": [0, 10, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.5}]})";
 
 class RigidBodyTest : public PhysicsFixture {
 protected:
@@ -65,7 +66,8 @@ TEST_F(RigidBodyTest, ABodyHeldWhileMovingBetweenStepsShowsWhereTheSimulationHol
 }
 
 TEST_F(RigidBodyTest, AnImpulseChangesTheVelocityAtOnceAndAForceActsOverTheNextStep) {
-    load(R"({"name": "Ball", "components": [{"type": "RigidBody", "mass": 2, "useGravity": false}, {"type": "SphereCollider"}]})");
+    load(
+        R"({"name": "Ball", "components": [{"type": "RigidBody", "mass": 2, "useGravity": false}, {"type": "SphereCollider"}]})");
     frames(1);
     ball().addForce({4, 0, 0}, RigidBody::ForceMode::Impulse);
     EXPECT_FLOAT_EQ(ball().velocity().x, 2.0f);
@@ -82,8 +84,8 @@ TEST_F(RigidBodyTest, AnImpulseChangesTheVelocityAtOnceAndAForceActsOverTheNextS
 TEST_F(RigidBodyTest, AGivenInertiaTensorIsTheBodysOwnInsteadOfItsCollidersBox) {
     auto tipAfterHalfASecond = [&](const std::string& inertia) {
         load(R"({"name": "Block", "position": [0, 0.5, 0], "components": [{"type": "BoxCollider"}]},
-                {"name": "Plank", "position": [2.4, 1.1, 0], "components": [{"type": "RigidBody", "mass": 10)" + inertia +
-             R"(}, {"type": "BoxCollider", "size": [6, 0.2, 0.4]}]})");
+                {"name": "Plank", "position": [2.4, 1.1, 0], "components": [{"type": "RigidBody", "mass": 10)" +
+             inertia + R"(}, {"type": "BoxCollider", "size": [6, 0.2, 0.4]}]})");
         seconds(0.5f);
         return glm::degrees(std::acos(std::min(1.0f, object("Plank").transform().up().y)));
     };
@@ -92,7 +94,8 @@ TEST_F(RigidBodyTest, AGivenInertiaTensorIsTheBodysOwnInsteadOfItsCollidersBox) 
     EXPECT_GT(own, 2.0f);
     EXPECT_GT(light, 1.4f * own);
     EXPECT_NEAR(tipAfterHalfASecond(R"(, "inertiaTensor": [0.2, -1, 0.2])"), own, 1e-3f);
-    EXPECT_TRUE(engine->log().seen("RigidBody of Plank: inertiaTensor must be above 0 on every axis; using the colliders' box"));
+    EXPECT_TRUE(engine->log().seen(
+        "RigidBody of Plank: inertiaTensor must be above 0 on every axis; using the colliders' box"));
 }
 
 TEST_F(RigidBodyTest, FrozenRotationKeepsTheBodyFromTurning) {
@@ -138,7 +141,9 @@ TEST_F(RigidBodyTest, ABodyAtRestSleepsAndWakesWhenTheStaticColliderUnderItMoves
 }
 
 TEST_F(RigidBodyTest, ChangingTheCentreOfMassLeavesTheObjectWhereItIs) {
-    load(std::string(kFlatGround) + R"(,{"name": "Crate", "position": [0, 0.5, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})");
+    load(
+        std::string(kFlatGround) +
+        R"(,{"name": "Crate", "position": [0, 0.5, 0], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]})");
     seconds(1.0f);
     const glm::vec3 before = position("Crate");
     component<RigidBody>("Crate").centerOfMass = {0, -0.4f, 0};
@@ -162,8 +167,9 @@ TEST_F(RigidBodyTest, AColliderReparentedUnderABodyRidesWithIt) {
 
 TEST_F(RigidBodyTest, ASceneLoadedAgainRunsAsItDidTheFirstTime) {
     // A vehicle driving a curve and a ball bouncing off it: anything left of the first run would show.
-    const std::string scene = std::string(kFlatGround) + "," + testVehicle("Car", {0, 0.8f, 0}) +
-                              R"(,{"name": "Ball", "position": [0, 3, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.5}]})";
+    const std::string scene =
+        std::string(kFlatGround) + "," + testVehicle("Car", {0, 0.8f, 0}) +
+        R"(,{"name": "Ball", "position": [0, 3, 0], "components": [{"type": "RigidBody"}, {"type": "SphereCollider", "radius": 0.5}]})";
     glm::vec3 first[2];
     for (int run = 0; run < 2; ++run) {
         load(scene);
@@ -177,7 +183,9 @@ TEST_F(RigidBodyTest, ASceneLoadedAgainRunsAsItDidTheFirstTime) {
 }
 
 TEST_F(RigidBodyTest, AHeightGridWithRaggedRowsIsRefusedWithItsPlace) {
-    writeFile(dir / "Bad.json", R"({"objects": [{"name": "Hill", "components": [{"type": "GroundCollider", "heights": [[0, 1, 2], [0, 1]]}]}]})");
+    writeFile(
+        dir / "Bad.json",
+        R"({"objects": [{"name": "Hill", "components": [{"type": "GroundCollider", "heights": [[0, 1, 2], [0, 1]]}]}]})");
     try {
         engine->scenes().loadNow("Bad");
         FAIL() << "loaded";

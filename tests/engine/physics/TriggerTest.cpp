@@ -23,7 +23,8 @@ TEST_F(TriggerTest, ABodyPassingThroughAVolumeEntersAndLeavesOnceAndBothSidesHea
 }
 
 TEST_F(TriggerTest, AKinematicBodyHeldInAVolumeStaysInsideUntilItsTransformTakesItOut) {
-    load(R"({"name": "Point", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "TriggerLog"}]},
+    load(
+        R"({"name": "Point", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "TriggerLog"}]},
             {"name": "Truck", "position": [0, 1, 0], "components": [{"type": "RigidBody", "isKinematic": true},
                                                                      {"type": "BoxCollider", "size": [1, 1, 1]}]})");
     seconds(3.0f);
@@ -65,7 +66,8 @@ TEST_F(TriggerTest, AChildColliderReportsToItsOwnObjectAndToItsBodysObject) {
 }
 
 TEST_F(TriggerTest, ACollidersPairsEndSilentlyWhenItIsDeactivatedAndBeginAgainWhenItComesBack) {
-    load(R"({"name": "Point", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "TriggerLog"}]},
+    load(
+        R"({"name": "Point", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 4, 4]}, {"type": "TriggerLog"}]},
             {"name": "Truck", "position": [0, 1, 0], "components": [{"type": "RigidBody", "isKinematic": true}],
              "children": [{"name": "Bed", "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}]})");
     frames(2);
@@ -84,7 +86,8 @@ TEST_F(TriggerTest, AHandlerThatDeactivatesTheOtherSideEndsThePairWithoutALeave)
     };
     registry.add<Hitcher>("Hitcher");
     // The tractor comes first, so its side of the pair hears the contact first.
-    load(R"({"name": "Tractor", "position": [0, 0.5, 0], "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider"}, {"type": "Hitcher"}]},
+    load(
+        R"({"name": "Tractor", "position": [0, 0.5, 0], "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider"}, {"type": "Hitcher"}]},
             {"name": "Joint", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "TriggerLog"}]})");
     frames(3);
     EXPECT_TRUE(journal.empty());  // the volume went out of play before its side heard anything
@@ -94,7 +97,8 @@ TEST_F(TriggerTest, AHandlerThatDeactivatesTheOtherSideEndsThePairWithoutALeave)
 TEST_F(TriggerTest, OfManyStaticVolumesOnlyThoseABodyTouchesReport) {
     std::string objects = R"({"repeat": {"count": [20, 20], "step": [[2, 0, 0], [0, 0, 2]]},
                               "object": {"name": "Plant{n}", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.5, 1, 0.5]}]}},)";
-    objects += R"({"name": "Tractor", "position": [2, 0.5, 2], "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [3, 1, 1]}, {"type": "TriggerLog"}]})";
+    objects +=
+        R"({"name": "Tractor", "position": [2, 0.5, 2], "components": [{"type": "RigidBody", "isKinematic": true}, {"type": "BoxCollider", "size": [3, 1, 1]}, {"type": "TriggerLog"}]})";
     load(objects);
     frames(3);
     std::sort(journal.begin(), journal.end());

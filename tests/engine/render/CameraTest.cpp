@@ -20,7 +20,9 @@ protected:
         o.setTag(tag);
         return o.addComponent<Camera>();
     }
-    glm::vec4 clip(const Camera& c, glm::vec3 world) { return c.projectionMatrix(1.0f) * c.viewMatrix() * glm::vec4(world, 1.0f); }
+    glm::vec4 clip(const Camera& c, glm::vec3 world) {
+        return c.projectionMatrix(1.0f) * c.viewMatrix() * glm::vec4(world, 1.0f);
+    }
 
     test::TempDir dir;
     ComponentRegistry registry;

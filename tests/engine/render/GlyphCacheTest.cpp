@@ -25,7 +25,9 @@ std::string readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; }
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 GlyphCache::Bitmap bitmap(int w, int h, std::uint8_t fill) {
     return {w, h, -1, -h, std::vector<std::uint8_t>(static_cast<size_t>(w * h), fill)};
@@ -53,7 +55,8 @@ TEST_F(GlyphCacheTest, SavedGlyphsComeBackAsTheyWereInTheNextRun) {
     EXPECT_EQ(*cache.find(U'é'), bitmap(5, 2, 9));
     EXPECT_EQ(cache.find(U'B'), nullptr);
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::others_all, fs::perms::none);
-    EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1) << "no temp file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1)
+        << "no temp file left";
 }
 
 // The checksum sees a change to any one byte, in the whole words and in the tail after them,
@@ -91,14 +94,38 @@ TEST_F(GlyphCacheTest, ADamagedOrForeignFileIsIgnoredAndWrittenAnew) {
     } cases[] = {
         {"another font's", bytes([](std::string s) { return s; }), kKey + 1},
         {"cut short", bytes([](std::string s) { return s.substr(0, s.size() - 3); }), kKey},
-        {"one pixel changed", bytes([](std::string s) { s[s.size() - 1] ^= 1; return s; }), kKey},
+        {"one pixel changed", bytes([](std::string s) {
+             s[s.size() - 1] ^= 1;
+             return s;
+         }),
+         kKey},
         {"a longer file", bytes([](std::string s) { return s + "x"; }), kKey},
-        {"another version", bytes([](std::string s) { s[8] = 9; return s; }), kKey},
-        {"not a cache", bytes([](std::string) { return std::string("GIF89a and more bytes than a header holds"); }), kKey},
+        {"another version", bytes([](std::string s) {
+             s[8] = 9;
+             return s;
+         }),
+         kKey},
+        {"not a cache", bytes([](std::string) { return std::string("GIF89a and more bytes than a header holds"); }),
+         kKey},
         {"empty", bytes([](std::string) { return std::string(); }), kKey},
-        {"an empty folder", [](const fs::path& f, const std::string&) { fs::remove(f); fs::create_directory(f); }, kKey},
-        {"a named pipe", [](const fs::path& f, const std::string&) { fs::remove(f); ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, kKey},
-        {"1.5 GB", [](const fs::path& f, const std::string& whole) { writeBytes(f, whole); fs::resize_file(f, 1536ull << 20); }, kKey},
+        {"an empty folder",
+         [](const fs::path& f, const std::string&) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         kKey},
+        {"a named pipe",
+         [](const fs::path& f, const std::string&) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         },
+         kKey},
+        {"1.5 GB",
+         [](const fs::path& f, const std::string& whole) {
+             writeBytes(f, whole);
+             fs::resize_file(f, 1536ull << 20);
+         },
+         kKey},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +161,8 @@ TEST(GlyphCacheFontTest, AFontDrawsTheSameGlyphsFromItsCacheAsWithout) {
         std::vector<float> out;
         for (const char32_t c : text) {
             const Font::Glyph& g = font.glyph(c);
-            out.insert(out.end(), {g.advance, g.offset.x, g.offset.y, g.size.x, g.size.y, g.uv.x, g.uv.w, g.drawn ? 1.0f : 0.0f});
+            out.insert(out.end(),
+                       {g.advance, g.offset.x, g.offset.y, g.size.x, g.size.y, g.uv.x, g.uv.w, g.drawn ? 1.0f : 0.0f});
         }
         return std::make_pair(out, atlas.pixels());
     };

@@ -50,7 +50,8 @@ TEST(MeshLibraryTest, UnknownNamesAreRefused) {
     EXPECT_FALSE(MeshLibrary::has("teapot"));
     EXPECT_EQ(MeshLibrary::get("teapot"), nullptr);
     EXPECT_EQ(MeshLibrary::lod("teapot"), nullptr);
-    for (const char* kept : {"box", "plane", "cylinder", "cone", "sphere", "wedge"}) EXPECT_TRUE(MeshLibrary::has(kept)) << kept;
+    for (const char* kept : {"box", "plane", "cylinder", "cone", "sphere", "wedge"})
+        EXPECT_TRUE(MeshLibrary::has(kept)) << kept;
 }
 
 TEST(MeshLibraryTest, AddedMeshesAreBuiltOnFirstUseAndCarryTheirDrawingOptions) {

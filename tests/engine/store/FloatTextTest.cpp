@@ -21,12 +21,38 @@ namespace {
 // numbers past a float's precision, powers of two (whose lower neighbours lie closer), the
 // smallest and largest, subnormals.
 std::vector<float> awkwardFloats() {
-    std::vector<float> out = {0.1f,      0.5f,      2.0f,        -0.75f,     1e-4f,       1e-5f,        1.5e-5f,
-                              0.001234f, 1e-7f,     100000.0f,   1e6f,       1.2e6f,      1234567.0f,   123456792.0f,
-                              3e9f,      2.5e10f,   1e20f,       99999992.0f, 16777216.0f, 16777218.0f, 33554432.0f,
-                              9.5f,      1.25f,     1.0f / 3.0f, 2.0f / 3.0f, 0.3f,        299792458.0f, 6.02214e23f,
-                              std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::lowest(), std::numeric_limits<float>::denorm_min(),
+    std::vector<float> out = {0.1f,
+                              0.5f,
+                              2.0f,
+                              -0.75f,
+                              1e-4f,
+                              1e-5f,
+                              1.5e-5f,
+                              0.001234f,
+                              1e-7f,
+                              100000.0f,
+                              1e6f,
+                              1.2e6f,
+                              1234567.0f,
+                              123456792.0f,
+                              3e9f,
+                              2.5e10f,
+                              1e20f,
+                              99999992.0f,
+                              16777216.0f,
+                              16777218.0f,
+                              33554432.0f,
+                              9.5f,
+                              1.25f,
+                              1.0f / 3.0f,
+                              2.0f / 3.0f,
+                              0.3f,
+                              299792458.0f,
+                              6.02214e23f,
+                              std::numeric_limits<float>::min(),
+                              std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::lowest(),
+                              std::numeric_limits<float>::denorm_min(),
                               std::numeric_limits<float>::epsilon()};
     for (int e = -149; e <= 127; ++e) {
         const float power = std::ldexp(1.0f, e);
@@ -38,7 +64,8 @@ std::vector<float> awkwardFloats() {
 // A spread over every bit pattern of a positive float, finite or not, by a prime stride.
 template <class Check>
 void everyKindOfFloat(Check check) {
-    for (std::uint64_t bits = 1; bits < 0x7f800000u; bits += 15887) check(floatOfBits(static_cast<std::uint32_t>(bits)));
+    for (std::uint64_t bits = 1; bits < 0x7f800000u; bits += 15887)
+        check(floatOfBits(static_cast<std::uint32_t>(bits)));
     for (const float f : awkwardFloats()) check(f);
 }
 
@@ -48,15 +75,31 @@ TEST(FloatText, WritesTheShortestTextThatReadsBackTheSameFloatLaidOutAsToCharsDo
         const char* text;
     };
     const Case cases[] = {
-        {0.1f, "0.1"},          {0.5f, "0.5"},           {2.0f, "2"},
-        {-0.75f, "-0.75"},      {1e-4f, "1e-04"},        {1e-5f, "1e-05"},
-        {1.5e-5f, "1.5e-05"},   {0.001234f, "0.001234"}, {100000.0f, "1e+05"},
-        {1e6f, "1e+06"},        {1.2e6f, "1200000"},     {1234567.0f, "1234567"},
-        {123456792.0f, "123456792"}, {99999992.0f, "99999992"}, {3e9f, "3e+09"},
-        {1e20f, "1e+20"},       {1.0f / 3.0f, "0.33333334"}, {std::numeric_limits<float>::min(), "1.1754944e-38"},
-        {std::numeric_limits<float>::max(), "3.4028235e+38"}, {std::numeric_limits<float>::denorm_min(), "1e-45"},
-        {0.0f, "0"},            {-0.0f, "-0"},           {std::numeric_limits<float>::infinity(), "inf"},
-        {-std::numeric_limits<float>::infinity(), "-inf"}, {std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {0.1f, "0.1"},
+        {0.5f, "0.5"},
+        {2.0f, "2"},
+        {-0.75f, "-0.75"},
+        {1e-4f, "1e-04"},
+        {1e-5f, "1e-05"},
+        {1.5e-5f, "1.5e-05"},
+        {0.001234f, "0.001234"},
+        {100000.0f, "1e+05"},
+        {1e6f, "1e+06"},
+        {1.2e6f, "1200000"},
+        {1234567.0f, "1234567"},
+        {123456792.0f, "123456792"},
+        {99999992.0f, "99999992"},
+        {3e9f, "3e+09"},
+        {1e20f, "1e+20"},
+        {1.0f / 3.0f, "0.33333334"},
+        {std::numeric_limits<float>::min(), "1.1754944e-38"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+        {-std::numeric_limits<float>::infinity(), "-inf"},
+        {std::numeric_limits<float>::quiet_NaN(), "nan"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatText::shortest(c.value), c.text) << c.text;
 }
@@ -71,7 +114,8 @@ TEST(FloatText, WritesWhatTheStandardLibraryWritesForEveryKindOfFloat) {
             char text[64];
             const auto end = std::to_chars(text, text + sizeof text, v).ptr;
             if (FloatText::shortest(v) != std::string(text, end) && ++differ <= 10)
-                ADD_FAILURE() << "to_chars writes " << std::string(text, end) << ", we write " << FloatText::shortest(v);
+                ADD_FAILURE() << "to_chars writes " << std::string(text, end) << ", we write "
+                              << FloatText::shortest(v);
         }
     });
     EXPECT_EQ(differ, 0);
@@ -96,12 +140,35 @@ TEST(FloatText, ReadsWhatFromCharsReadsAndNothingElse) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"0", 0.0},         {"-1.5", -1.5},     {".5", 0.5},        {"1.", 1.0},         {"5.e3", 5000.0},
-        {"1e5", 1e5},       {"1E5", 1e5},       {"1e+5", 1e5},      {"2e-3", 2e-3},      {"00012", 12.0},
-        {"1e308", 1e308},   {"1e-310", 1e-310}, {"0e-500", 0.0},    {"", std::nullopt},  {"-", std::nullopt},
-        {".", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"0x10", std::nullopt},
-        {"1e", std::nullopt}, {"1e+", std::nullopt}, {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"1e400", std::nullopt}, {"1e-400", std::nullopt}, {"1,5", std::nullopt},
+        {"0", 0.0},
+        {"-1.5", -1.5},
+        {".5", 0.5},
+        {"1.", 1.0},
+        {"5.e3", 5000.0},
+        {"1e5", 1e5},
+        {"1E5", 1e5},
+        {"1e+5", 1e5},
+        {"2e-3", 2e-3},
+        {"00012", 12.0},
+        {"1e308", 1e308},
+        {"1e-310", 1e-310},
+        {"0e-500", 0.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1e-400", std::nullopt},
+        {"1,5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatText::read(c.text), c.value) << '"' << c.text << '"';
 }

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <limits>
+#include <map>
 #include <random>
 #include <regex>
 #include <thread>
@@ -32,9 +32,7 @@ std::string readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::string randomBytes(size_t count) {
     std::mt19937 random(12345);
@@ -56,7 +54,6 @@ void rawSql(const fs::path& file, const char* sql) {
 // Every test has a folder of its own, which no other test (nor another test process) removes.
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-
     std::unique_ptr<PreferenceStore> open() {
         return std::make_unique<PreferenceStore>(file_, [this](const std::string& line) { log_.push_back(line); });
     }
@@ -374,24 +371,28 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"AViewInPlaceOfTheTable",
                    [](const fs::path& f) {
                        fs::create_directories(f.parent_path());
-                       rawSql(f, "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
-                                 "SELECT n + 1 FROM r) SELECT 'k' || n, 1, n FROM r;"
-                                 "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+                       rawSql(f,
+                              "CREATE VIEW prefs(key, type, value) AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                              "SELECT n + 1 FROM r) SELECT 'k' || n, 1, n FROM r;"
+                              "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
                    },
                    "not the store's schema: it holds a view \"prefs\""},
         DamageCase{"ATriggerOnSaving",
                    [](const fs::path& f) {
                        makeStore(f, 3);
-                       rawSql(f, "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
-                                 "INSERT INTO spill SELECT randomblob(1000000) FROM prefs; END;");
+                       rawSql(f,
+                              "CREATE TABLE spill(n); CREATE TRIGGER grow AFTER UPDATE ON prefs BEGIN "
+                              "INSERT INTO spill SELECT randomblob(1000000) FROM prefs; END;");
                    },
                    "not the store's schema: it holds a table \"spill\", a trigger \"grow\" beside its table"},
         DamageCase{"ATableOfAnotherShape",
                    [](const fs::path& f) {
                        fs::create_directories(f.parent_path());
-                       rawSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT NULL, "
-                                 "CHECK (length(value) < 5)) STRICT, WITHOUT ROWID;"
-                                 "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
+                       rawSql(f,
+                              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT "
+                              "NULL, "
+                              "CHECK (length(value) < 5)) STRICT, WITHOUT ROWID;"
+                              "PRAGMA application_id = 1179800151; PRAGMA user_version = 1;");
                    },
                    "not the store's schema: it holds a table \"prefs\" of another shape"},
         DamageCase{"AnIndexBeside",
@@ -456,7 +457,8 @@ struct UnwritableCase {
 };
 void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 
-class PreferenceStoreUnwritableTest : public PreferenceStoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
+class PreferenceStoreUnwritableTest : public PreferenceStoreTest,
+                                      public ::testing::WithParamInterface<UnwritableCase> {};
 
 TEST_P(PreferenceStoreUnwritableTest, KeepsWhatItReadsInMemoryAndSaysWhy) {
     const UnwritableCase& c = GetParam();
@@ -476,7 +478,8 @@ TEST_P(PreferenceStoreUnwritableTest, KeepsWhatItReadsInMemoryAndSaysWhy) {
             store.holdWrites();
             store.setString("GameOver", "Crash");
             store.commit();
-            if (store.getInt("Level") != 9 || store.getString("GameOver") != "Crash") found += "lost a write in memory; ";
+            if (store.getInt("Level") != 9 || store.getString("GameOver") != "Crash")
+                found += "lost a write in memory; ";
             const std::string line = "prefs store " + file.string() + " cannot be written (";
             if (log.size() != 1 || log[0].find(line) != 0 || log[0].find(c.reason) == std::string::npos ||
                 !log[0].ends_with("); progress will not be saved in this run"))
@@ -498,46 +501,45 @@ fs::path storeWithLevel(const fs::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PreferenceStoreUnwritableTest,
-    ::testing::Values(
-        UnwritableCase{"FolderIsAFile",
-                       [](const fs::path& d) {
-                           writeBytes(d / "blocker", "x");
-                           return d / "blocker" / "prefs.sqlite";
-                       },
-                       "cannot create folder", "{}"},
-        UnwritableCase{"FileIsAFolder",
-                       [](const fs::path& d) {
-                           fs::create_directories(d / "prefs.sqlite");
-                           return d / "prefs.sqlite";
-                       },
-                       "it is a folder, not a regular file", "{}"},
-        UnwritableCase{"ReadOnlyFolder",
-                       [](const fs::path& d) {
-                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                           return d / "furrow" / "prefs.sqlite";
-                       },
-                       "cannot create folder", "{}"},
-        UnwritableCase{"ReadOnlyFolderWithAStore",
-                       [](const fs::path& d) {
-                           storeWithLevel(d / "prefs.sqlite");
-                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                           return d / "prefs.sqlite";
-                       },
-                       "cannot write to folder", R"({"Level":4})"},
-        UnwritableCase{"ReadOnlyFile",
-                       [](const fs::path& d) {
-                           storeWithLevel(d / "prefs.sqlite");
-                           fs::permissions(d / "prefs.sqlite", fs::perms::owner_read);
-                           return d / "prefs.sqlite";
-                       },
-                       "the file is read-only", R"({"Level":4})"},
-        UnwritableCase{"DamagedInAReadOnlyFolder",
-                       [](const fs::path& d) {
-                           writeBytes(d / "prefs.sqlite", randomBytes(4096));
-                           fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-                           return d / "prefs.sqlite";
-                       },
-                       "cannot write to folder", "{}"}),
+    ::testing::Values(UnwritableCase{"FolderIsAFile",
+                                     [](const fs::path& d) {
+                                         writeBytes(d / "blocker", "x");
+                                         return d / "blocker" / "prefs.sqlite";
+                                     },
+                                     "cannot create folder", "{}"},
+                      UnwritableCase{"FileIsAFolder",
+                                     [](const fs::path& d) {
+                                         fs::create_directories(d / "prefs.sqlite");
+                                         return d / "prefs.sqlite";
+                                     },
+                                     "it is a folder, not a regular file", "{}"},
+                      UnwritableCase{"ReadOnlyFolder",
+                                     [](const fs::path& d) {
+                                         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                                         return d / "furrow" / "prefs.sqlite";
+                                     },
+                                     "cannot create folder", "{}"},
+                      UnwritableCase{"ReadOnlyFolderWithAStore",
+                                     [](const fs::path& d) {
+                                         storeWithLevel(d / "prefs.sqlite");
+                                         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                                         return d / "prefs.sqlite";
+                                     },
+                                     "cannot write to folder", R"({"Level":4})"},
+                      UnwritableCase{"ReadOnlyFile",
+                                     [](const fs::path& d) {
+                                         storeWithLevel(d / "prefs.sqlite");
+                                         fs::permissions(d / "prefs.sqlite", fs::perms::owner_read);
+                                         return d / "prefs.sqlite";
+                                     },
+                                     "the file is read-only", R"({"Level":4})"},
+                      UnwritableCase{"DamagedInAReadOnlyFolder",
+                                     [](const fs::path& d) {
+                                         writeBytes(d / "prefs.sqlite", randomBytes(4096));
+                                         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+                                         return d / "prefs.sqlite";
+                                     },
+                                     "cannot write to folder", "{}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One game at a time per store: a second one reads the first's progress but never writes, so
@@ -703,19 +705,25 @@ TEST_F(PreferenceStoreTest, ARowThatCannotBeReadCostsOnlyItsOwnKey) {
         store->setInt("TotalEarning", 250);
         store->setString("GameOver", "Crash");
     }
-    rawSql(file_, "INSERT INTO prefs VALUES('Vehicle', 1, 'three'), ('UnlockedLevel', 1, 99999999999), "
-                  "('Tilt', 3, x'0102'), ('Odd', 9, 1), ('Rotatespeed', 2, 1.5)");
+    rawSql(file_,
+           "INSERT INTO prefs VALUES('Vehicle', 1, 'three'), ('UnlockedLevel', 1, 99999999999), "
+           "('Tilt', 3, x'0102'), ('Odd', 9, 1), ('Rotatespeed', 2, 1.5)");
     auto store = open();
     EXPECT_EQ(store->toJson(), R"({"GameOver":"Crash","Level":3,"TotalEarning":250})");
     const auto copies = damagedFiles();
     ASSERT_EQ(copies.size(), 1u);
     ASSERT_EQ(log_.size(), 1u);
-    EXPECT_EQ(log_[0], "prefs store " + file_.string() +
-                           ": dropped 5 keys that could not be read: \"Odd\" (unknown type code 9), \"Rotatespeed\" (a value that "
-                           "does not fit its type code 2), \"Tilt\" (a value that does not fit its type code 3), \"UnlockedLevel\" "
-                           "(a value that does not fit its type code 1), \"Vehicle\" (a value that does not fit its type code 1); "
-                           "the file as it was is kept as " + copies[0].string());
-    EXPECT_THAT(store->notice(), HasSubstr("Some saved values could not be read and were reset. The old file was kept as " + copies[0].string()));
+    EXPECT_EQ(
+        log_[0],
+        "prefs store " + file_.string() +
+            ": dropped 5 keys that could not be read: \"Odd\" (unknown type code 9), \"Rotatespeed\" (a value that "
+            "does not fit its type code 2), \"Tilt\" (a value that does not fit its type code 3), \"UnlockedLevel\" "
+            "(a value that does not fit its type code 1), \"Vehicle\" (a value that does not fit its type code 1); "
+            "the file as it was is kept as " +
+            copies[0].string());
+    EXPECT_THAT(store->notice(),
+                HasSubstr("Some saved values could not be read and were reset. The old file was kept as " +
+                          copies[0].string()));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(copies[0].c_str(), &db), SQLITE_OK);
     sqlite3_stmt* count = nullptr;

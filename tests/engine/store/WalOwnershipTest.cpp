@@ -85,8 +85,8 @@ TEST_F(WalOwnershipTest, AnotherStoresLogIsSetAsideAndTheStoreOpensAsItWas) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(test::readFile(aside[0]), test::readFile(wal(other))) << "the log set aside is the one found";
     ASSERT_EQ(log_.size(), 1u);
-    EXPECT_EQ(log_[0], "prefs store " + file_.string() + ": the log beside it is not its own; moved it aside to " + aside[0].string() +
-                           "; the store opens as it was at its last save");
+    EXPECT_EQ(log_[0], "prefs store " + file_.string() + ": the log beside it is not its own; moved it aside to " +
+                           aside[0].string() + "; the store opens as it was at its last save");
     EXPECT_THAT(store->notice(), HasSubstr(aside[0].string()));
     store->setInt("Level", 3);
     store.reset();
@@ -132,14 +132,16 @@ TEST_F(WalOwnershipTest, ARunThatDiesAsItsLogStartsAfreshKeepsTheLogBefore) {
 // A store as made before stamps: no bytes kept for one, never opened by the game since.
 void unstamped(const fs::path& file, int keys) {
     fs::create_directories(file.parent_path());
-    const std::string fresh = "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL;"
-                              "CREATE TABLE prefs(  key TEXT PRIMARY KEY NOT NULL,  type INTEGER NOT NULL,  value ANY NOT NULL) "
-                              "STRICT, WITHOUT ROWID; PRAGMA application_id = 1179800151; PRAGMA user_version = 1;";
+    const std::string fresh =
+        "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE prefs(  key TEXT PRIMARY KEY NOT NULL,  type INTEGER NOT NULL,  value ANY NOT NULL) "
+        "STRICT, WITHOUT ROWID; PRAGMA application_id = 1179800151; PRAGMA user_version = 1;";
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db, fresh.c_str(), nullptr, nullptr, nullptr);
     for (int i = 0; i < keys; ++i) {
-        const std::string row = "INSERT INTO prefs VALUES('key" + std::to_string(i) + "', 3, '" + std::string(200, 'a') + "')";
+        const std::string row = "INSERT INTO prefs VALUES('key" + std::to_string(i) + "', 3, '" +
+                                std::string(200, 'a') + "')";
         sqlite3_exec(db, row.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
@@ -168,7 +170,8 @@ TEST_F(WalOwnershipTest, AStoreMadeBeforeStampsIsStampedAtItsFirstRun) {
     EXPECT_EQ(open()->getInt("Level"), 3) << "its own log is replayed";
     crashAfterWriting(file_, 4);
     EXPECT_EQ(WalOwnership::check(file_), WalOwnership::Verdict::Belongs);
-    EXPECT_EQ(open()->toJson(), R"({"Level":4,"Proof":"from a run that died","key0":")" + std::string(200, 'a') + "\"}");
+    EXPECT_EQ(open()->toJson(),
+              R"({"Level":4,"Proof":"from a run that died","key0":")" + std::string(200, 'a') + "\"}");
     EXPECT_TRUE(log_.empty());
 }
 

@@ -11,7 +11,8 @@ using Events = std::vector<std::string>;
 class ButtonInputTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        uiScene(button("Go", {100, 100}, {100, 60}, R"(, "shortcut": "p")") + "," + button("Other", {300, 100}, {100, 60}));
+        uiScene(button("Go", {100, 100}, {100, 60}, R"(, "shortcut": "p")") + "," +
+                button("Other", {300, 100}, {100, 60}));
     }
 };
 
@@ -48,7 +49,8 @@ TEST_F(ButtonInputTest, TouchesPressButtonsEachOnTheirOwn) {
     input().touch(TouchPhase::Canceled, 1, at(150, 130));
     input().touch(TouchPhase::Ended, 2, at(350, 130));
     frames(1);
-    EXPECT_EQ(events, (Events{"Go:down", "Other:down", "Go:up", "Other:up", "Other:click"})) << "a cancelled touch clicks nothing";
+    EXPECT_EQ(events, (Events{"Go:down", "Other:down", "Go:up", "Other:up", "Other:click"}))
+        << "a cancelled touch clicks nothing";
 }
 
 TEST_F(ButtonInputTest, AShortcutKeyPressesOnDownAndClicksOnUp) {
@@ -77,8 +79,8 @@ TEST_F(ButtonInputTest, HiddenOrCoveredButtonsTakeNoPointer) {
 }
 
 TEST_F(ButtonInputTest, APanelOverAButtonBlocksIt) {
-    uiScene(button("Go", {100, 100}, {100, 60}) + R"(, {"name": "Dialog", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) +
-            R"(, {"type": "UiImage", "color": "#00000080"}]})");
+    uiScene(button("Go", {100, 100}, {100, 60}) + R"(, {"name": "Dialog", "components": [)" +
+            rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "UiImage", "color": "#00000080"}]})");
     input().pressMouse(0, at(150, 130));
     frames(1);
     EXPECT_TRUE(events.empty());
@@ -114,8 +116,10 @@ protected:
     }
     // A full-screen dimmer with a panel and two buttons; `covers` false makes it a small box.
     static std::string dialog(bool covers) {
-        return R"({"name": "Dialog", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, covers ? glm::vec2(800, 480) : glm::vec2(300, 200)) +
-               R"(, {"type": "UiImage"}], "children": [)" + button("Yes", {20, 300}, {100, 50}, R"(, "shortcut": "y")") + "," +
+        return R"({"name": "Dialog", "components": [)" +
+               rect({0, 0}, {0, 0}, {0, 0}, covers ? glm::vec2(800, 480) : glm::vec2(300, 200)) +
+               R"(, {"type": "UiImage"}], "children": [)" +
+               button("Yes", {20, 300}, {100, 50}, R"(, "shortcut": "y")") + "," +
                button("No", {160, 300}, {100, 50}, R"(, "shortcut": "n", "cancel": true)") + "]}";
     }
 };
@@ -236,10 +240,16 @@ TEST_F(ButtonInputTest, AShortcutOrScrollKeyThatNoKeyHasRefusesTheScene) {
         const char* pointer;
         const char* reason;
     } cases[] = {
-        {R"({"type": "Button", "shortcut": "escpae"})", "/objects/0/components/0/shortcut", R"(no key is named "escpae")"},
-        {R"({"type": "Button", "pad": "strat"})", "/objects/0/components/0/pad", R"(no gamepad button is named "strat")"},
-        {R"({"type": "UiScrollRect", "previousKey": "lft"})", "/objects/0/components/0/previousKey", R"(no key is named "lft")"},
-        {R"({"type": "UiScrollRect", "nextKey": "Right"})", "/objects/0/components/0/nextKey", R"(no key is named "Right")"},
+        {R"({"type": "Button", "shortcut": "escpae"})", "/objects/0/components/0/shortcut",
+         R"(no key is named "escpae")"},
+        {R"({"type": "Button", "pad": "strat"})", "/objects/0/components/0/pad",
+         R"(no gamepad button is named "strat")"},
+        {R"({"type": "UiScrollRect", "previousKey": "lft"})", "/objects/0/components/0/previousKey",
+         R"(no key is named "lft")"},
+        {R"({"type": "UiScrollRect", "nextKey": "Right"})", "/objects/0/components/0/nextKey",
+         R"(no key is named "Right")"},
+        {R"({"type": "UiScrollRect", "centreKey": "enter"})", "/objects/0/components/0/centreKey",
+         R"(no key is named "enter")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -261,8 +271,10 @@ TEST_F(ButtonInputTest, AShortcutOrScrollKeyThatNoKeyHasRefusesTheScene) {
 class KeyboardFocusButtonsTest : public GamepadButtonsTest {
 protected:
     void SetUp() override {
-        uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," + button("Quit", {300, 100}, {100, 60}) + "," +
-                button("Next", {500, 100}, {100, 60}, R"(, "shortcut": "right")") + "," + button("Rate", {100, 300}, {100, 60}));
+        uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," +
+                button("Quit", {300, 100}, {100, 60}) + "," +
+                button("Next", {500, 100}, {100, 60}, R"(, "shortcut": "right")") + "," +
+                button("Rate", {100, 300}, {100, 60}));
     }
     bool inView() { return engine->get<UiSystem>().buttons().focus().visible(); }
 };
@@ -302,10 +314,11 @@ TEST_F(KeyboardFocusButtonsTest, ArrowsAndTabMoveItReturnPressesItAndAClickHides
 // A focused button that gives way to another in its place hands the focus on; a dialog that
 // closes hands it to nothing that lay under it.
 TEST_F(ModalDialogTest, TheFocusGoesToTheButtonInItsPlaceButNotThroughAClosedDialog) {
-    uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," + button("Under", {20, 300}, {100, 50}) + "," +
-            dialog(true) + R"(, {"name": "Toggle", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {0, 0}) + R"(], "children": [)" +
-            button("On", {600, 20}, {100, 50}) + "," + R"({"name": "Off", "active": false, "components": [)" +
-            rect({0, 0}, {0, 0}, {600, 20}, {100, 50}) + R"(, {"type": "UiImage"}, {"type": "Button"}]}]})");
+    uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," +
+            button("Under", {20, 300}, {100, 50}) + "," + dialog(true) + R"(, {"name": "Toggle", "components": [)" +
+            rect({0, 0}, {0, 0}, {0, 0}, {0, 0}) + R"(], "children": [)" + button("On", {600, 20}, {100, 50}) + "," +
+            R"({"name": "Off", "active": false, "components": [)" + rect({0, 0}, {0, 0}, {600, 20}, {100, 50}) +
+            R"(, {"type": "UiImage"}, {"type": "Button"}]}]})");
     const ButtonFocus& focus = engine->get<UiSystem>().buttons().focus();
     tap("tab");
     for (int i = 0; i < 8 && focus.focused() != &component<Button>("Dialog/Yes"); ++i) tap("tab");

@@ -64,7 +64,8 @@ TEST_F(UiPainterTest, ObjectsFirstInHierarchyOrderThenTheGuiDeepestFirst) {
     gui.setDepth(1);
     gui.drawTexture({0, 0, 10, 10}, TextureRef{"white"});
     gui.setDepth(5);
-    TextureLibrary::add("test_grey", [] { return TextureImage::paint(2, 2, 1, [](glm::vec2) { return glm::vec4(0.5f); }); });
+    TextureLibrary::add("test_grey",
+                        [] { return TextureImage::paint(2, 2, 1, [](glm::vec2) { return glm::vec4(0.5f); }); });
     gui.drawTexture({0, 0, 20, 20}, TextureRef{"test_grey"});
     const DrawList2D list = paint(gui);
     ASSERT_EQ(list.size(), 3u);
@@ -91,7 +92,8 @@ TEST_F(UiPainterTest, TextBecomesGlyphsAndShortcutsGetAKeyCapOverTheLabel) {
 TEST_F(UiPainterTest, WithTheGamepadTheBadgesNameItsButtonsAndARingMarksTheFocus) {
     uiScene(button("Play", {100, 100}, {100, 60}, R"(, "shortcut": "return")") + "," +
             button("Camera", {300, 100}, {100, 60}, R"(, "shortcut": "c", "pad": "y")") + "," +
-            button("Quit", {500, 100}, {100, 60}, R"(, "shortcut": "escape")") + "," + button("Rate", {100, 300}, {100, 60}, R"(, "shortcut": "r")"));
+            button("Quit", {500, 100}, {100, 60}, R"(, "shortcut": "escape")") + "," +
+            button("Rate", {100, 300}, {100, 60}, R"(, "shortcut": "r")"));
     const Button& play = component<Button>("Play");
     const Button* none = nullptr;
     EXPECT_EQ(UiPainter::padOf(play, &play), "A");
@@ -114,7 +116,8 @@ TEST_F(UiPainterTest, WithTheGamepadTheBadgesNameItsButtonsAndARingMarksTheFocus
     frames(1);
     const DrawList2D keys = paint(Gui(), UiPainter::Hints::Keys);
     for (size_t i = 0; i + 1 < keys.size(); ++i)
-        EXPECT_FALSE(keys[i + 1].rect == glm::vec4(100, 100, 100, 60) && keys[i].rect.x < 100.0f) << "no ring with the keyboard's badges";
+        EXPECT_FALSE(keys[i + 1].rect == glm::vec4(100, 100, 100, 60) && keys[i].rect.x < 100.0f)
+            << "no ring with the keyboard's badges";
 }
 
 TEST_F(UiPainterTest, AHeldButtonDrawsDarker) {

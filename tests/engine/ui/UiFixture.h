@@ -31,8 +31,10 @@ inline std::vector<std::string>* Recorder::events = nullptr;
 class UiFixture : public GameFixture {
 protected:
     UiFixture() {
-        registry.add<Recorder>("Recorder").operation("down", &Recorder::down).operation("up", &Recorder::up).operation("click",
-                                                                                                                      &Recorder::click);
+        registry.add<Recorder>("Recorder")
+            .operation("down", &Recorder::down)
+            .operation("up", &Recorder::up)
+            .operation("click", &Recorder::click);
         Recorder::events = &events;
         engine->screen().width = 800;
         engine->screen().height = 480;
@@ -41,10 +43,11 @@ protected:
 
     static std::string rect(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
         auto v = [](glm::vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; };
-        return R"({"type": "UiRect", "anchorMin": )" + v(anchor) + R"(, "anchorMax": )" + v(anchor) + R"(, "pivot": )" + v(pivot) +
-               R"(, "position": )" + v(position) + R"(, "size": )" + v(size) + "}";
+        return R"({"type": "UiRect", "anchorMin": )" + v(anchor) + R"(, "anchorMax": )" + v(anchor) + R"(, "pivot": )" +
+               v(pivot) + R"(, "position": )" + v(position) + R"(, "size": )" + v(size) + "}";
     }
-    static std::string button(const std::string& name, glm::vec2 topLeft, glm::vec2 size, const std::string& extra = "") {
+    static std::string button(const std::string& name, glm::vec2 topLeft, glm::vec2 size,
+                              const std::string& extra = "") {
         return R"({"name": ")" + name + R"(", "components": [)" + rect({0, 0}, {0, 0}, topLeft, size) +
                R"(, {"type": "UiImage"}, {"type": "Button", "onPointerDown": ["Log.down"], "onPointerUp": ["Log.up"], "onClick": ["Log.click"])" +
                extra + "}]}";

@@ -69,8 +69,9 @@ TEST_F(UiLayoutTest, CornersStayAtTheCornersAtAnySize) {
 
 TEST_F(UiLayoutTest, LocalScaleShrinksTheDrawnRectAboutThePivotAndCarriesToChildren) {
     // A fuel bar: pivot at its bottom, scaled to half its height.
-    uiScene(R"({"name": "Bar", "scale": [1, 0.5, 1], "components": [)" + rect({0, 0}, {0.5f, 1}, {100, 300}, {40, 200}) +
-            R"(], "children": [{"name": "Tip", "components": [)" + rect({0.5f, 0}, {0.5f, 0}, {0, 0}, {40, 20}) + "]}]}");
+    uiScene(R"({"name": "Bar", "scale": [1, 0.5, 1], "components": [)" +
+            rect({0, 0}, {0.5f, 1}, {100, 300}, {40, 200}) + R"(], "children": [{"name": "Tip", "components": [)" +
+            rect({0.5f, 0}, {0.5f, 0}, {0, 0}, {40, 20}) + "]}]}");
     const Rect bar = rectOf("Bar").screenRect();
     EXPECT_FLOAT_EQ(bar.y + bar.height, 300.0f) << "the bottom edge stays";
     EXPECT_FLOAT_EQ(bar.height, 100.0f);
@@ -83,9 +84,12 @@ TEST_F(UiLayoutTest, LocalScaleShrinksTheDrawnRectAboutThePivotAndCarriesToChild
 
 TEST_F(UiLayoutTest, NodesFollowHierarchyOrderAndSkipInactiveObjects) {
     uiScene(R"({"name": "Back", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + R"(], "children": [
-                 {"name": "Hidden", "active": false, "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + R"(]},
-                 {"name": "Group", "children": [{"name": "Deep", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + R"(]}]}]},
-             {"name": "Front", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + "]}");
+                 {"name": "Hidden", "active": false, "components": [)" +
+            rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + R"(]},
+                 {"name": "Group", "children": [{"name": "Deep", "components": [)" +
+            rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + R"(]}]}]},
+             {"name": "Front", "components": [)" +
+            rect({0, 0}, {0, 0}, {0, 0}, {10, 10}) + "]}");
     const auto& nodes = engine->get<UiSystem>().layout().nodes();
     std::vector<std::string> names;
     for (const auto& n : nodes) names.push_back(n.rect->gameObject().name());
@@ -96,7 +100,8 @@ TEST_F(UiLayoutTest, NodesFollowHierarchyOrderAndSkipInactiveObjects) {
 
 TEST_F(UiLayoutTest, TheTopmostCatchingRectangleTakesThePointer) {
     uiScene(button("Under", {0, 0}, {100, 100}) + "," + button("Over", {50, 50}, {100, 100}) + "," +
-            R"({"name": "Label", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {100, 100}) + R"(, {"type": "UiText", "text": "x"}]})");
+            R"({"name": "Label", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {100, 100}) +
+            R"(, {"type": "UiText", "text": "x"}]})");
     const UiLayout& layout = engine->get<UiSystem>().layout();
     auto nameAt = [&](float x, float y) {
         const int i = layout.hit({x, y});
@@ -113,12 +118,15 @@ TEST_F(UiLayoutTest, TheTopmostCatchingRectangleTakesThePointer) {
 TEST_F(UiLayoutTest, APanelThatFitsItsRowsIsAsTallAsTheRowsItShows) {
     uiScene(R"({"name": "Panel", "components": [)" + rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400}) +
             R"(, {"type": "UiFitHeight", "padding": 10}], "children": [
-                 {"name": "Top", "components": [)" + rect({0, 0}, {0, 0}, {20, 20}, {100, 40}) + R"(]},
+                 {"name": "Top", "components": [)" +
+            rect({0, 0}, {0, 0}, {20, 20}, {100, 40}) + R"(]},
                  {"name": "Row", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0.5],
                                                  "position": [0, 100], "size": [0, 40]}]},
-                 {"name": "Rows", "components": [)" + rect({0, 0}, {0, 0}, {20, 140}, {100, 60}) + R"(]},
+                 {"name": "Rows", "components": [)" +
+            rect({0, 0}, {0, 0}, {20, 140}, {100, 60}) + R"(]},
                  {"name": "Back", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 900]}]},
-                 {"name": "Foot", "components": [)" + rect({0, 1}, {0, 1}, {0, 300}, {10, 10}) + "]}]}");
+                 {"name": "Foot", "components": [)" +
+            rect({0, 1}, {0, 1}, {0, 300}, {10, 10}) + "]}]}");
     const Rect& panel = rectOf("Panel").screenRect();
     EXPECT_FLOAT_EQ(panel.height, 210.0f) << "down to the foot of Rows, and the padding";
     EXPECT_FLOAT_EQ(panel.y, 240.0f - 105.0f) << "still centred";
@@ -140,8 +148,8 @@ protected:
         std::ostringstream out;
         for (const auto& n : layout.nodes()) {
             const Rect& r = n.rect->screenRect();
-            out << n.rect->gameObject().name() << "@" << r.x << "," << r.y << "," << r.width << "x" << r.height << (n.button ? " button" : "")
-                << " parent " << n.parent << "; ";
+            out << n.rect->gameObject().name() << "@" << r.x << "," << r.y << "," << r.width << "x" << r.height
+                << (n.button ? " button" : "") << " parent " << n.parent << "; ";
         }
         out << "modal " << layout.modal();
         return out.str();
@@ -165,10 +173,22 @@ TEST_F(UiLayoutChangeTest, TheFramesLayoutFollowsEveryChangeItIsBuiltFrom) {
         std::function<void()> make;
     } changes[] = {
         {"a position", [this] { rectOf("Hud/Bar").position.x += 20.0f; }},
-        {"anchors", [this] { rectOf("Hud/Bar").anchorMax = {0.5f, 0.5f}; }},
-        {"a pivot", [this] { rectOf("Hud/Bar").pivot = {1.0f, 1.0f}; }},
-        {"a size", [this] { rectOf("Hud/Go").size = {60.0f, 30.0f}; }},
-        {"a local scale", [this] { path("Hud/Bar").transform().setLocalScale({1.0f, 0.5f, 1.0f}); }},
+        {"anchors",
+         [this] {
+             rectOf("Hud/Bar").anchorMax = {0.5f, 0.5f};
+         }},
+        {"a pivot",
+         [this] {
+             rectOf("Hud/Bar").pivot = {1.0f, 1.0f};
+         }},
+        {"a size",
+         [this] {
+             rectOf("Hud/Go").size = {60.0f, 30.0f};
+         }},
+        {"a local scale",
+         [this] {
+             path("Hud/Bar").transform().setLocalScale({1.0f, 0.5f, 1.0f});
+         }},
         {"the modal's image no longer catching", [this] { component<UiImage>("Dialog").raycastTarget = false; }},
         {"the next modal's button disabled", [this] { component<Button>("Hud").setEnabled(false); }},
         {"the image catching again", [this] { component<UiImage>("Dialog").raycastTarget = true; }},
@@ -178,14 +198,19 @@ TEST_F(UiLayoutChangeTest, TheFramesLayoutFollowsEveryChangeItIsBuiltFrom) {
         {"and enabled", [this] { rectOf("Hud/Bar").setEnabled(true); }},
         {"a new parent", [this] { path("Hud/Go").transform().setParent(&path("Hud/Bar").transform(), false); }},
         {"a button added", [this] { path("Hud/Bar").addComponent<Button>(); }},
-        {"a new object", [this] { engine->world().createObject("Badge").addComponent<UiRect>().size = {5.0f, 5.0f}; }},
+        {"a new object",
+         [this] {
+             engine->world().createObject("Badge").addComponent<UiRect>().size = {5.0f, 5.0f};
+         }},
         {"the screen's size", [this] { engine->screen().width = 1024; }},
         {"an object destroyed", [this] { engine->world().destroy(path("Hud/Bar/Go")); }},
     };
-    uiScene(R"({"name": "Hud", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "Button"}], "children": [
-                 {"name": "Bar", "components": [)" + rect({0, 0}, {0, 0}, {10, 10}, {100, 20}) + R"(]},)" +
-            button("Go", {200, 10}, {40, 40}) + "]}," +
-            R"({"name": "Dialog", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+    uiScene(
+        R"({"name": "Hud", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) +
+        R"(, {"type": "Button"}], "children": [
+                 {"name": "Bar", "components": [)" +
+        rect({0, 0}, {0, 0}, {10, 10}, {100, 20}) + R"(]},)" + button("Go", {200, 10}, {40, 40}) + "]}," +
+        R"({"name": "Dialog", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                                                   {"type": "UiImage"}]})");
     const UiLayout& layout = engine->get<UiSystem>().layout();
     std::string before = describe(layout);

@@ -14,13 +14,14 @@ class UiScrollRectTest : public test::UiFixture {
 protected:
     void SetUp() override { build(1200); }
     void build(float extraWidth) {
-        uiScene(R"({"name": "View", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 200]},
+        uiScene(
+            R"({"name": "View", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 200]},
                        {"type": "UiImage", "color": "#00000000"}, {"type": "UiScrollRect", "content": "View/Content"}],
                     "children": [{"name": "Content", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                    "pivot": [0, 0.5], "size": [)" +
-                std::to_string(extraWidth) + R"(, 0]}], "children": [)" + button("Go", {100, 50}, {100, 100}) + R"(]}]},
+            std::to_string(extraWidth) + R"(, 0]}], "children": [)" + button("Go", {100, 50}, {100, 100}) + R"(]}]},
                    {"name": "Cover", "components": [)" +
-                rect({0, 0}, {0, 0}, {0, 0}, {800, 160}) + R"(, {"type": "UiImage"}]})");
+            rect({0, 0}, {0, 0}, {0, 0}, {800, 160}) + R"(, {"type": "UiImage"}]})");
     }
     float x() { return rectOf("View/Content").position.x; }
     UiScrollRect& scroll() { return component<UiScrollRect>("View"); }
@@ -203,11 +204,13 @@ TEST_F(UiScrollSnapTest, TheKeysAndTheWheelMoveItOneStopAndStopAtTheEnds) {
 }
 
 TEST_F(UiScrollSnapTest, UnderADialogTheKeysDoNotReachIt) {
-    uiScene(R"({"name": "View", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 200]},
+    uiScene(
+        R"({"name": "View", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 200]},
                    {"type": "UiImage"}, {"type": "UiScrollRect", "content": "View/Content", "snapStep": 200, "nextKey": "right"}],
                 "children": [{"name": "Content", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                "pivot": [0, 0.5], "size": [1200, 0]}]}]},
-               {"name": "Dialog", "components": [)" + rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "UiImage"}]})");
+               {"name": "Dialog", "components": [)" +
+        rect({0, 0}, {0, 0}, {0, 0}, {800, 480}) + R"(, {"type": "UiImage"}]})");
     tap("right");
     frames(30);
     EXPECT_FLOAT_EQ(x(), 0.0f);

@@ -30,7 +30,8 @@ TEST_F(AdManagerTest, TheFirstRequestShowsNothingAndTheNextOnesRotate) {
     m.ShowSequence(0);
     const auto third = fresh();
     ASSERT_GE(third.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(third.begin(), third.begin() + 2), (std::vector<std::string>{"0", "ADMOBINTERSTITIAL"}));
+    EXPECT_EQ(std::vector<std::string>(third.begin(), third.begin() + 2),
+              (std::vector<std::string>{"0", "ADMOBINTERSTITIAL"}));
     EXPECT_EQ(count(third, "Interstitial is not ready yet."), 1) << "the first AdMob request only starts its load";
     EXPECT_EQ(count(third, "Ovant test service: initialised for game \"ovant\""), 1) << "and fails over to the video";
     EXPECT_FALSE(shown()) << "the video service has just been initialised";
@@ -55,12 +56,14 @@ TEST_F(AdManagerTest, WithoutTheSkipTheFirstRequestShowsTheFirstNetwork) {
 }
 
 TEST_F(AdManagerTest, SilentSlotsAndTheFailOverItselfAreNeverRetried) {
-    managerScene(R"("adSequences": [{"adSequence": ["CHARTBOOST", "OVANTADS", 9], "failOver": "OVANTADS", "skipFirst": false}])");
+    managerScene(
+        R"("adSequences": [{"adSequence": ["CHARTBOOST", "OVANTADS", 9], "failOver": "OVANTADS", "skipFirst": false}])");
     AdManager& m = manager();
     m.ShowSequence(0);
     EXPECT_FALSE(contains(fresh(), "Ovant")) << "a Chartboost slot shows nothing and does not fail over";
     m.ShowSequence(0);
-    EXPECT_EQ(count(fresh(), "Ovant test service: initialised for game \"\""), 1) << "no ad, and the fail-over is the same network";
+    EXPECT_EQ(count(fresh(), "Ovant test service: initialised for game \"\""), 1)
+        << "no ad, and the fail-over is the same network";
     m.ShowSequence(0);
     const auto third = fresh();
     EXPECT_EQ(count(third, "9"), 1) << "a value without a name prints as its number";
@@ -94,11 +97,13 @@ TEST_F(AdManagerTest, TheBannerFollowsItsSwitchAndItsCalls) {
 
     AdManager::Instance(engine->get<GameServices>())->admobBanner = true;
     manager().ShowBanner();
-    EXPECT_FALSE(contains(lines(), "banner request")) << "the banner is requested when the manager starts, if switched on";
+    EXPECT_FALSE(contains(lines(), "banner request"))
+        << "the banner is requested when the manager starts, if switched on";
 }
 
 TEST_F(AdManagerTest, ABannerOnTheManagerShowsAtItsPlaceUntilHidden) {
-    managerScene(R"("admobBanner": true, "admobBannerPosition": "Top", "admobBannerSize": "Banner", "aSAdmobBannerID": "b")");
+    managerScene(
+        R"("admobBanner": true, "admobBannerPosition": "Top", "admobBannerSize": "Banner", "aSAdmobBannerID": "b")");
     EXPECT_TRUE(contains(lines(), R"(banner request (Banner) for "b" with "color_bg" = "9B30FF")"));
     seconds(1.6f);
     EXPECT_TRUE(engine->get<AdScreen>().bannerShowing());
@@ -154,7 +159,8 @@ TEST_F(AdManagerTest, TheAudienceInterstitialLoadsTwoSecondsInAndFiveSecondsAfte
 }
 
 TEST_F(AdManagerTest, RewardedSlotsShowAndTheVideoResultIsOnlyLogged) {
-    managerScene(R"("adSequences": [{"adSequence": ["FACEBOOKREWARDEDVIDEO", "OVANTADSREWARDEDVIDEO", "OVANTADS", "OVANTADSREWARDEDVIDEO"],
+    managerScene(
+        R"("adSequences": [{"adSequence": ["FACEBOOKREWARDEDVIDEO", "OVANTADSREWARDEDVIDEO", "OVANTADS", "OVANTADSREWARDEDVIDEO"],
                     "skipFirst": false}], "isRewardedUsed": true, "FbRewardedID": "fb-r")");
     store->setInt("TotalEarning", 10);
     seconds(1.6f);

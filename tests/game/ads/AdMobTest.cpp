@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(AdMobGiveUpTest, TwentyFailuresAreRetriedAndTheTwentyFirstStopsTheInterstitialForGood) {
-    managerScene(R"("adSequences": [{"adSequence": ["ADMOBINTERSTITIAL"], "skipFirst": false}], "aSAdmobInterstitialID": "i")");
+    managerScene(
+        R"("adSequences": [{"adSequence": ["ADMOBINTERSTITIAL"], "skipFirst": false}], "aSAdmobInterstitialID": "i")");
     manager().ShowSequence(0);
     frames(100);
     const auto log = lines();
@@ -50,9 +51,10 @@ TEST_F(AdMobTest, AShownInterstitialIsNotShownAgainUntilItsReplacementHasLoaded)
     ASSERT_EQ(pressControl(engine->world(), "CloseAd"), Press::Fired);
     frames(1);
     const auto closed = fresh();
-    EXPECT_EQ(std::vector<std::string>(closed.begin(), closed.begin() + 3),
-              (std::vector<std::string>{"HandleInterstitialClosing event received", "HandleInterstitialClosed event received",
-                                        R"(AdMob test network: interstitial request for "" with "color_bg" = "9B30FF")"}));
+    EXPECT_EQ(
+        std::vector<std::string>(closed.begin(), closed.begin() + 3),
+        (std::vector<std::string>{"HandleInterstitialClosing event received", "HandleInterstitialClosed event received",
+                                  R"(AdMob test network: interstitial request for "" with "color_bg" = "9B30FF")"}));
     manager().ShowSequence(0);
     EXPECT_FALSE(shown());
     EXPECT_EQ(count(fresh(), "Interstitial is not ready yet."), 1);

@@ -41,9 +41,12 @@ protected:
         read_ = all.size();
         return out;
     }
-    long count(const std::vector<std::string>& in, const std::string& line) { return std::count(in.begin(), in.end(), line); }
+    long count(const std::vector<std::string>& in, const std::string& line) {
+        return std::count(in.begin(), in.end(), line);
+    }
     bool contains(const std::vector<std::string>& in, const std::string& part) {
-        return std::any_of(in.begin(), in.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(in.begin(), in.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::optional<AdScreen::Kind> shown() { return engine->get<AdScreen>().showing(); }
 

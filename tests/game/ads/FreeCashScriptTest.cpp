@@ -98,7 +98,8 @@ TEST_F(FreeCashScriptTest, ACoolDownGoesOnOnTheNextScreenAndEndsThere) {
 
 TEST_F(FreeCashScriptTest, ASavedStartAheadOfTheClockWaitsNoLongerThanTheCoolDown) {
     // The clock was set back a day since the start: counted from now, not from then.
-    store->setString("FreeCashStart", std::to_string((engine->clock().now() + TimeSpan::fromMinutes(24 * 60)).toBinary()));
+    store->setString("FreeCashStart",
+                     std::to_string((engine->clock().now() + TimeSpan::fromMinutes(24 * 60)).toBinary()));
     load("Menu");
     frames(1);
     EXPECT_FALSE(active("Button"));

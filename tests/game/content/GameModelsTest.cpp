@@ -7,7 +7,7 @@
 namespace furrow::test {
 namespace {
 
-const char* const kModels[] = {"wheel", "tyre",  "hub",  "cab",  "wheat", "wheat_far", "tree",  "pine",
+const char* const kModels[] = {"wheel", "tyre", "hub",  "cab",  "wheat", "wheat_far", "tree",  "pine",
                                "crown", "rock", "roof", "post", "fence", "gate",      "cloud", "arrow"};
 
 class GameModelsTest : public ::testing::Test {

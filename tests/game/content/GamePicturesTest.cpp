@@ -22,7 +22,8 @@ TEST_F(GamePicturesTest, TheGamesNamesComeFirstInTheirOrder) {
     const std::vector<std::string> first = {"white", "steering_wheel", "pedal_accelerator", "pedal_brake", "skid_mark"};
     ASSERT_GE(names.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(names[i], first[i]);
-    for (const char* more : {"grass", "soil", "gravel", "planks", "icon_pause", "icon_fuel"}) EXPECT_TRUE(TextureLibrary::has(more)) << more;
+    for (const char* more : {"grass", "soil", "gravel", "planks", "icon_pause", "icon_fuel"})
+        EXPECT_TRUE(TextureLibrary::has(more)) << more;
 }
 
 TEST_F(GamePicturesTest, EveryTextureIsPaintedAndNotBlank) {

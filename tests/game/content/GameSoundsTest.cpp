@@ -28,7 +28,8 @@ struct Expected {
 
 TEST(GameSoundsTest, EveryClipHasItsLengthAndIsNeitherSilentNorClipped) {
     const Expected cases[] = {
-        {"ignition", 1.9, false}, {"idle", 0.96, true}, {"levelComplete", 1.5, false}, {"gameOver", 2.1, false}, {"click", 0.05, false},
+        {"ignition", 1.9, false}, {"idle", 0.96, true},   {"levelComplete", 1.5, false},
+        {"gameOver", 2.1, false}, {"click", 0.05, false},
     };
     // Other tests in the same process may have added clips of their own, or the game's already.
     const std::vector<std::string> before = ClipLibrary::names();
@@ -76,7 +77,8 @@ TEST(GameSoundsTest, IgnitionCranksQuietlyThenCatchesLoudly) {
     const ClipData ignition = sounds::ignition();
     auto loudness = [&](double from, double to) {
         double sum = 0.0;
-        const auto a = static_cast<size_t>(from * ClipData::kSampleRate), b = static_cast<size_t>(to * ClipData::kSampleRate);
+        const auto a = static_cast<size_t>(from * ClipData::kSampleRate),
+                   b = static_cast<size_t>(to * ClipData::kSampleRate);
         for (size_t i = a; i < b; ++i) sum += std::fabs(static_cast<double>(ignition.samples[i]));
         return sum / static_cast<double>(b - a);
     };

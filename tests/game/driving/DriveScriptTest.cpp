@@ -18,7 +18,8 @@ std::string drivenScene() {
         {"type": "DriveScript", "centerOfMass": [0, -0.3, -0.3], "ignition": "ignition", "idle": "idle",
          "wheels": ["Car/Wheels/FL", "Car/Wheels/FR", "Car/Wheels/RL", "Car/Wheels/RR", "Car/Mesh0", "Car/Mesh1",
                     "Car/Mesh2", "Car/Mesh3", "Car/PivotL", "Car/PivotR"]},
-        {"type": "AudioSource", "loop": true})", R"(
+        {"type": "AudioSource", "loop": true})",
+                                            R"(
         {"name": "Mesh0"}, {"name": "Mesh1"}, {"name": "Mesh2"}, {"name": "Mesh3"}, {"name": "PivotL"}, {"name": "PivotR"},)");
     return std::string(R"({"objects": [)") + kFlatGround + "," + vehicle + R"(,
         {"name": "HudCamera", "components": [{"type": "TouchRace", "vehicles": ["Car"]}]}]})";
@@ -131,7 +132,8 @@ TEST_F(DriveScriptTest, AtSixtyRpmAndFiftyFramesASecondTheMeshesTurnSevenPointTw
     EXPECT_NEAR(turned, wheel(2).rpm() * 6.0f * 0.02f, 1e-3f);
     EXPECT_NEAR(drive().busSpeed, wheel(2).rpm(), 1e-6f);
     EXPECT_NEAR(store->getFloat("Rotatespeed"), wheel(3).rpm() * 6.0f * 0.02f, 1e-5f);
-    EXPECT_GT((after * glm::vec3(0, 1, 0)).z, (before * glm::vec3(0, 1, 0)).z);  // rolling forward: the top turns forward
+    EXPECT_GT((after * glm::vec3(0, 1, 0)).z,
+              (before * glm::vec3(0, 1, 0)).z);  // rolling forward: the top turns forward
 }
 
 class DesktopDriveScriptTest : public DriveScriptTest {

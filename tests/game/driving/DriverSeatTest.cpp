@@ -35,8 +35,8 @@ protected:
     std::vector<std::string> driven() {
         auto name = [](const GameObject* o) { return o ? o->name() : std::string("-"); };
         const Transform* target = component<SmoothFollow2>("Camera").target;
-        return {name(component<SteeringController>("Steering").Vehicle), name(component<TouchRace>("HudCamera").Vehicle),
-                target ? name(&target->parent()->gameObject()) : "-"};
+        return {name(component<SteeringController>("Steering").Vehicle),
+                name(component<TouchRace>("HudCamera").Vehicle), target ? name(&target->parent()->gameObject()) : "-"};
     }
 };
 

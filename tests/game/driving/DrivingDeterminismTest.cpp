@@ -8,13 +8,14 @@ namespace {
 
 // Drives every vehicle of the test level through curves, forward and back, then prints the store.
 std::string drive(const std::string& steer) {
-    return "axis Vertical 1\naxis Horizontal " + steer + "\nseconds 4\naxis Vertical -1\nseconds 2\naxis Horizontal 0\nseconds 1\ndump prefs\n";
+    return "axis Vertical 1\naxis Horizontal " + steer +
+           "\nseconds 4\naxis Vertical -1\nseconds 2\naxis Horizontal 0\nseconds 1\ndump prefs\n";
 }
 
 RunResult run(const TempDir& dir, const std::string& script, const std::string& name) {
     writeFile(dir / (name + ".furrow"), script);
-    return runFurrow(dir, {"--headless", "--prefs", (dir / (name + ".sqlite")).string(), "--scene", "DrivingRange", "--script",
-                           (dir / (name + ".furrow")).string()});
+    return runFurrow(dir, {"--headless", "--prefs", (dir / (name + ".sqlite")).string(), "--scene", "DrivingRange",
+                           "--script", (dir / (name + ".furrow")).string()});
 }
 
 TEST(DrivingDeterminism, TheSameDriveTwiceLeavesTheSameStoreToTheLastBit) {

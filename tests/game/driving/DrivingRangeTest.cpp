@@ -22,9 +22,13 @@ protected:
         seconds(1.0f);  // settled on their wheels
         for (const char* v : kVehicles) origin_[v] = path(v).transform().position();
     }
-    void press(const char* button, Button::Event event) { component<Button>(std::string("HudCamera/") + button).fire(event); }
+    void press(const char* button, Button::Event event) {
+        component<Button>(std::string("HudCamera/") + button).fire(event);
+    }
     // How far a vehicle has come along its own forward axis since the start.
-    float travelled(const char* v) { return glm::dot(path(v).transform().position() - origin_[v], path(v).transform().forward()); }
+    float travelled(const char* v) {
+        return glm::dot(path(v).transform().position() - origin_[v], path(v).transform().forward());
+    }
     float moved(const char* v) { return glm::distance(path(v).transform().position(), origin_[v]); }
     float speedKmh(const char* v) { return glm::length(component<RigidBody>(v).velocity()) * 3.6f; }
     float tilt(const char* v) { return glm::degrees(std::acos(std::min(1.0f, path(v).transform().up().y))); }
@@ -57,7 +61,8 @@ TEST_F(PhoneDrivingRangeTest, OnAHarvesterLevelThePedalsDriveTheHarvesterAloneFo
     press("RaceButton", Button::Event::PointerUp);
     press("BrakeButton", Button::Event::PointerDown);
     seconds(6.0f);
-    EXPECT_LT(glm::dot(component<RigidBody>("Farm/Harvester").velocity(), path("Farm/Harvester").transform().forward()), -1.0f);
+    EXPECT_LT(glm::dot(component<RigidBody>("Farm/Harvester").velocity(), path("Farm/Harvester").transform().forward()),
+              -1.0f);
     EXPECT_LT(component<DriveScript>("Farm/Harvester").GetCollider(3)->rpm(), 0.0f);
 }
 
@@ -76,7 +81,8 @@ TEST_F(PhoneDrivingRangeTest, LetGoTheEngineSlowsEachVehicleAndTheRedPedalStopsI
     const struct {
         int level, vehicle;
         const char* path;
-    } vehicles[] = {{1, 1, "Farm/Tractor1"}, {1, 2, "Farm/Tractor2"}, {1, 3, "Farm/Tractor3"}, {12, 1, "Farm/Harvester"}};
+    } vehicles[] = {
+        {1, 1, "Farm/Tractor1"}, {1, 2, "Farm/Tractor2"}, {1, 3, "Farm/Tractor3"}, {12, 1, "Farm/Harvester"}};
     for (const auto& v : vehicles) {
         SCOPED_TRACE(v.path);
         start(v.level, v.vehicle);
@@ -118,7 +124,8 @@ TEST_F(DesktopDrivingRangeTest, TheTractorsReachClearlyDifferentSpeedsOnTheRoadW
     input().pressKey("space");
     seconds(5.0f);
     for (const char* v : kVehicles)
-        for (int n : {0, 1, 2, 3}) EXPECT_EQ(component<DriveScript>(v).GetCollider(n)->rpm(), 0.0f) << v << " wheel " << n;
+        for (int n : {0, 1, 2, 3})
+            EXPECT_EQ(component<DriveScript>(v).GetCollider(n)->rpm(), 0.0f) << v << " wheel " << n;
     EXPECT_EQ(store->getFloat("Rotatespeed"), 0.0f);
 }
 
@@ -131,7 +138,8 @@ TEST_F(DesktopDrivingRangeTest, LetGoOfWEachVehicleSlowsToUnderASixthOfItsSpeedA
     seconds(2.0f);
     // From rest, 2 s of W: as fast as the vehicles went before the engine held them back when let go.
     const float afterTwoSeconds[] = {14.28f, 17.84f, 21.41f, 12.86f};
-    for (size_t i = 0; i < std::size(kVehicles); ++i) EXPECT_NEAR(speedKmh(kVehicles[i]), afterTwoSeconds[i], 0.3f) << kVehicles[i];
+    for (size_t i = 0; i < std::size(kVehicles); ++i)
+        EXPECT_NEAR(speedKmh(kVehicles[i]), afterTwoSeconds[i], 0.3f) << kVehicles[i];
     seconds(10.0f);
     for (float from : {1.0f, 0.5f}) {
         SCOPED_TRACE(from == 1.0f ? "from top speed" : "from half speed");

@@ -17,8 +17,8 @@ protected:
     KeyboardHandlingTest() : GameFixture(true) {}
 
     struct Turns {
-        std::vector<float> taps;  // the heading's change after each of three taps, degrees
-        float hold = 0.0f;        // after a second's hold
+        std::vector<float> taps;                       // the heading's change after each of three taps, degrees
+        float hold = 0.0f;                             // after a second's hold
         float steerAtHalf = 0.0f, steerAtFull = 0.0f;  // 0.3 s and 0.6 s into the hold
     };
 
@@ -65,12 +65,16 @@ private:
     float dt_ = 1.0f / 60.0f;
 };
 
-TEST_F(KeyboardHandlingTest, ATapTurnsEachVehicleALittleTheSameEveryTimeAndAHoldBuildsToFullLockInSixTenthsOfASecondOnEveryLevel) {
+TEST_F(KeyboardHandlingTest,
+       ATapTurnsEachVehicleALittleTheSameEveryTimeAndAHoldBuildsToFullLockInSixTenthsOfASecondOnEveryLevel) {
     struct Case {
         const char* object;
         int vehicle;
         int levels[2];
-    } cases[] = {{"Farm/Tractor1", 1, {2, 8}}, {"Farm/Tractor2", 2, {3, 16}}, {"Farm/Tractor3", 3, {4, 13}}, {"Farm/Harvester", 1, {5, 19}}};
+    } cases[] = {{"Farm/Tractor1", 1, {2, 8}},
+                 {"Farm/Tractor2", 2, {3, 16}},
+                 {"Farm/Tractor3", 3, {4, 13}},
+                 {"Farm/Harvester", 1, {5, 19}}};
     for (const Case& c : cases) {
         const float maxSteer = 25.0f;
         Turns first;

@@ -60,7 +60,7 @@ TEST_F(SteeringControllerTest, AResizedScreenLaysTheWheelOutAgainAndAWideOneShri
         int width, height;
         Rect wheel, area;
     } cases[] = {
-        {1600, 960, {10, 600, 360, 360}, {-170, 420, 800, 800}},  // 5:3: the Part's placement, doubled
+        {1600, 960, {10, 600, 360, 360}, {-170, 420, 800, 800}},             // 5:3: the Part's placement, doubled
         {1024, 768, {6.4f, 480, 230.4f, 230.4f}, {-108.8f, 336, 512, 512}},  // taller: as the Part places it
         // 21:9: the Part's side (576) would hang 171 pixels below the screen; it shrinks to the 405 left.
         {2560, 1080, {16, 675, 405, 405}, {-186.5f, 472.5f, 900, 900}},
@@ -113,7 +113,8 @@ TEST_F(SteeringControllerTest, ReleasedTheWheelReturnsInTheSameTimeWhateverTheFr
             frames(1, 1.0f / static_cast<float>(fps));
             ++n;
         }
-        EXPECT_NEAR(static_cast<float>(n) / static_cast<float>(fps), 20.0f / 60.0f, 1.5f / static_cast<float>(fps)) << fps << " fps";
+        EXPECT_NEAR(static_cast<float>(n) / static_cast<float>(fps), 20.0f / 60.0f, 1.5f / static_cast<float>(fps))
+            << fps << " fps";
     }
 }
 
@@ -128,8 +129,10 @@ TEST_F(SteeringControllerTest, TheWheelStaysUnderTheFingerHoweverFastItMovesAndA
         {"to and fro across the horizontal on the right", {5, -5, 5, -5, 5}},
         {"to and fro across the horizontal on the left", {176, -176, 176, -176, 176}},
         {"round the bottom and back", {-30, -150, -30}},
-        {"round the left to the right and back, anticlockwise then clockwise", {80, 170, -170, -90, -10, -90, -170, 170, 80}},
-        {"creeping a third of a degree a move, then one quick move back", {90, 90.3f, 90.6f, 90.9f, 91.2f, 91.5f, 91.8f, 92.1f, 90}},
+        {"round the left to the right and back, anticlockwise then clockwise",
+         {80, 170, -170, -90, -10, -90, -170, 170, 80}},
+        {"creeping a third of a degree a move, then one quick move back",
+         {90, 90.3f, 90.6f, 90.9f, 91.2f, 91.5f, 91.8f, 92.1f, 90}},
     };
     int finger = 10;
     for (const Case& c : cases) {
@@ -160,7 +163,7 @@ TEST_F(SteeringControllerTest, TheTurnIsClampedAtTheNextDragAndAtTheDraw) {
     input().touch(TouchPhase::Began, 3, at(40.5f));  // held: no return this frame
     frames(1);
     EXPECT_NEAR(drive().steer, 29.0f, 1e-3f);  // the frame's drive step takes the turn before the draw
-    EXPECT_FLOAT_EQ(wheel().total, 270.0f);  // the draw clamped it
+    EXPECT_FLOAT_EQ(wheel().total, 270.0f);    // the draw clamped it
     const Gui& gui = engine->get<UiSystem>().immediate();
     ASSERT_EQ(gui.commands().size(), 1u);
     const Gui::Command& drawn = gui.commands()[0];
@@ -244,7 +247,8 @@ protected:
     }
 };
 
-TEST_F(DesktopSteeringTest, AHeldKeyBuildsTheSteerSteadilyToFullLockInSixTenthsOfASecondAndLetGoItStraightensInThreeTenths) {
+TEST_F(DesktopSteeringTest,
+       AHeldKeyBuildsTheSteerSteadilyToFullLockInSixTenthsOfASecondAndLetGoItStraightensInThreeTenths) {
     input().pressKey("a");
     frames(18);
     EXPECT_NEAR(drive().steer, -25.0f / 2.0f, 1e-3f) << "half way at 0.3 s";

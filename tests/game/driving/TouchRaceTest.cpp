@@ -50,13 +50,15 @@ TEST_F(TouchRaceTest, OnlyTheChosenVehicleIsFed) {
     struct Case {
         int level, vehicle;
         const char* fed;  // null: none
-    } cases[] = {{1, 2, "Tractor2"}, {3, 3, "Tractor3"}, {12, 1, "Harvester"}, {19, 0, "Harvester"}, {2, 4, "Tractor1"}, {2, 0, "Tractor1"}};
+    } cases[] = {{1, 2, "Tractor2"},   {3, 3, "Tractor3"}, {12, 1, "Harvester"},
+                 {19, 0, "Harvester"}, {2, 4, "Tractor1"}, {2, 0, "Tractor1"}};
     for (const Case& c : cases) {
         start(c.level, c.vehicle);
         pedals().onPointerDownRaceButton();
         frames(1);
         for (const char* v : {"Tractor1", "Tractor2", "Tractor3", "Harvester"})
-            EXPECT_EQ(drive(v).accelerator, c.fed && std::string(c.fed) == v ? 1.0f : 0.0f) << "level " << c.level << ", vehicle " << c.vehicle << ": " << v;
+            EXPECT_EQ(drive(v).accelerator, c.fed && std::string(c.fed) == v ? 1.0f : 0.0f)
+                << "level " << c.level << ", vehicle " << c.vehicle << ": " << v;
         EXPECT_EQ(pedals().driveScript, c.fed ? &drive(c.fed) : nullptr);
     }
 }

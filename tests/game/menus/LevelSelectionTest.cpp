@@ -78,7 +78,8 @@ TEST_F(LevelSelectionTest, ALockedChoiceShakesItsLockAndSaysWhichLevelOpensIt) {
     ASSERT_TRUE(path("Ui/Locked").activeSelf());
     EXPECT_EQ(component<UiText>("Ui/Locked").text, "Level 6 is locked: finish level 5 to open it.");
     float widest = 0.0f;
-    for (int i = 0; i < 30; ++i, frames(1)) widest = std::max(widest, std::fabs(component<UiRect>(button(6) + "/Lock").position.x));
+    for (int i = 0; i < 30; ++i, frames(1))
+        widest = std::max(widest, std::fabs(component<UiRect>(button(6) + "/Lock").position.x));
     EXPECT_GT(widest, 4.0f) << "the lock shakes";
     EXPECT_EQ(component<UiRect>(button(6) + "/Lock").position.x, 0.0f) << "and comes to rest where it was";
     choose(9);
@@ -106,8 +107,8 @@ TEST_F(LevelSelectionTest, TheLevelIsTheNameEndingLastTwoCharactersPastSixElseTh
         int level;  // what "Level" holds after the choice
         bool chosen;
     } cases[] = {
-        {"Level9", 9, true}, {"Level12", 12, true}, {"Level3", 3, true}, {"Button07", 7, true}, {"Level21", 21, true},
-        {"Level", 1, false}, {"Levelx", 1, false}, {"Level1x", 1, false}, {"Level-1", 1, false}, {"", 1, false},
+        {"Level9", 9, true}, {"Level12", 12, true}, {"Level3", 3, true},   {"Button07", 7, true}, {"Level21", 21, true},
+        {"Level", 1, false}, {"Levelx", 1, false},  {"Level1x", 1, false}, {"Level-1", 1, false}, {"", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +120,8 @@ TEST_F(LevelSelectionTest, TheLevelIsTheNameEndingLastTwoCharactersPastSixElseTh
         EXPECT_EQ(store->getInt("Level"), c.level);
         EXPECT_EQ(engine->log().seen("Level Number " + std::to_string(c.level) + " is Clicked "), c.chosen);
         // A button without a number is the scene's fault: said on standard error, not in the game's log.
-        const std::string warning = std::string("furrow: the level button \"") + c.name + "\" does not end in a level number\n";
+        const std::string warning = std::string("furrow: the level button \"") + c.name +
+                                    "\" does not end in a level number\n";
         EXPECT_EQ(warned.find(warning) != std::string::npos, !c.chosen) << warned;
     }
     frames(2);
@@ -147,12 +149,14 @@ protected:
             buttons += R"(, {"name": "B)" + std::to_string(i) + R"(", "position": )" +
                        at(direction(static_cast<float>(i - 2) * 12.0f, 4.0f * static_cast<float>(i - 2)) * 20.0f) +
                        R"(, "components": [{"type": "Button"}, {"type": "BoxCollider", "size": [2, 2, 2]}]})";
-        scene("Level Selection", R"({"objects": [
+        scene("Level Selection",
+              R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "position": [1, 2, 3], "rotation": [10, 30, 0],
              "components": [{"type": "Camera"}, {"type": "LevelSelection", "levelButton": ["B1", "B2", "B3"]}]},
-            {"name": "Wall", "position": )" + at(direction(0, 0) * 60.0f) +
-                                         R"(, "rotation": [10, 30, 0], "components": [{"type": "BoxCollider", "size": [300, 300, 1]}]})" +
-                                         buttons + "]}");
+            {"name": "Wall", "position": )" +
+                  at(direction(0, 0) * 60.0f) +
+                  R"(, "rotation": [10, 30, 0], "components": [{"type": "BoxCollider", "size": [300, 300, 1]}]})" +
+                  buttons + "]}");
         scene("Level1", R"({"objects": []})");
         scene("Level3", R"({"objects": []})");
         store->setInt("UnlockedLevel", 3);
@@ -173,7 +177,8 @@ protected:
     // Where a world point shows on the 1280 x 720 screen, in pointer space.
     glm::vec2 onScreen(const std::string& object) {
         const Camera& c = component<Camera>("Main Camera");
-        const glm::vec4 clip = c.projectionMatrix(1280.0f / 720.0f) * c.viewMatrix() * glm::vec4(path(object).transform().position(), 1);
+        const glm::vec4 clip = c.projectionMatrix(1280.0f / 720.0f) * c.viewMatrix() *
+                               glm::vec4(path(object).transform().position(), 1);
         return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(1280, 720);
     }
 };
@@ -196,7 +201,8 @@ TEST_F(LevelPointerTest, TheRayFollowsThePointerAndOnlyButtonsChoose) {
     ASSERT_TRUE(screen.hit);
     EXPECT_EQ(screen.hit->object, &path("B1"));
     EXPECT_NEAR(glm::length(screen.myRay.direction), 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::dot(screen.myRay.direction, glm::normalize(path("B1").transform().position() - eye())), 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(screen.myRay.direction, glm::normalize(path("B1").transform().position() - eye())), 1.0f,
+                1e-4f);
     const glm::vec2 wall = onScreen("B2") + glm::vec2(0, 200);  // past the buttons, on the wall behind them
     input().pressMouse(0, wall);
     input().releaseMouse(0, wall);
@@ -240,8 +246,13 @@ TEST_F(LevelSelectionTest, EveryQuickPressOrRepeatMovesTheRowOneCardAndReturnOpe
         bool returnWithTheLast;
         int level;
     };
-    const Case cases[] = {{"rr", false, 3},    {"rrrrrll", false, 4}, {"rRRR", false, 5}, {"rRRlR", false, 2},
-                          {"rrr", true, 4},    {"l", false, 1},       {"rrrrrrrrrrrrrrrrrrrrrrrrr", false, 21}};
+    const Case cases[] = {{"rr", false, 3},
+                          {"rrrrrll", false, 4},
+                          {"rRRR", false, 5},
+                          {"rRRlR", false, 2},
+                          {"rrr", true, 4},
+                          {"l", false, 1},
+                          {"rrrrrrrrrrrrrrrrrrrrrrrrr", false, 21}};
     store->setInt("UnlockedLevel", kLevels);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -324,10 +335,12 @@ TEST_F(PhoneLevelSelectionTest, ASwipeByFingerOrByTheMouseAsAFingerMovesTheRowBy
         float from, to;  // pointer x
         int level;       // on the marker afterwards
     };
-    const Case cases[] = {{{800, 480}, 700, 100, 4}, {{1280, 720}, 1100, 200, 4}, {{1280, 720}, 200, 1100, 1}, {{800, 480}, 790, 10, 5}};
+    const Case cases[] = {
+        {{800, 480}, 700, 100, 4}, {{1280, 720}, 1100, 200, 4}, {{1280, 720}, 200, 1100, 1}, {{800, 480}, 790, 10, 5}};
     for (const bool mouse : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(mouse ? "mouse" : "finger") + " at " + std::to_string(c.screen.x) + " from " + std::to_string(static_cast<int>(c.from)));
+            SCOPED_TRACE(std::string(mouse ? "mouse" : "finger") + " at " + std::to_string(c.screen.x) + " from " +
+                         std::to_string(static_cast<int>(c.from)));
             engine->screen().width = c.screen.x;
             engine->screen().height = c.screen.y;
             load("Level Selection");
@@ -348,7 +361,8 @@ TEST_F(PhoneLevelSelectionTest, ASwipeByFingerOrByTheMouseAsAFingerMovesTheRowBy
             seconds(1.0f);
             int centred = 0;
             for (int level = 1; level <= kLevels; ++level)
-                if (component<Button>("Ui/Row/Content/Level" + std::to_string(level)).shortcut == "return") centred = level;
+                if (component<Button>("Ui/Row/Content/Level" + std::to_string(level)).shortcut == "return")
+                    centred = level;
             EXPECT_EQ(centred, c.level);
             EXPECT_EQ(current(), "Level Selection") << "a swipe chooses no level";
         }

@@ -136,7 +136,8 @@ TEST_F(MainMenuTest, TheStoreLinksOpenTheDevelopersAppsAndTheGamesPage) {
     const auto& opened = engine->get<LinkOpener>().opened();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://play.google.com/store/search?q=Furrow+Games&c=apps");
-    EXPECT_EQ(opened[1], "https://play.google.com/store/apps/details?id=com.furrow.farming") << "the market link, in its web form";
+    EXPECT_EQ(opened[1], "https://play.google.com/store/apps/details?id=com.furrow.farming")
+        << "the market link, in its web form";
 }
 
 // Sound muted in one run of the game; the next run starts with sound on, as every launch does.
@@ -144,13 +145,14 @@ TEST(MainMenuRelaunch, AfterMutingAndARelaunchTheVolumeIsOneAgain) {
     TempDir dir;
     auto run = [&](const std::string& script) {
         writeFile(dir / "run.furrow", script);
-        return runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu", "--script",
-                               (dir / "run.furrow").string()});
+        return runFurrow(dir, {"--headless", "--prefs", (dir / "prefs.sqlite").string(), "--scene", "Main Menu",
+                               "--script", (dir / "run.furrow").string()});
     };
     const RunResult first = run("frames 1\npress SoundOn\nexpect int volume == 1\nexpect control SoundOff\n");
     ASSERT_EQ(first.status, 0) << first.err;
-    const RunResult second = run("frames 1\npress SettingsButton\nexpect control SoundOn\nexpect no-control SoundOff\n"
-                                 "expect int volume == 1\n");
+    const RunResult second = run(
+        "frames 1\npress SettingsButton\nexpect control SoundOn\nexpect no-control SoundOff\n"
+        "expect int volume == 1\n");
     EXPECT_EQ(second.status, 0) << second.err;
 }
 

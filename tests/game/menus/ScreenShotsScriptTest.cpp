@@ -4,9 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "game/menus/ScreenShotsScript.h"
+#include "tests/TestSupport.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/game/GameFixture.h"
-#include "tests/TestSupport.h"
 
 namespace furrow {
 namespace {
@@ -72,7 +72,8 @@ TEST_F(ScreenShotsScriptTest, F12SavesOneAtTheScreenSizeIntoAFolderMadeWhenNeede
 TEST_F(ScreenShotsScriptTest, AFreshStoreNeverWritesOverAnEarlierScreenshot) {
     const auto folder = dir / "shots";
     std::filesystem::create_directories(folder);
-    for (const char* earlier : {"Screenshot2.png", "Screenshot3.png", "Screenshot5.png"}) test::writeFile(folder / earlier, "an earlier run's");
+    for (const char* earlier : {"Screenshot2.png", "Screenshot3.png", "Screenshot5.png"})
+        test::writeFile(folder / earlier, "an earlier run's");
     engine->get<ScreenCapture>().setFolder(folder);
     scene("Shots", kScene);
     load("Shots");
@@ -88,7 +89,8 @@ TEST_F(ScreenShotsScriptTest, AFreshStoreNeverWritesOverAnEarlierScreenshot) {
     EXPECT_EQ(test::Picture::load(folder / "Screenshot4.png").width, 160);
     EXPECT_EQ(test::Picture::load(folder / "Screenshot6.png").width, 160);
     EXPECT_EQ(store->getInt("capturescreenshot"), 6);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 5) << "a temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 5)
+        << "a temporary file left";
 }
 
 class PhoneScreenShotsTest : public test::ClientFixture {

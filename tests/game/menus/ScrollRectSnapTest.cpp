@@ -18,10 +18,18 @@ struct Band {
 // lerp((2, 3), (-1, -1), 0.3) = (1.1, 1.8).
 const glm::vec2 kCentre{2.0f, 3.0f}, kMiddle{1.5f, 2.5f}, kFar{1.1f, 1.8f};
 const Band kBands[] = {
-    {0.0f, {1.08f, 1.16f}, kCentre},   {1.0f, {1.08f, 1.16f}, kCentre},   {-0.5f, {1.08f, 1.16f}, kCentre},
-    {1.4f, {1.08f, 1.16f}, kCentre},   {-1.0f, {1.04f, 1.12f}, kMiddle},  {2.0f, {1.04f, 1.12f}, kMiddle},
-    {-2.0f, {1.04f, 1.12f}, kMiddle},  {1.6f, {1.04f, 1.12f}, kMiddle},   {1.5f, kFar, kFar},
-    {-2.5f, kFar, kFar},               {2.5f, kFar, kFar},                {3.0f, kFar, kFar},
+    {0.0f, {1.08f, 1.16f}, kCentre},
+    {1.0f, {1.08f, 1.16f}, kCentre},
+    {-0.5f, {1.08f, 1.16f}, kCentre},
+    {1.4f, {1.08f, 1.16f}, kCentre},
+    {-1.0f, {1.04f, 1.12f}, kMiddle},
+    {2.0f, {1.04f, 1.12f}, kMiddle},
+    {-2.0f, {1.04f, 1.12f}, kMiddle},
+    {1.6f, {1.04f, 1.12f}, kMiddle},
+    {1.5f, kFar, kFar},
+    {-2.5f, kFar, kFar},
+    {2.5f, kFar, kFar},
+    {3.0f, kFar, kFar},
     {-3.0f, kFar, kFar},
 };
 
@@ -35,13 +43,16 @@ protected:
         std::string buttons, list;
         for (size_t i = 0; i < std::size(kBands); ++i) {
             const std::string name = "B" + std::to_string(i);
-            buttons += R"(, {"name": ")" + name + R"(", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
-                "position": [)" + std::to_string(400.0f - 100.0f * kBands[i].d) + R"(, 0], "size": [40, 40]}, {"type": "Button"}]})";
+            buttons += R"(, {"name": ")" + name +
+                       R"(", "components": [{"type": "UiRect", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                "position": [)" +
+                       std::to_string(400.0f - 100.0f * kBands[i].d) +
+                       R"(, 0], "size": [40, 40]}, {"type": "Button"}]})";
             list += (i ? ", \"" : "\"") + name + "\"";
         }
         scene("Row", R"({"objects": [{"name": "Center", "components": [{"type": "UiRect", "size": [10, 10]}]},
-            {"name": "Snap", "components": [{"type": "ScrollRectSnap", "btn": [)" + list +
-                         R"(], "center": "Center", "width": 2, "Height": 3, "speed": 4}]})" + buttons + "]}");
+            {"name": "Snap", "components": [{"type": "ScrollRectSnap", "btn": [)" +
+                         list + R"(], "center": "Center", "width": 2, "Height": 3, "speed": 4}]})" + buttons + "]}");
         load("Row");
     }
     glm::vec3 scaleOf(size_t i) { return path("B" + std::to_string(i)).transform().localScale(); }

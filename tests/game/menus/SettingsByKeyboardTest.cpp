@@ -126,7 +126,8 @@ TEST_F(SettingsByKeyboardTest, TabVisitsEveryControlReturnPressesTheFocusedOneAn
     tap("escape");
     frames(1);
     EXPECT_FALSE(path("Ui/Settings").activeSelf());
-    EXPECT_EQ(focusedName(), "Play") << "the panel gone, the focus rests on Play, not on what lay under the control it had";
+    EXPECT_EQ(focusedName(), "Play") << "the panel gone, the focus rests on Play, not on what lay under the control it "
+                                        "had";
 }
 
 TEST_F(SettingsByKeyboardTest, TheArrowsMoveTheFocusToTheNeighbourThatWayAndAClickHidesIt) {
@@ -136,8 +137,9 @@ TEST_F(SettingsByKeyboardTest, TheArrowsMoveTheFocusToTheNeighbourThatWayAndACli
     const struct Step {
         const char* key;
         const char* to;
-    } steps[] = {{"down", "Down"},       {"right", "Up"},         {"right", "Wheel"}, {"right", "TiltCard"}, {"down", "GuideOn"},
-                 {"down", "FullScreen"}, {"up", "GuideOn"},       {"up", "PictureAuto"}, {"up", "Down"},     {"up", "SoundOn"}};
+    } steps[] = {{"down", "Down"},    {"right", "Up"},        {"right", "Wheel"}, {"right", "TiltCard"},
+                 {"down", "GuideOn"}, {"down", "FullScreen"}, {"up", "GuideOn"},  {"up", "PictureAuto"},
+                 {"up", "Down"},      {"up", "SoundOn"}};
     for (const Step& s : steps) {
         tap(s.key);
         EXPECT_EQ(focusedName(), s.to) << "after " << s.key << " to " << s.to;

@@ -90,8 +90,11 @@ TEST_F(VehicleSelectionControllerTest, SelectOnALockedVehicleRaisesTheDialogTheC
         int cash;
         const char* line;
         bool bought;
-    } cases[] = {{1, 300, "Condition 1", true}, {2, 600, "Condition 2", true}, {3, 900, "Condition 3", true},
-                 {1, 299, "else", false}, {3, 899, "else", false}};
+    } cases[] = {{1, 300, "Condition 1", true},
+                 {2, 600, "Condition 2", true},
+                 {3, 900, "Condition 3", true},
+                 {1, 299, "else", false},
+                 {3, 899, "else", false}};
     for (const Case& c : cases) {
         const std::string key = "Vehicle" + std::to_string(c.index + 1);
         store->setInt(key, 0);

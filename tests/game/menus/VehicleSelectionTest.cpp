@@ -228,7 +228,8 @@ TEST_F(ShowroomSceneTest, ThePurchaseDialogNamesTheTractorAskedAboutAndItsPrice)
     for (int index : {1, 2}) {
         s.RightButton();
         s.BuyButton();
-        EXPECT_EQ(line.text, index == 1 ? "Tractor 2 costs $ 300. You have $ 450." : "Tractor 3 costs $ 600. You have $ 450.");
+        EXPECT_EQ(line.text,
+                  index == 1 ? "Tractor 2 costs $ 300. You have $ 450." : "Tractor 3 costs $ 600. You have $ 450.");
         s.noButton();
     }
 }

@@ -33,7 +33,6 @@
 namespace furrow::test {
 namespace {
 
-
 // Game components on a table filled by hand, as a machine without window, sound card or phone
 // has it: no installers, no presentation, no UI pass.
 class GameServicesTest : public ::testing::Test {
@@ -71,9 +70,27 @@ protected:
     TestAudienceNetwork audience{ads.audience, delivery, adScreen, engine->log()};
     TestVideoAds video{ads.video, delivery, adScreen, engine->log()};
     bool quit = false;
-    GameServices table{store, input, ui, physics, audio, engine->world(), engine->scenes(), links, engine->log(),
-                       engine->notices(), engine->time(), engine->screen(), capture, window, android, engine->clock(),
-                       admob, audience, video, engine->platform(), [this] { quit = true; }};
+    GameServices table{store,
+                       input,
+                       ui,
+                       physics,
+                       audio,
+                       engine->world(),
+                       engine->scenes(),
+                       links,
+                       engine->log(),
+                       engine->notices(),
+                       engine->time(),
+                       engine->screen(),
+                       capture,
+                       window,
+                       android,
+                       engine->clock(),
+                       admob,
+                       audience,
+                       video,
+                       engine->platform(),
+                       [this] { quit = true; }};
 };
 
 TEST_F(GameServicesTest, TheMainMenuSetsTheSoundOpensLinksAndQuitsThroughTheTable) {

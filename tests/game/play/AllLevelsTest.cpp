@@ -32,7 +32,6 @@ std::vector<LevelRun> levelRuns() {
     return runs;
 }
 
-
 // The real levels, each played by the autopilot.
 class LevelPlay : public GameFixture {
 protected:
@@ -47,7 +46,8 @@ void LevelPlay::finishes(const LevelEntry& c, int vehicle, const AutopilotHandic
     store->setInt("Vehicle", vehicle);
     load(scene);
     frames(2);
-    const std::string driven = LevelRules::isHarvesterLevel(c.level) ? "Farm/Harvester" : "Farm/Tractor" + std::to_string(vehicle);
+    const std::string driven = LevelRules::isHarvesterLevel(c.level) ? "Farm/Harvester"
+                                                                     : "Farm/Tractor" + std::to_string(vehicle);
     const DriveScript& drive = component<DriveScript>(driven);
     const GameObject& drivenVehicle = path(driven);
     ASSERT_EQ(component<HudCameraScript>("HudCamera").driveScript, &drive);
@@ -76,11 +76,13 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesTheLevelWithTheChosenVehicle) {
     finishes(GetParam().level, GetParam().vehicle, {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelRuns()), [](const ::testing::TestParamInfo<LevelRun>& info) {
-    const LevelRun& r = info.param;
-    return "Level" + std::to_string(r.level.level) + "With" +
-           (r.level.task == "harvest" ? std::string("TheHarvester") : "Tractor" + std::to_string(r.vehicle));
-});
+INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::ValuesIn(levelRuns()),
+                         [](const ::testing::TestParamInfo<LevelRun>& info) {
+                             const LevelRun& r = info.param;
+                             return "Level" + std::to_string(r.level.level) + "With" +
+                                    (r.level.task == "harvest" ? std::string("TheHarvester")
+                                                               : "Tractor" + std::to_string(r.vehicle));
+                         });
 
 // Every level, the tractors taking turns as in the demo, by an autopilot held to a person's
 // limits: 0.3 s late, at most 4 changes of input a second, each aim up to 5 degrees off, the keys
@@ -114,7 +116,8 @@ TEST_P(HandicappedLevelsTest, TheAutopilotHeldToAPersonsLimitsFinishesTheLevel) 
 
 INSTANTIATE_TEST_SUITE_P(Levels, HandicappedLevelsTest, ::testing::ValuesIn(handicappedRuns()),
                          [](const ::testing::TestParamInfo<HandicappedRun>& info) {
-                             return "Level" + std::to_string(info.param.level.level) + "Seed" + std::to_string(info.param.seed);
+                             return "Level" + std::to_string(info.param.level.level) + "Seed" +
+                                    std::to_string(info.param.seed);
                          });
 
 }  // namespace

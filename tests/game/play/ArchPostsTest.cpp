@@ -42,7 +42,8 @@ protected:
                 for (const glm::vec3& p : model()) {
                     const glm::vec3 local = post.inverseTransformPoint(p);
                     if (local.y < 0.0f || local.y > 1.0f) continue;
-                    deepest = std::max(deepest, (0.5f - std::max(std::abs(local.x), std::abs(local.z))) * post.lossyScale().x);
+                    deepest = std::max(deepest,
+                                       (0.5f - std::max(std::abs(local.x), std::abs(local.z))) * post.lossyScale().x);
                 }
             }
         }
@@ -67,7 +68,9 @@ protected:
 };
 
 TEST_F(ArchPostsTest, PostsStandOnTheGroundWiderApartThanTheWidestMachineAndNoRigIsDrawnThroughOne) {
-    const Rig rigs[] = {{3, 3, "tractor 3 and sprayer"}, {2, 2, "tractor 2 and seed drill"}, {10, 3, "tractor 3 and trolley"},
+    const Rig rigs[] = {{3, 3, "tractor 3 and sprayer"},
+                        {2, 2, "tractor 2 and seed drill"},
+                        {10, 3, "tractor 3 and trolley"},
                         {5, 1, "combine"}};
     for (const Rig& rig : rigs) {
         SCOPED_TRACE(rig.what);
@@ -77,7 +80,8 @@ TEST_F(ArchPostsTest, PostsStandOnTheGroundWiderApartThanTheWidestMachineAndNoRi
         const Transform& right = *arch.find("PostR");
         for (const Transform* post : {&left, &right}) {
             EXPECT_NEAR(heights(*post).x, 0.0f, 0.05f) << post->gameObject().name() << " on the ground";
-            EXPECT_NEAR(heights(*post).y, heights(*arch.find("Bar")).y, 0.3f) << post->gameObject().name() << " up to the bar";
+            EXPECT_NEAR(heights(*post).y, heights(*arch.find("Bar")).y, 0.3f)
+                << post->gameObject().name() << " up to the bar";
         }
         const float gap = right.localPosition().x - left.localPosition().x - right.lossyScale().x;
         EXPECT_GT(gap, width() + 1.0f) << "room between the posts";

@@ -28,14 +28,17 @@ protected:
             if (!filter || !filter->current()) continue;
             const glm::vec3 local = glm::inverse(t->localToWorld()) * glm::vec4(p, 1.0f);
             const Mesh& m = *filter->current();
-            if (glm::all(glm::greaterThan(local, m.boundsMin())) && glm::all(glm::lessThan(local, m.boundsMax()))) return true;
+            if (glm::all(glm::greaterThan(local, m.boundsMin())) && glm::all(glm::lessThan(local, m.boundsMax())))
+                return true;
         }
         return false;
     }
     // Whether scenery stands between the camera and what it follows.
     bool viewBlocked() {
         const glm::vec3 target = path("Farm/Harvester/CameraTarget").transform().position();
-        return engine->get<PhysicsWorld>().raycastScenery(target, camera() - target, glm::distance(camera(), target)).has_value();
+        return engine->get<PhysicsWorld>()
+            .raycastScenery(target, camera() - target, glm::distance(camera(), target))
+            .has_value();
     }
 };
 
@@ -44,7 +47,8 @@ protected:
 // field reaching 22 m before its lanes, it left the field there and its machine went off.
 TEST_F(CombineAtTheTreeLineTest, TurningLateInTheHeadlandTheCombineKeepsWorking) {
     float first = 1e9f;
-    for (const GameObject* plant : engine->world().findAllWithTag("plants")) first = std::min(first, plant->transform().position().z);
+    for (const GameObject* plant : engine->world().findAllWithTag("plants"))
+        first = std::min(first, plant->transform().position().z);
     place({0.0f, first + 20.0f}, 180.0f);  // on the middle lane, working towards its near end
     frames(5);
     ASSERT_TRUE(path("Ui/Hud/Machine").activeInHierarchy()) << "in the field";
@@ -84,7 +88,8 @@ TEST_F(CombineAtTheTreeLineTest, TheCameraNeverStandsInsideATreeOrTheHedgeNorBeh
         for (const std::string& tree : trees) {
             const glm::vec3 t = path(tree).transform().position();
             if (view == 3 && t.x > 0.0f) continue;
-            spots.push_back({view == 3 ? glm::vec2(t.x + 13.0f, t.z) : glm::vec2(t.x, t.z + (view == 5 ? 21.0f : 12.0f)), 0.0f});
+            spots.push_back(
+                {view == 3 ? glm::vec2(t.x + 13.0f, t.z) : glm::vec2(t.x, t.z + (view == 5 ? 21.0f : 12.0f)), 0.0f});
         }
         spots.push_back({{0.0f, north - 5.0f}, 180.0f});  // facing away from the hedge, close to it
         for (const auto& [at, heading] : spots) {

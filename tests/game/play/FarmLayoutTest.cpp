@@ -27,10 +27,10 @@ protected:
 TEST_F(FarmLayoutTest, NoVehicleDrivesThroughTheHedgeRoundTheFarm) {
     struct Case {
         const char* way;
-        const char* hedge;    // a segment of that side
-        float heading;        // degrees, a positive turn taking +z towards +x
-        int axis;             // the axis it drives along: 0 x, 2 z
-        float from;           // how far from the hedge's line the tractor starts, facing it
+        const char* hedge;  // a segment of that side
+        float heading;      // degrees, a positive turn taking +z towards +x
+        int axis;           // the axis it drives along: 0 x, 2 z
+        float from;         // how far from the hedge's line the tractor starts, facing it
     } cases[] = {
         {"east", "Edge/East 10", 90.0f, 0, 22.0f},
         {"west", "Edge/West 10", -90.0f, 0, 22.0f},
@@ -116,7 +116,8 @@ TEST_F(FarmLayoutTest, PassingBesideAnArchCountsAsPassingIt) {
     glm::vec3 across = arch.right(), along = arch.forward();
     across.y = along.y = 0.0f;
     Transform& tractor = path("Farm/Tractor3").transform();
-    tractor.setPosition(arch.position() + glm::normalize(across) * 9.0f + glm::normalize(along) * 8.0f + glm::vec3(0, 1, 0));
+    tractor.setPosition(arch.position() + glm::normalize(across) * 9.0f + glm::normalize(along) * 8.0f +
+                        glm::vec3(0, 1, 0));
     tractor.setLocalEulerAngles({0, glm::degrees(std::atan2(-along.x, -along.z)), 0});
     frames(2);
     input().holdAxis("Vertical", 1.0f);
@@ -150,8 +151,11 @@ TEST_F(FarmLayoutTest, TheRoadRunsOnInLineIntoTheBayOrOntoThePad) {
     struct Case {
         int level;
         const char* entry;  // what the road leads into: its near end is where the road must reach
-    } cases[] = {{7, "Market/Pad"}, {10, "Farm/Silo/Bay/Markings/LineL"}, {14, "Market/Pad"},
-                 {17, "Farm/Silo/Bay/Markings/LineL"}, {21, "Market/Pad"}};
+    } cases[] = {{7, "Market/Pad"},
+                 {10, "Farm/Silo/Bay/Markings/LineL"},
+                 {14, "Market/Pad"},
+                 {17, "Farm/Silo/Bay/Markings/LineL"},
+                 {21, "Market/Pad"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level, 3);

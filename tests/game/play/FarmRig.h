@@ -77,9 +77,7 @@ protected:
     }
 
 private:
-    bool hitched() {
-        return component<DriveScript>(vehicle_).machineActive == 1 || trolley() != nullptr;
-    }
+    bool hitched() { return component<DriveScript>(vehicle_).machineActive == 1 || trolley() != nullptr; }
     static void collect(const Transform& t, std::vector<glm::vec3>& points) {
         const GameObject& o = t.gameObject();
         if (!o.activeInHierarchy() || o.name() == "Marker") return;

@@ -1,5 +1,5 @@
-#include "game/play/FreeflightCamera.h"
 #include "engine/physics/RigidBody.h"
+#include "game/play/FreeflightCamera.h"
 #include "tests/game/GameFixture.h"
 
 namespace furrow::test {

@@ -119,7 +119,8 @@ TEST_F(GameOverControllerTest, TheNextButtonServesEveryLevelAndAfterTheLastLeads
     for (const char* outcome : {"LevelComplete", "LevelSkipped"}) {
         SCOPED_TRACE(outcome);
         arrive(outcome, 21);
-        const std::string next = std::string(outcome) == "LevelSkipped" ? "Ui/LevelSkipped/Next" : "Ui/LevelComplete/Next";
+        const std::string next = std::string(outcome) == "LevelSkipped" ? "Ui/LevelSkipped/Next"
+                                                                        : "Ui/LevelComplete/Next";
         EXPECT_TRUE(active(next));
         EXPECT_EQ(text(next + "/Label"), "All levels") << "no next level to promise";
         click(next);
@@ -157,7 +158,8 @@ TEST_F(GameOverControllerTest, TheRatingDialogRollsDownAfterEachCompletionUntilA
     struct Case {
         const char* button;
         const std::string& link;
-    } cases[] = {{"Ui/RateUs/Panel/Rate", AdsIDScript::RateUSLink}, {"Ui/RateUs/Panel/Follow", AdsIDScript::faceBookLink}};
+    } cases[] = {{"Ui/RateUs/Panel/Rate", AdsIDScript::RateUSLink},
+                 {"Ui/RateUs/Panel/Follow", AdsIDScript::faceBookLink}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         store->setInt("RateUs", 0);

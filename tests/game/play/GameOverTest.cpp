@@ -39,7 +39,7 @@ TEST_F(GameOverTest, EachOutcomeShowsItsPanelAndEveryOutcomePaysItsEarnings) {
         const char* outcome;
         bool crash, timeUp, complete;
     } cases[] = {
-        {"LevelComplete", false, false, true}, {"Crash", true, false, false},        {"TimeUp", false, true, false},
+        {"LevelComplete", false, false, true}, {"Crash", true, false, false},          {"TimeUp", false, true, false},
         {"LevelSkipped", false, false, false}, {"levelcomplete", false, false, false}, {"", false, false, false},
     };
     int shown = 0;

@@ -68,7 +68,8 @@ protected:
         };
         for (float x = west - room(west, -1.0f); x <= east + room(east, 1.0f); x += 1.0f) {
             for (float y : {0.5f, 1.5f}) {
-                if (auto hit = physics.raycastScenery({x, y, first}, {0, 0, -1}, h.nearDepth)) h.nearDepth = hit->distance;
+                if (auto hit = physics.raycastScenery({x, y, first}, {0, 0, -1}, h.nearDepth))
+                    h.nearDepth = hit->distance;
                 if (auto hit = physics.raycastScenery({x, y, last}, {0, 0, 1}, h.farDepth)) h.farDepth = hit->distance;
             }
         }
@@ -85,7 +86,8 @@ TEST_F(HeadlandTest, EveryFieldLeavesBeyondEachLaneEndAHeadlandAsDeepAsTheWidest
         for (int slot : slots) {
             const float d = turningDiameter({level.level, slot, "a vehicle"});
             widest[level.machine] = std::max(widest[level.machine], d);
-            std::printf("full-lock circle: %s with %s: %.1f m\n", level.machine.empty() ? "the combine" : ("tractor " + std::to_string(slot)).c_str(),
+            std::printf("full-lock circle: %s with %s: %.1f m\n",
+                        level.machine.empty() ? "the combine" : ("tractor " + std::to_string(slot)).c_str(),
                         level.machine.empty() ? "no implement" : level.machine.c_str(), d);
         }
     }
@@ -98,7 +100,8 @@ TEST_F(HeadlandTest, EveryFieldLeavesBeyondEachLaneEndAHeadlandAsDeepAsTheWidest
         frames(2);
         const float needed = widest.at(level.machine) + 5.0f;
         const Headland h = headland(widest.at(level.machine) / 2.0f);
-        std::printf("level %d: headlands %.1f before and %.1f beyond the lanes, %.1f needed\n", level.level, h.nearDepth, h.farDepth, needed);
+        std::printf("level %d: headlands %.1f before and %.1f beyond the lanes, %.1f needed\n", level.level,
+                    h.nearDepth, h.farDepth, needed);
         EXPECT_GE(h.nearDepth, needed) << "before the lanes";
         EXPECT_GE(h.farDepth, needed) << "beyond the lanes";
     }

@@ -47,9 +47,10 @@ protected:
 };
 
 TEST_F(HedgeTest, NoVehicleNorImplementIsDrawnThroughTheHedge) {
-    const Rig rigs[] = {{1, 1, "tractor 1 and cultivator"}, {2, 2, "tractor 2 and seed drill"}, {3, 3, "tractor 3 and sprayer"},
-                        {6, 1, "tractor 1 and water tanker"}, {3, 1, "tractor 1 and sprayer"}, {7, 3, "tractor 3 and trolley"},
-                        {7, 1, "tractor 1 and trolley"}, {5, 1, "combine"}};
+    const Rig rigs[] = {{1, 1, "tractor 1 and cultivator"}, {2, 2, "tractor 2 and seed drill"},
+                        {3, 3, "tractor 3 and sprayer"},    {6, 1, "tractor 1 and water tanker"},
+                        {3, 1, "tractor 1 and sprayer"},    {7, 3, "tractor 3 and trolley"},
+                        {7, 1, "tractor 1 and trolley"},    {5, 1, "combine"}};
     const struct {
         const char* how;
         glm::vec2 at;

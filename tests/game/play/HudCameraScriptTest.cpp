@@ -213,7 +213,8 @@ TEST_F(HudTest, TheCameraCyclesThroughSixViewsStartingAtTheFirst) {
     struct View {
         float distance, height;
         glm::vec3 rotation;
-    } views[] = {{8, 3, {25, 0, 0}}, {14, 3, {0, 80, 0}}, {14, 3, {0, 280, 0}}, {21, 7, {25, 0, 0}}, {9, 27, {0, 0, 0}}, {12, 4, {25, 0, 0}}};
+    } views[] = {{8, 3, {25, 0, 0}},  {14, 3, {0, 80, 0}}, {14, 3, {0, 280, 0}},
+                 {21, 7, {25, 0, 0}}, {9, 27, {0, 0, 0}},  {12, 4, {25, 0, 0}}};
     EXPECT_FLOAT_EQ(follow.distance, 12);
     EXPECT_FLOAT_EQ(follow.height, 4);
     for (const View& v : views) {

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "engine/core/Euler.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "engine/physics/WheelCollider.h"
 #include "game/driving/DriveScript.h"
 #include "game/driving/SteeringController.h"
 #include "game/play/HudCameraScript.h"
@@ -24,7 +24,9 @@ protected:
         load("Level1");
         frames(2);
     }
-    void press(const std::string& object, Button::Event event = Button::Event::Click) { component<Button>(object).fire(event); }
+    void press(const std::string& object, Button::Event event = Button::Event::Click) {
+        component<Button>(object).fire(event);
+    }
     void hitch() {
         seconds(1.0f);
         input().holdAxis("Vertical", -0.4f);
@@ -55,7 +57,9 @@ TEST_F(Level1Test, OnTheDesktopTheMouseTurnsTheWheelOnTheScreenAndAKeyTakesOver)
     const DriveScript& drive = component<DriveScript>("Farm/Tractor1");
     // The wheel's centre in pointer space, and a point `degrees` round it.
     const glm::vec2 centre(wheel.steeringRect.center().x, 720.0f - wheel.steeringRect.center().y);
-    auto at = [&](float degrees) { return centre + 80.0f * glm::vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))); };
+    auto at = [&](float degrees) {
+        return centre + 80.0f * glm::vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    };
     input().pressMouse(0, at(120.5f));
     frames(1);
     for (float d : {100.5f, 80.5f, 60.5f}) {

@@ -37,8 +37,10 @@ protected:
     // The throttle: the keyboard's axis on the desktop, the on-screen pedals on a phone.
     void throttle(float value) {
         if (GetParam() == PlatformKind::Desktop) return input().holdAxis("Vertical", value);
-        component<Button>("Ui/Hud/BrakeButton").fire(value < 0.0f ? Button::Event::PointerDown : Button::Event::PointerUp);
-        component<Button>("Ui/Hud/RaceButton").fire(value > 0.0f ? Button::Event::PointerDown : Button::Event::PointerUp);
+        component<Button>("Ui/Hud/BrakeButton")
+            .fire(value < 0.0f ? Button::Event::PointerDown : Button::Event::PointerUp);
+        component<Button>("Ui/Hud/RaceButton")
+            .fire(value > 0.0f ? Button::Event::PointerDown : Button::Event::PointerUp);
     }
     // Runs frames until `done`, for at most a minute.
     template <class F>
@@ -147,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelHintTest,
                                            HintCase{5, {Step::Drive, Step::Start, Step::Work, Step::Turn}},
                                            HintCase{10, {Step::Hitch, Step::Drive, Step::Deliver}},
                                            HintCase{14, {Step::Hitch, Step::Drive, Step::Deliver}}),
-                         [](const ::testing::TestParamInfo<HintCase>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<HintCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 // Whether `text` holds `word` standing on its own, not inside a longer word.
 bool namesWord(const std::string& text, const std::string& word) {
@@ -164,7 +168,8 @@ bool namesWord(const std::string& text, const std::string& word) {
 void keyCaps(const GameObject& o, std::vector<std::string>& keys) {
     if (const Button* b = o.getComponent<Button>()) {
         std::string caps = UiPainter::keysOf(*b);
-        for (size_t at; (at = caps.find(" \u00b7 ")) != std::string::npos; caps.erase(0, at + 4)) keys.push_back(caps.substr(0, at));
+        for (size_t at; (at = caps.find(" \u00b7 ")) != std::string::npos; caps.erase(0, at + 4))
+            keys.push_back(caps.substr(0, at));
         if (!caps.empty()) keys.push_back(caps);
     }
     for (const Transform* c : o.transform().children()) keyCaps(c->gameObject(), keys);
@@ -187,7 +192,8 @@ TEST_P(PhoneHintTest, NameTheTouchControlsAndNoKeyAtEveryStep) {
     ASSERT_NE(found, nullptr);
     const LevelHint& hint = *found;
     ASSERT_EQ(hint.touchSteps.size(), hint.steps.size());
-    std::vector<std::string> keys = {"W", "A", "S", "D", "Space", "Escape", "Esc", "F11", "\u2191", "\u2193", "\u2190", "\u2192"};
+    std::vector<std::string> keys = {"W",   "A",   "S",      "D",      "Space",  "Escape",
+                                     "Esc", "F11", "\u2191", "\u2193", "\u2190", "\u2192"};
     for (const GameObject* root : engine->world().roots()) keyCaps(*root, keys);
     ASSERT_TRUE(std::find(keys.begin(), keys.end(), "M") != keys.end()) << "the machine button's key is among them";
     EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, hint.words(hint.current()));
@@ -197,7 +203,8 @@ TEST_P(PhoneHintTest, NameTheTouchControlsAndNoKeyAtEveryStep) {
         for (size_t s = 0; s < hint.steps.size(); ++s) {
             const std::string words = hint.words(static_cast<Step>(s));
             EXPECT_FALSE(words.empty()) << "step " << s;
-            for (const std::string& key : keys) EXPECT_FALSE(namesWord(words, key)) << "step " << s << " names " << key << ": " << words;
+            for (const std::string& key : keys)
+                EXPECT_FALSE(namesWord(words, key)) << "step " << s << " names " << key << ": " << words;
         }
     }
     // What the touch controls are called where the player needs them.
@@ -209,13 +216,16 @@ TEST_P(PhoneHintTest, NameTheTouchControlsAndNoKeyAtEveryStep) {
         EXPECT_NE(hint.words(Step::Start).find("tap START"), std::string::npos) << hint.words(Step::Start);
         hud.cameraPosition = 2;
         if (level.level != 1) {
-            EXPECT_NE(hint.words(Step::Work).find("tap the camera button"), std::string::npos) << hint.words(Step::Work);
+            EXPECT_NE(hint.words(Step::Work).find("tap the camera button"), std::string::npos)
+                << hint.words(Step::Work);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PhoneHintTest, ::testing::ValuesIn(levelTable()),
-                         [](const ::testing::TestParamInfo<LevelEntry>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<LevelEntry>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 // The work hint says how many presses of the camera button bring the view from above, and, once
 // it is there, says no more of it.
@@ -297,11 +307,13 @@ TEST_F(RolledPastHintTest, ARigPastTheBayIsToldToBackUpOntoItAndBackingUpLoadsIt
     rollPast(3.0f);
     EXPECT_EQ(hint.current(), Step::BackUp);
     EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, backUp);
-    EXPECT_GT(pointsAt(path("Farm/Silo/Bay/LoadingPoint").transform().position()), 0.995f) << "the pointer points back at the stop";
+    EXPECT_GT(pointsAt(path("Farm/Silo/Bay/LoadingPoint").transform().position()), 0.995f)
+        << "the pointer points back at the stop";
     // Well aside, it points ahead onto the line first.
     rollPast(8.0f);
     EXPECT_EQ(hint.current(), Step::BackUp);
-    EXPECT_GT(pointsAt(tractor.position() + ahead * FieldLane::kLookAhead + glm::vec3(ahead.z, 0.0f, -ahead.x) * 8.0f), 0.995f)
+    EXPECT_GT(pointsAt(tractor.position() + ahead * FieldLane::kLookAhead + glm::vec3(ahead.z, 0.0f, -ahead.x) * 8.0f),
+              0.995f)
         << "the pointer points ahead onto the line";
     rollPast(0.0f);
     input().holdAxis("Vertical", -0.6f);

@@ -21,9 +21,15 @@ TEST_F(FollowCameraTest, TheTargetFollowsTheLevelAndTheChosenVehicle) {
     struct Case {
         int level, vehicle;
         const char* target;
-    } cases[] = {{1, 2, "T2"}, {3, 3, "T3"}, {12, 2, "H"}, {5, 1, "H"}, {2, 1, "T1"},
+    } cases[] = {{1, 2, "T2"},
+                 {3, 3, "T3"},
+                 {12, 2, "H"},
+                 {5, 1, "H"},
+                 {2, 1, "T1"},
                  // none chosen yet, or the four-vehicle screen's fourth: the first tractor
-                 {2, 0, "T1"}, {2, 4, "T1"}, {3, -1, "T1"}};
+                 {2, 0, "T1"},
+                 {2, 4, "T1"},
+                 {3, -1, "T1"}};
     for (const Case& c : cases) {
         store->setInt("Level", c.level);
         store->setInt("Vehicle", c.vehicle);

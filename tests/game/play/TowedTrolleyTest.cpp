@@ -30,18 +30,17 @@ void PrintTo(const TowCase& c, std::ostream* os) { *os << "level " << c.level <<
 // What the drive showed of the trolley.
 struct Tow {
     bool coupled = false;
-    float widestGap = 0.0f;        // between the trolley's eye and the tractor's towing point, metres
-    float sharpestAngle = 0.0f;    // between the trolley's heading and the tractor's, degrees
-    float lowestUp = 1.0f;         // the trolley's up axis, vertically: 1 upright
-    float travelled = 0.0f;        // by the trolley once coupled, metres
-    float steepestTip = 0.0f;      // of the trolley's tipping body, degrees
-    float fullestLoad = 0.0f;      // the height scale of the trolley's load
+    float widestGap = 0.0f;      // between the trolley's eye and the tractor's towing point, metres
+    float sharpestAngle = 0.0f;  // between the trolley's heading and the tractor's, degrees
+    float lowestUp = 1.0f;       // the trolley's up axis, vertically: 1 upright
+    float travelled = 0.0f;      // by the trolley once coupled, metres
+    float steepestTip = 0.0f;    // of the trolley's tipping body, degrees
+    float fullestLoad = 0.0f;    // the height scale of the trolley's load
 };
 
 class TowedTrolleyTest : public GameFixture, public ::testing::WithParamInterface<TowCase> {
 protected:
     TowedTrolleyTest() : GameFixture(true) {}
-
 };
 
 float headingDegrees(const glm::vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
@@ -81,7 +80,8 @@ TEST_P(TowedTrolleyTest, TheTrolleyCouplesAndFollowsTheTractorToTheEndOfTheRoad)
         tow.sharpestAngle = std::max(tow.sharpestAngle, articulation(tractor, trolley));
         tow.lowestUp = std::min(tow.lowestUp, trolley.up().y);
         tow.travelled += glm::distance(trolley.position(), last);
-        tow.steepestTip = std::max(tow.steepestTip, std::fabs(deltaAngle(0.0f, path("Farm/Trolley/Lift").transform().localEulerAngles().x)));
+        tow.steepestTip = std::max(
+            tow.steepestTip, std::fabs(deltaAngle(0.0f, path("Farm/Trolley/Lift").transform().localEulerAngles().x)));
         tow.fullestLoad = std::max(tow.fullestLoad, path("Farm/Trolley/Load").transform().localScale().y);
         last = trolley.position();
     }
@@ -132,12 +132,14 @@ TEST_F(TowedTrolleyTest, AtFullLockTheTrolleyFollowsForwardsAndFoldsNoFurtherTha
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TowedTrolleyTest,
-                         ::testing::Values(TowCase{7, 1, true}, TowCase{7, 2, true}, TowCase{7, 3, true}, TowCase{10, 1, false},
-                                           TowCase{10, 2, false}, TowCase{10, 3, false}, TowCase{14, 1, true}, TowCase{14, 2, true},
-                                           TowCase{14, 3, true}, TowCase{17, 1, false}, TowCase{17, 2, false}, TowCase{17, 3, false},
+                         ::testing::Values(TowCase{7, 1, true}, TowCase{7, 2, true}, TowCase{7, 3, true},
+                                           TowCase{10, 1, false}, TowCase{10, 2, false}, TowCase{10, 3, false},
+                                           TowCase{14, 1, true}, TowCase{14, 2, true}, TowCase{14, 3, true},
+                                           TowCase{17, 1, false}, TowCase{17, 2, false}, TowCase{17, 3, false},
                                            TowCase{21, 1, true}, TowCase{21, 2, true}, TowCase{21, 3, true}),
                          [](const ::testing::TestParamInfo<TowCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "Tractor" + std::to_string(info.param.vehicle);
+                             return "Level" + std::to_string(info.param.level) + "Tractor" +
+                                    std::to_string(info.param.vehicle);
                          });
 
 }  // namespace
@@ -156,7 +158,8 @@ class TrolleyAtItsStopTest : public FarmRig {};
 TEST_F(TrolleyAtItsStopTest, FoldedToItsDrawbarsStopTheTrolleyLetsTheTractorBackOutStraight) {
     for (int slot : {1, 2, 3}) {
         for (float lock : {1.0f, -1.0f}) {
-            SCOPED_TRACE("tractor " + std::to_string(slot) + (lock > 0 ? ", folded backing right" : ", folded backing left"));
+            SCOPED_TRACE("tractor " + std::to_string(slot) +
+                         (lock > 0 ? ", folded backing right" : ", folded backing left"));
             start({7, slot, "tractor and trolley"});
             Transform& tractor = vehicle();
             ASSERT_NE(trolley(), nullptr);
@@ -168,7 +171,8 @@ TEST_F(TrolleyAtItsStopTest, FoldedToItsDrawbarsStopTheTrolleyLetsTheTractorBack
             drive(1.0f, 0.0f, 2.0f);
             drive(-0.6f, lock, 6.0f);
             drive(0.0f, 0.0f, 2.0f);
-            ASSERT_GT(articulation(tractor, *trolley()), TruckJoint::kDrawbarSwing.x - TruckJoint::kAtStopDegrees) << "at the stop";
+            ASSERT_GT(articulation(tractor, *trolley()), TruckJoint::kDrawbarSwing.x - TruckJoint::kAtStopDegrees)
+                << "at the stop";
             // Facing up the farm, its side 5 cm from the hedge's collider (1.4 m in from the edge)
             // on the side it swung to.
             place({lock * (42.0f - 1.4f - 1.25f - 0.05f), 120.0f}, 0.0f);

@@ -65,7 +65,8 @@ TEST_F(ViewFromAboveTest, TheFieldStaysStillThroughATurnAndTheCameraComesRoundBe
     seconds(2.5f);  // straight on, W still held
     EXPECT_LT(std::abs(deltaAngle(vehicleYaw(), cameraYaw())), 5.0f);
     const glm::vec3 ahead = vehicle().position() - path("Main Camera").transform().position();
-    EXPECT_GT(glm::dot(glm::normalize(glm::vec3(ahead.x, 0, ahead.z)), vehicle().forward()), 0.9f) << "behind the tractor";
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec3(ahead.x, 0, ahead.z)), vehicle().forward()), 0.9f)
+        << "behind the tractor";
     input().releaseKey("w");
 
     // The chase view follows the tractor round.

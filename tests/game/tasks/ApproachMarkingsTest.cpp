@@ -108,7 +108,9 @@ std::vector<LevelEntry> deliveries() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, ApproachMarkingsTest, ::testing::ValuesIn(deliveries()),
-                         [](const ::testing::TestParamInfo<LevelEntry>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<LevelEntry>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace furrow::test

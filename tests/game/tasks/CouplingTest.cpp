@@ -12,7 +12,8 @@ namespace {
 // the beacon shown on coupling at its child 3, child 1 the towing point 2.2 behind (tagged
 // "TruckJoint", on the "Hitch" layer), child 2 its body.
 std::string truck(const std::string& name, glm::vec3 at, float yaw) {
-    return R"({"name": ")" + name + R"(", "position": )" + vec(at) + R"(, "rotation": [0, )" + std::to_string(yaw) + R"(, 0],
+    return R"({"name": ")" + name + R"(", "position": )" + vec(at) + R"(, "rotation": [0, )" + std::to_string(yaw) +
+           R"(, 0],
         "components": [{"type": "RigidBody", "mass": 1000, "isKinematic": true, "useGravity": false}],
         "children": [{"name": "Cab", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "Beacon", "active": false}]},
                      {"name": "Towing Point", "tag": "TruckJoint", "position": [0, 0, -2.2],

@@ -36,8 +36,8 @@ inline std::string animated(const std::string& name, std::initializer_list<const
 // A hitched trolley as the tractor's child 13: child 0 the water effect of a tanker or sprayer
 // (here unused), child 3 lifts ("trolleylift"), child 8 fills ("fillingwheat").
 inline const std::string kHitchedTrolley = R"({"name": "Trolley", "children": [{"name": "Effect", "active": false},)" +
-                                           fillers("T", 1, 2) + animated("Lift", {"trolleylift"}) + "}," + fillers("T", 4, 7) +
-                                           animated("Load", {"fillingwheat"}) + "}]}";
+                                           fillers("T", 1, 2) + animated("Lift", {"trolleylift"}) + "}," +
+                                           fillers("T", 4, 7) + animated("Load", {"fillingwheat"}) + "}]}";
 
 // The tractor "Farm/Tractor": a body without gravity (tests move it by its transform) with a
 // drive controller and no wheels. Children: 0 "Lamp" (off; switched by the machine button on
@@ -63,10 +63,10 @@ inline std::string tractor(const std::string& child13 = "", glm::vec3 at = {0, 1
 // "Silo", its child 6 the crop loader "Loader" ("Crop") with the crop stream "Stream" as child
 // 0; child 13 "Dump", its child 2 "Tipper" ("trolleyliftdown").
 inline std::string farm(const std::string& tractorJson) {
-    return R"({"name": "Farm", "children": [)" + tractorJson + "," + fillers("F", 1, 4) + R"({"name": "Silo", "children": [)" +
-           fillers("S", 0, 5) + animated("Loader", {"Crop"}) + R"(, "children": [{"name": "Stream", "active": false}]}]},)" +
-           fillers("F", 6, 12) + R"({"name": "Dump", "children": [)" + fillers("D", 0, 1) + animated("Tipper", {"trolleyliftdown"}) +
-           "}]}]}";
+    return R"({"name": "Farm", "children": [)" + tractorJson + "," + fillers("F", 1, 4) +
+           R"({"name": "Silo", "children": [)" + fillers("S", 0, 5) + animated("Loader", {"Crop"}) +
+           R"(, "children": [{"name": "Stream", "active": false}]}]},)" + fillers("F", 6, 12) +
+           R"({"name": "Dump", "children": [)" + fillers("D", 0, 1) + animated("Tipper", {"trolleyliftdown"}) + "}]}]}";
 }
 
 // The HUD, driving the tractor also on the harvester levels, with its machine button (idle
@@ -85,9 +85,8 @@ inline const char* const kHud = R"(
 inline std::string volume(const std::string& name, const std::string& tag, glm::vec3 at, glm::vec3 size,
                           const std::string& children = "", bool active = true) {
     return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "active": )" + (active ? "true" : "false") +
-           R"(, "position": )" + vec(at) +
-           R"(, "components": [{"type": "BoxCollider", "isTrigger": true, "size": )" + vec(size) + "}]" +
-           (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
+           R"(, "position": )" + vec(at) + R"(, "components": [{"type": "BoxCollider", "isTrigger": true, "size": )" +
+           vec(size) + "}]" + (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
 }
 
 // A level scene built from the farm, the HUD and the test's own objects. The tractor's driver

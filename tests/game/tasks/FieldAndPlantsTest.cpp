@@ -19,7 +19,8 @@ class FieldTest : public FarmFixture {
 protected:
     void SetUp() override {
         level("Field", tractor(kTanker),
-              volume("Wheat", "Untagged", {100, 1, 0}, {20, 4, 20}) + "," + volume("Plant", "plants", kOnPlant, {1, 1, 5}));
+              volume("Wheat", "Untagged", {100, 1, 0}, {20, 4, 20}) + "," +
+                  volume("Plant", "plants", kOnPlant, {1, 1, 5}));
     }
     void hitch() {
         drive().Machine = "water_tanker";
@@ -170,8 +171,10 @@ class PlantRowTest : public FarmFixture {
 protected:
     static constexpr int kPlants = 340;
     void SetUp() override {
-        level("Row", tractor(), R"({"repeat": {"count": )" + std::to_string(kPlants) + R"(, "step": [0, 0, 4]},
-                         "object": )" + volume("Plant{n}", "plants", {0, 1, 10}, {0.5f, 0.5f, 0.5f}) + "}");
+        level("Row", tractor(),
+              R"({"repeat": {"count": )" + std::to_string(kPlants) + R"(, "step": [0, 0, 4]},
+                         "object": )" +
+                  volume("Plant{n}", "plants", {0, 1, 10}, {0.5f, 0.5f, 0.5f}) + "}");
     }
     static glm::vec3 plant(int n) { return {0.0f, 1.0f, 10.0f + 4.0f * static_cast<float>(n)}; }
 };

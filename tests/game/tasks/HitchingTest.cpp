@@ -16,7 +16,8 @@ glm::quat yawed(float degrees) { return glm::angleAxis(glm::radians(degrees), gl
 std::string implement(const std::string& kind, glm::vec3 at, float yaw, glm::vec3 hitch) {
     std::string children;
     for (int i = 0; i <= 8; ++i)
-        children += R"({"name": "C)" + std::to_string(i) + R"(", "components": [{"type": "rotate_me", "enabled": false}]},)";
+        children += R"({"name": "C)" + std::to_string(i) +
+                    R"(", "components": [{"type": "rotate_me", "enabled": false}]},)";
     return R"({"name": ")" + kind + R"(", "position": )" + vec(at) + R"(, "rotation": [0, )" + std::to_string(yaw) +
            R"(, 0], "children": [)" + children + R"({"name": "Hitch", "position": )" + vec(hitch) +
            R"(, "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.6, 0.6], "layer": "Hitch"},
@@ -67,8 +68,8 @@ TEST_F(HitchingTest, EachKindOfImplementRollsItsOwnParts) {
         const char* kind;
         std::set<int> rolling;
         bool standHidden;  // child 7
-    } cases[] = {{"Cultivator", {}, false},     {"seeddril", {1, 2}, false}, {"water_tanker", {4, 5}, false},
-                 {"Sprayer", {3, 4}, false},     {"Trolley", {0, 4}, true},   {"Plough", {}, false}};
+    } cases[] = {{"Cultivator", {}, false},  {"seeddril", {1, 2}, false}, {"water_tanker", {4, 5}, false},
+                 {"Sprayer", {3, 4}, false}, {"Trolley", {0, 4}, true},   {"Plough", {}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         level(c.kind, tractor(), implement(c.kind, {0, 0.7f, -3}, 0.0f, {0, 0.3f, 1}));

@@ -39,7 +39,9 @@ protected:
     // The lane the vehicle is on, -1 for none.
     int laneOfVehicle() {
         for (int k = 0; k < static_cast<int>(path("Field/Soil").transform().children().size()); ++k)
-            if (aside(k, vehicle().position()) <= 0.5f * lane(k).lossyScale().x && std::abs(along(k, vehicle().position())) <= halfLength(k)) return k;
+            if (aside(k, vehicle().position()) <= 0.5f * lane(k).lossyScale().x &&
+                std::abs(along(k, vehicle().position())) <= halfLength(k))
+                return k;
         return -1;
     }
     bool lineShown() { return path("PassGuide/Line").activeInHierarchy(); }
@@ -61,10 +63,12 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
     autopilot.setEnabled(true);
     const DriveScript& drive = *component<HudCameraScript>("HudCamera").driveScript;
     // On a lane with the machine on, well short of its end.
-    ASSERT_TRUE(until([&] {
-        const int k = laneOfVehicle();
-        return drive.controlBtnPressed == 1 && k >= 0 && along(k, vehicle().position()) > -halfLength(k) + 6.0f;
-    }, 90.0f, &autopilot));
+    ASSERT_TRUE(until(
+        [&] {
+            const int k = laneOfVehicle();
+            return drive.controlBtnPressed == 1 && k >= 0 && along(k, vehicle().position()) > -halfLength(k) + 6.0f;
+        },
+        90.0f, &autopilot));
     const int first = laneOfVehicle();
     EXPECT_EQ(guide().markedLane(), first) << "the lane being worked";
     seconds(PassGuide::kFadeSeconds + 0.1f);
@@ -75,7 +79,8 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
     autopilot.setEnabled(false);
     input().holdAxis("Horizontal", 0.0f);
     input().holdAxis("Vertical", 1.0f);
-    ASSERT_TRUE(until([&] { return along(first, vehicle().position()) >= halfLength(first) - PassGuide::kNearEnd + 1.0f; }, 30.0f));
+    ASSERT_TRUE(until(
+        [&] { return along(first, vehicle().position()) >= halfLength(first) - PassGuide::kNearEnd + 1.0f; }, 30.0f));
     frames(1);
     const int next = guide().markedLane();
     EXPECT_NE(next, first);
@@ -98,7 +103,8 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
     EXPECT_LT(nearEnd, -halfLength(next) + guide().width) << "a line down the whole of the next lane";
     EXPECT_GT(farEnd, halfLength(next));
     const float apart = aside(first, lane(next).position());
-    EXPECT_NEAR(farthest, halfLength(first) + PassGuide::kRunOut + 0.5f * apart, guide().width) << "half a circle as wide as the lanes are apart";
+    EXPECT_NEAR(farthest, halfLength(first) + PassGuide::kRunOut + 0.5f * apart, guide().width)
+        << "half a circle as wide as the lanes are apart";
 
     // The setting off hides it at once; on again, it is back.
     GuideLines::show(*store, false);
@@ -115,10 +121,12 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
     input().holdAxis("Horizontal", std::nullopt);
     autopilot.setEnabled(true);
     int now = -1;
-    ASSERT_TRUE(until([&] {
-        now = laneOfVehicle();
-        return now >= 0 && now != first && along(now, vehicle().position()) < halfLength(now) - 4.0f;
-    }, 40.0f, &autopilot));
+    ASSERT_TRUE(until(
+        [&] {
+            now = laneOfVehicle();
+            return now >= 0 && now != first && along(now, vehicle().position()) < halfLength(now) - 4.0f;
+        },
+        40.0f, &autopilot));
     for (int i = 0; i < static_cast<int>((PassGuide::kFadeSeconds + 0.1f) * 60.0f); ++i) {
         autopilot.drive();
         frames(1);
@@ -128,8 +136,9 @@ TEST_P(PassGuideTest, MarksTheNextPassFadesOnItAndShowsTheTurnNearALanesEnd) {
 }
 
 // A tractor with an implement on level 2's two lanes, and the combine on level 5's three.
-INSTANTIATE_TEST_SUITE_P(Fields, PassGuideTest, ::testing::Values(2, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Fields, PassGuideTest, ::testing::Values(2, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+});
 
 // A driver at the keys alone: W held or let go, and A or D held for a wide error or tapped now
 // and then for a small one, steering for a point by the way the vehicle goes (a sliding
@@ -137,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, PassGuideTest, ::testing::Values(2, 5),
 // moment to bring the wheels round and back.
 class KeyDriver {
 public:
-    KeyDriver(Input& input, const Transform& vehicle) : input_(input), v_(vehicle), lastAt_(vehicle.position()), lastHeading_(yaw()) {}
+    KeyDriver(Input& input, const Transform& vehicle)
+        : input_(input), v_(vehicle), lastAt_(vehicle.position()), lastHeading_(yaw()) {}
     ~KeyDriver() {
         hold("");
         throttle(false);
@@ -156,7 +166,8 @@ public:
         lastAt_ = v_.position();
         const glm::vec3 ahead = glm::length(going) > 1e-3f ? glm::normalize(going) : v_.forward();
         const glm::vec3 to = point - v_.position();
-        const float angle = glm::degrees(std::atan2(glm::dot(to, glm::vec3(ahead.z, 0.0f, -ahead.x)), glm::dot(to, ahead)));
+        const float angle = glm::degrees(
+            std::atan2(glm::dot(to, glm::vec3(ahead.z, 0.0f, -ahead.x)), glm::dot(to, ahead)));
         const float turning = deltaAngle(lastHeading_, yaw()) * 60.0f;
         lastHeading_ = yaw();
         const float want = angle - damping * turning;
@@ -227,7 +238,8 @@ protected:
         const DriveScript& drive = *component<HudCameraScript>("HudCamera").driveScript;
         for (int i = 0; i < 90 * 60; ++i) {
             const int on = laneOfVehicle();
-            if (drive.controlBtnPressed == 1 && on >= 0 && guide().markedLane() == on && guide().strength() == 0.0f) break;
+            if (drive.controlBtnPressed == 1 && on >= 0 && guide().markedLane() == on && guide().strength() == 0.0f)
+                break;
             autopilot.drive();
             frames(1);
         }
@@ -253,13 +265,15 @@ protected:
         EXPECT_FALSE(line.empty()) << "the turn shown";
         return line.empty() ? 1e9f : roundTheTurn(driver, line, lane(guide().markedLane()), -axis, easeOff);
     }
-    float roundTheTurn(KeyDriver& driver, const std::vector<glm::vec3>& line, const Transform& next, const glm::vec3& back, bool easeOff) {
+    float roundTheTurn(KeyDriver& driver, const std::vector<glm::vec3>& line, const Transform& next,
+                       const glm::vec3& back, bool easeOff) {
         const glm::vec3 middle = 0.5f * (line.front() + line.back());
         const float radius = 0.5f * glm::distance(line.front(), line.back());
         size_t nearest = 0;
         for (int i = 0; i < 30 * 60; ++i) {
             const glm::vec3 at = vehicle().position();
-            while (nearest + 1 < line.size() && glm::distance(line[nearest + 1], at) < glm::distance(line[nearest], at)) ++nearest;
+            while (nearest + 1 < line.size() && glm::distance(line[nearest + 1], at) < glm::distance(line[nearest], at))
+                ++nearest;
             if (nearest + 1 == line.size() && glm::dot(at - line.back(), back) > 6.0f + PassGuide::kRunOut)
                 return std::abs(glm::dot(at - next.position(), next.right()));
             // Wide of the half circle out in the headland, going faster than a walk: ease off.
@@ -268,11 +282,13 @@ protected:
             // The point 6 m on along the line, and past its end on down the next lane.
             float left = 6.0f;
             size_t k = nearest;
-            while (k + 1 < line.size() && left > glm::distance(line[k], line[k + 1])) left -= glm::distance(line[k], line[k + 1]), ++k;
+            while (k + 1 < line.size() && left > glm::distance(line[k], line[k + 1]))
+                left -= glm::distance(line[k], line[k + 1]), ++k;
             if (k + 1 < line.size()) {
                 driver.steerFor(line[k] + glm::normalize(line[k + 1] - line[k]) * left, 0.0f, 2.0f);
             } else {
-                driver.steerFor(next.position() + next.forward() * glm::dot(at - next.position(), next.forward()) + back * 6.0f);
+                driver.steerFor(next.position() + next.forward() * glm::dot(at - next.position(), next.forward()) +
+                                back * 6.0f);
             }
             frames(1);
         }
@@ -281,8 +297,9 @@ protected:
 };
 
 TEST_F(TurnGuideTest, EachVehicleFollowingTheDrawnTurnByTheKeysComesOntoTheNextLane) {
-    const Case cases[] = {{2, 1, "tractor 1, seed drill"}, {2, 2, "tractor 2, seed drill"}, {2, 3, "tractor 3, seed drill"},
-                          {3, 3, "tractor 3, sprayer"}, {6, 2, "tractor 2, water tanker"}, {5, 1, "the combine"}};
+    const Case cases[] = {{2, 1, "tractor 1, seed drill"},   {2, 2, "tractor 2, seed drill"},
+                          {2, 3, "tractor 3, seed drill"},   {3, 3, "tractor 3, sprayer"},
+                          {6, 2, "tractor 2, water tanker"}, {5, 1, "the combine"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float off = offTheNextLane(c);

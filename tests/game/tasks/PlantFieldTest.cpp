@@ -29,9 +29,13 @@ protected:
 TEST_F(PlantFieldTest, TheLeastCostShownPlantOnTheGround) {
     EXPECT_EQ(field.least({0, 0, 0}, distance), &path("Harvested"));
     path("Harvested").setActive(false);
-    EXPECT_EQ(field.least({0, 0, 0}, distance), &path("Near")) << "Near and Twin stand as far on the ground; Near comes first";
+    EXPECT_EQ(field.least({0, 0, 0}, distance), &path("Near"))
+        << "Near and Twin stand as far on the ground; Near comes first";
     EXPECT_EQ(field.least({0, 0, 9}, distance), &path("Far"));
-    EXPECT_EQ(field.least({0, 0, 0}, [](const glm::vec3& to) { return to.x < 0 ? glm::dot(to, to) : std::numeric_limits<float>::infinity(); }),
+    EXPECT_EQ(field.least({0, 0, 0},
+                          [](const glm::vec3& to) {
+                              return to.x < 0 ? glm::dot(to, to) : std::numeric_limits<float>::infinity();
+                          }),
               &path("Twin"));
     EXPECT_EQ(field.least({0, 0, 0}, [](const glm::vec3&) { return std::numeric_limits<float>::infinity(); }), nullptr);
     path("Harvested").setActive(true);

@@ -17,8 +17,9 @@ const glm::vec3 kRoofedPad{50, 1, 50};
 std::string pad(const std::string& name, glm::vec3 at, bool roofed) {
     return R"({"name": ")" + name + R"(", "position": )" + vec(at - glm::vec3(0, 1, 0)) + R"(, "children": [)" +
            volume("Point", "LoadingPoint", {0, 0, 0}, {3, 0.2f, 3}) + R"(, {"name": "Unloader", "active": false})" +
-           (roofed ? R"(, {"name": "Roof", "position": [0, 0.3, 0], "components": [{"type": "BoxCollider", "size": [3, 0.1, 3]}]})"
-                   : "") +
+           (roofed
+                ? R"(, {"name": "Roof", "position": [0, 0.3, 0], "components": [{"type": "BoxCollider", "size": [3, 0.1, 3]}]})"
+                : "") +
            "]}";
 }
 
@@ -52,8 +53,10 @@ TEST_F(RouteStepsTest, AGateOpensOnEnteringAndClosesOnLeavingWithoutAdvancingThe
 // A gate leaf that swings open over 1.2 s and shut again.
 std::string swingingLeaf(const std::string& name, const std::string& open, const std::string& close) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "Animation", "clips": {
-        ")" + open + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, 0, 0]], [1.2, [0, -90, 0]]]}]},
-        ")" + close + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, -90, 0]], [1.2, [0, 0, 0]]]}]}}}]})";
+        ")" +
+           open + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, 0, 0]], [1.2, [0, -90, 0]]]}]},
+        ")" +
+           close + R"(": {"length": 1.2, "tracks": [{"rotation": [[0, [0, -90, 0]], [1.2, [0, 0, 0]]]}]}}}]})";
 }
 
 // A vehicle of two colliders, its body and an implement 4 behind: the gate opens as the first
@@ -61,10 +64,12 @@ std::string swingingLeaf(const std::string& name, const std::string& open, const
 class LongVehicleTest : public FarmFixture {};
 
 TEST_F(LongVehicleTest, ItEntersAVolumeWithItsFirstColliderAndLeavesWithItsLast) {
-    level("Long", tractor(R"({"name": "water_tanker", "position": [0, 0, -4], "children": [{"name": "Water", "active": false}],
+    level("Long",
+          tractor(R"({"name": "water_tanker", "position": [0, 0, -4], "children": [{"name": "Water", "active": false}],
                              "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 1, 1]}]})"),
-          volume("Gate", "Gate", kGate, {6, 4, 10}, swingingLeaf("LeafL", "gateOpen", "gateClose") + "," +
-                                                        swingingLeaf("LeafR", "GateOpen2", "GateClose2")) +
+          volume("Gate", "Gate", kGate, {6, 4, 10},
+                 swingingLeaf("LeafL", "gateOpen", "gateClose") + "," +
+                     swingingLeaf("LeafR", "GateOpen2", "GateClose2")) +
               "," + volume("Wheat", "Untagged", {0, 1, 200}, {6, 4, 10}));
     start("Long", 3);
     drive().Machine = "water_tanker";
@@ -159,7 +164,7 @@ TEST_F(BareVehicleTest, EveryStepSkipsWhatTheSceneLacksAndDoesTheRest) {
     visit({0, 0, 20}, 0.1f);
     visit({0, 0, 40}, 0.1f);
     EXPECT_FLOAT_EQ(drive.count, 0.003f);  // the harvester path counted the plant
-    visit({0, 0, 60}, 1.2f);  // two runs
+    visit({0, 0, 60}, 1.2f);               // two runs
     EXPECT_FLOAT_EQ(drive.count, 0.063f);
     visit({0, 0, 80}, 0.75f);  // two runs
     EXPECT_FLOAT_EQ(drive.count, 0.045f);

@@ -74,7 +74,11 @@ protected:
 };
 
 TEST_F(VehiclePointerTest, TheArrowLeansItsNoseAsItPointsAheadOrBackAndTurnsItsFaceToTheCamera) {
-    struct Case { int step; glm::vec3 flat; float rise; };
+    struct Case {
+        int step;
+        glm::vec3 flat;
+        float rise;
+    };
     const float lean = std::sin(FollowTarget::kLean);
     const Case cases[] = {{0, {0, 0, 1}, lean}, {1, {1, 0, 0}, 0.0f}, {2, {0, 0, -1}, -lean}};
     const glm::vec3 behind = -path("Vehicle").transform().forward();
@@ -135,8 +139,9 @@ TEST_F(GameFixture, BesideTheBayThePointerLeadsOutToItsMouthFirstInLineStraightI
         SCOPED_TRACE(c.what);
         const std::string name = "Bay" + std::to_string(&c - cases);
         scene(name, R"({"objects": [
-            {"name": "Vehicle", "position": [)" + std::to_string(c.at.x) + ", 0, " + std::to_string(c.at.z) +
-                        R"(], "rotation": [0, )" + std::to_string(c.turn) + R"(, 0], "children": [
+            {"name": "Vehicle", "position": [)" +
+                        std::to_string(c.at.x) + ", 0, " + std::to_string(c.at.z) + R"(], "rotation": [0, )" +
+                        std::to_string(c.turn) + R"(, 0], "children": [
                 {"name": "Pointer", "position": [0, 3, 0], "components": [{"type": "FollowTarget", "Targets": ["Bay/Point"]}]}]},
             {"name": "Bay", "position": [0, 0, 20], "children": [{"name": "Point", "tag": "LoadingPoint", "active": false}]}
         ]})");
