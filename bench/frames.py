@@ -10,6 +10,7 @@ frame (GALLIUM_HUD=frametime, GALLIUM_HUD_DUMP_DIR); a run's figure is over the 
   floor   a bare SDL2 and OpenGL frame: clear, one full-screen textured quad, swap
           (build/bench/bench_FrameFloor)
   peer    Extreme Tux Racer (Debian's extremetuxracer) racing Bunny Hill, its frame rate unlimited
+  base    level 8 as furrow plays it, by another build of the game (--base), to time a change
 
 Modes:
   frames.py compare [--size WxH] [--adaptive] [PROGRAM ...]   medians, p95 and ratios to furrow
@@ -89,18 +90,26 @@ class Runner:
     def command(self, program, size):
         w, h = size
         seconds = self.args.seconds
-        if program == "furrow":
+        if program in ("furrow", "base"):
+            game = self.args.furrow if program == "furrow" else self.args.base
             script = self.folder / "level8.furrow"
             script.write_text(LEVEL_SCRIPT.format(seconds=seconds + self.args.settle))
             scale = [] if self.args.adaptive else ["--render-scale", "1"]
             prefs = self.folder / f"prefs-{self.runs}.sqlite"
-            return [str(self.args.furrow), "--prefs", str(prefs), "--scene", "Level8", "--size", f"{w}x{h}",
+            return [str(game), "--prefs", str(prefs), "--scene", "Level8", "--size", f"{w}x{h}",
                     "--script", str(script)] + scale, None
         if program == "floor":
             return [str(self.args.floor), str(w), str(h), str(seconds + self.args.settle)], None
         if program == "peer":
             return ["/usr/games/etr"], seconds + self.args.settle
         raise ValueError(program)
+
+    def finish(self, process, dump):
+        """Waits for `process` and keeps its processor time a frame (ms) and its peak memory (MB)."""
+        _, _, usage = os.wait4(process.pid, 0)
+        process.returncode = 0
+        self.cpu = 1000.0 * (usage.ru_utime + usage.ru_stime) / max(1, len(self.frames(dump)))
+        self.memory = usage.ru_maxrss / 1024.0
 
     def run(self, program, display):
         """One run of `program` on `display`: the frame times (ms) of its last seconds."""
@@ -113,18 +122,27 @@ class Runner:
         process = subprocess.Popen(["taskset", "-c", self.args.cpus] + command, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if race is None:
-            process.wait(timeout=120)
+            self.finish(process, dump)
             return last_seconds(self.frames(dump), self.args.seconds)
         try:
             menu = self.race(display, env, dump, race)
         finally:
             process.terminate()
-            process.wait(timeout=60)
+            self.finish(process, dump)
         frames = last_seconds(self.frames(dump), self.args.seconds)
         # The race draws a whole mountain; a run whose clicks missed is still in the menus.
         if statistics.median(frames) < 2.0 * menu:
             raise RuntimeError("the peer did not reach its race")
         return frames
+
+    def run_tried(self, program, display, tries=3):
+        """A run of `program`, tried again when its menus were not yet ready for the clicks."""
+        for _ in range(tries):
+            try:
+                return self.run(program, display)
+            except RuntimeError as e:
+                print(f"  {program}: {e}; trying again", flush=True)
+        raise RuntimeError(f"{program} failed {tries} times")
 
     @staticmethod
     def frames(dump):
@@ -157,16 +175,20 @@ def compare(runner, programs, size, rounds):
     try:
         medians = {p: [] for p in programs}
         p95s = {p: [] for p in programs}
+        cpus = {p: [] for p in programs}
+        memories = {p: [] for p in programs}
         ratios = {p: [] for p in programs[1:]}
         loads = []
         for r in range(rounds):
             loads.append(load())
             round_medians = {}
             for p in programs:
-                frames = runner.run(p, display)
+                frames = runner.run_tried(p, display)
                 round_medians[p] = statistics.median(frames)
                 medians[p].append(round_medians[p])
                 p95s[p].append(percentile95(frames))
+                cpus[p].append(runner.cpu)
+                memories[p].append(runner.memory)
             for p in programs[1:]:
                 ratios[p].append(round_medians[programs[0]] / round_medians[p])
             print(f"round {r + 1}: " + "  ".join(f"{p} {round_medians[p]:.2f} ms" for p in programs) +
@@ -176,7 +198,8 @@ def compare(runner, programs, size, rounds):
     print(f"{size[0]}x{size[1]}, {rounds} rounds in turns, cpus {runner.args.cpus}, load {min(loads):.1f}-{max(loads):.1f}")
     for p in programs:
         print(f"  {p:7s} median {statistics.median(medians[p]):7.2f} ms ({', '.join(f'{m:.2f}' for m in medians[p])})"
-              f"  p95 {statistics.median(p95s[p]):7.2f} ms")
+              f"  p95 {statistics.median(p95s[p]):7.2f} ms  cpu a frame {statistics.median(cpus[p]):6.2f} ms"
+              f"  peak memory {statistics.median(memories[p]):6.1f} MB")
     for p in programs[1:]:
         print(f"  {programs[0]} / {p}: {statistics.median(ratios[p]):.2f}x ({', '.join(f'{x:.2f}' for x in ratios[p])})")
     return medians
@@ -208,6 +231,7 @@ def main():
     parser.add_argument("--settle", type=float, default=5.0, help="seconds run before those")
     parser.add_argument("--cpus", default="12-14")
     parser.add_argument("--furrow", type=Path, default=ROOT / "build/app/furrow")
+    parser.add_argument("--base", type=Path, help="the other build of the game, for the program base")
     parser.add_argument("--floor", type=Path, default=ROOT / "build/bench/bench_FrameFloor")
     args = parser.parse_args()
     size = tuple(int(v) for v in args.size.split("x"))

@@ -432,12 +432,15 @@ def press_start(platform):
 # Where the work hint says how to reach the view from above (LevelHint puts in the presses).
 VIEW = "{view}"
 VIEW_HINTS = {DESKTOP: "View from above: press C {times}.", PHONE: "View from above: tap the camera button {times}."}
+# Where a phone's hint says how to steer: with the wheel, or by tilting the phone when the player
+# chose that and the wheel is not on the screen.
+STEER = "{steer}"
 
 
 def tutorial_steps(platform):
     """Level 1 teaches the controls, a step at a time; its field is one lane, met straight on."""
     drive = ("Hitched! Drive with W, steer with A and D (or the pedals and the wheel) and follow the orange arrow"
-             if platform == DESKTOP else "Hitched! Hold the green pedal, steer with the wheel and follow the orange arrow")
+             if platform == DESKTOP else f"Hitched! Hold the green pedal, {STEER} and follow the orange arrow")
     return [
         f"Level 1: back onto the cultivator to hitch it: {hold_to_reverse(platform)}.",
         drive + " to the wheat.",
@@ -493,7 +496,8 @@ def banner(n, caption):
 def hint(name, steps, field_route):
     return {"name": name, "components": [{"type": "LevelHint", "label": "Ui/Hud/Caption/Label", "steps": steps(DESKTOP),
                                           "touchSteps": steps(PHONE), "viewHint": VIEW_HINTS[DESKTOP],
-                                          "touchViewHint": VIEW_HINTS[PHONE], "fieldRoute": field_route}]}
+                                          "touchViewHint": VIEW_HINTS[PHONE], "touchSteerHint": "steer with the wheel",
+                                          "tiltSteerHint": "tilt the phone to steer", "fieldRoute": field_route}]}
 
 
 def tutorial(n, caption, field_route):

@@ -15,6 +15,7 @@ struct Entry {
     bool twoSided = false;
     std::string standIn;
     float standInDistance = 0.0f;
+    float standInShadowDistance = 0.0f;
     std::shared_ptr<const Mesh> mesh;
     std::optional<MeshLibrary::Lod> lod;
 };
@@ -68,10 +69,12 @@ void MeshLibrary::setTwoSided(const std::string& name) {
     if (Entry* entry = find(name)) entry->twoSided = true;
 }
 
-void MeshLibrary::setStandIn(const std::string& name, const std::string& standIn, float distance) {
+void MeshLibrary::setStandIn(const std::string& name, const std::string& standIn, float distance,
+                             float shadowDistance) {
     if (Entry* entry = find(name)) {
         entry->standIn = standIn;
         entry->standInDistance = distance;
+        entry->standInShadowDistance = shadowDistance;
         entry->lod.reset();
     }
 }
@@ -95,7 +98,7 @@ std::shared_ptr<const Mesh> MeshLibrary::get(const std::string& name) {
 const MeshLibrary::Lod* MeshLibrary::lod(const std::string& name) {
     Entry* entry = find(name);
     if (!entry || entry->standIn.empty()) return nullptr;
-    if (!entry->lod) entry->lod = Lod{get(entry->standIn), entry->standInDistance};
+    if (!entry->lod) entry->lod = Lod{get(entry->standIn), entry->standInDistance, entry->standInShadowDistance};
     return &*entry->lod;
 }
 

@@ -20,17 +20,19 @@ public:
     using Build = std::function<std::shared_ptr<const Mesh>()>;
 
     // A simpler stand-in drawn beyond `distance` from the camera and in the shadow map; beyond
-    // one and a half times that distance the mesh casts no shadow (too small to tell).
+    // `shadowDistance` the mesh casts no shadow (too small to tell).
     struct Lod {
         std::shared_ptr<const Mesh> mesh;
         float distance;
+        float shadowDistance;
     };
     // Adds a mesh under `name`, or replaces the one there.
     static void add(const std::string& name, Build build);
     // A mesh of single faces meant to be seen from both sides (plants): drawn without culling.
     static void setTwoSided(const std::string& name);
-    // The library mesh `standIn` stands in for `name` beyond `distance`.
-    static void setStandIn(const std::string& name, const std::string& standIn, float distance);
+    // The library mesh `standIn` stands in for `name` beyond `distance`, and casts its shadow up
+    // to `shadowDistance`.
+    static void setStandIn(const std::string& name, const std::string& standIn, float distance, float shadowDistance);
     // A mesh of the faces `shape` adds to a fresh builder; untextured shapes share vertices at
     // their corners (see MeshBuilder::setTextured).
     static Build shaped(std::function<void(MeshBuilder&)> shape, bool textured = true);

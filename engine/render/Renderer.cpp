@@ -273,6 +273,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
             // The map keeps `slot` where it is while the far mesh joins it.
             slot->far = &library(*lod->mesh, name + "_far");
             slot->farDistance = lod->distance;
+            slot->farShadowDistance = lod->shadowDistance;
         }
     }
     return *slot;
@@ -316,7 +317,7 @@ void Renderer::collect() {
             continue;
         }
         const bool near = distance < lm.farDistance;
-        const bool shades = shadow && distance < 1.5f * lm.farDistance;
+        const bool shades = shadow && distance < lm.farShadowDistance;
         LibraryMesh& shown = near ? lm : *lm.far;
         instances_.add(shown.gpu, e.materialId, model, radius, distance, seen, cast(!near && shades), shown.faces);
         if (near)

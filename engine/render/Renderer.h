@@ -102,6 +102,7 @@ private:
         // The simpler stand-in for far away and for the shadow map, if the mesh has one.
         LibraryMesh* far = nullptr;
         float farDistance = 0.0f;
+        float farShadowDistance = 0.0f;
         InstanceGroups::Faces faces;
     };
     // What one frame draws with, so that a capture can draw the same frame again.

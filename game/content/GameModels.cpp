@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -180,6 +182,33 @@ void pine(MeshBuilder& b) {
 
 void crown(MeshBuilder& b) { lumpy(b, 4, 7, 0.35f, {0.26f, 0.52f, 0.17f}, {0.44f, 0.7f, 0.24f}, 5); }
 
+// The near crowns' rings with fewer faces round: the outline keeps its flat top and its width.
+void treeFar(MeshBuilder& b) {
+    b.setTint(glm::vec3(0.45f, 0.3f, 0.18f));
+    with(b, place({0, 0.24f, 0}, {0.13f, 0.48f, 0.13f}), [&] { prism(b, 4, 0.5f, 0.36f); });
+    with(b, place({0, 0.62f, 0}, {0.72f, 0.6f, 0.72f}), [&] {
+        lumpy(b, 4, 5, 0.35f, {0.24f, 0.5f, 0.16f}, {0.42f, 0.68f, 0.22f}, 11);
+    });
+    with(b, place({0.12f, 0.86f, -0.06f}, {0.42f, 0.36f, 0.42f}, 30.0f), [&] {
+        lumpy(b, 3, 4, 0.3f, {0.3f, 0.58f, 0.18f}, {0.5f, 0.74f, 0.26f}, 23);
+    });
+}
+
+void pineFar(MeshBuilder& b) {
+    b.setTint(glm::vec3(0.42f, 0.28f, 0.17f));
+    with(b, place({0, 0.12f, 0}, {0.1f, 0.24f, 0.1f}), [&] { prism(b, 4, 0.5f, 0.4f); });
+    // Two cones where the near pine has three: the lower spans the lower two, the upper the top
+    // one. Five sides cover what seven do when a little wider.
+    const float wider = 1.07f;
+    b.setTint(glm::vec3(0.16f, 0.42f, 0.23f));
+    with(b, place({0, 0.465f, 0}, {0.62f * wider, 0.61f, 0.62f * wider}), [&] { prism(b, 5, 0.5f, 0.0f); });
+    b.setTint(glm::vec3(0.22f, 0.5f, 0.27f));
+    with(b, place({0, 0.78f, 0}, {0.32f * wider, 0.32f, 0.32f * wider}, 40.0f), [&] { prism(b, 5, 0.5f, 0.0f); });
+    b.setTint(glm::vec3(1.0f));
+}
+
+void crownFar(MeshBuilder& b) { lumpy(b, 4, 5, 0.35f, {0.26f, 0.52f, 0.17f}, {0.44f, 0.7f, 0.24f}, 5); }
+
 void rock(MeshBuilder& b) { lumpy(b, 3, 6, 0.5f, glm::vec3(0.8f), glm::vec3(1.0f), 9); }
 
 void roof(MeshBuilder& b) {
@@ -243,6 +272,11 @@ void cloud(MeshBuilder& b) {
 
 namespace furrow {
 
+// Beyond this (metres) trees and crowns are drawn as their stand-ins; their shadows show as far
+// as the shadow map reaches.
+constexpr float kSceneryStandIn = 35.0f;
+constexpr float kSceneryShadows = std::numeric_limits<float>::infinity();
+
 void registerGameModels() {
     const auto untextured = [](void (*shape)(MeshBuilder&)) { return MeshLibrary::shaped(shape, false); };
     MeshLibrary::add("wheel", untextured(models::wheel));
@@ -254,10 +288,17 @@ void registerGameModels() {
     MeshLibrary::setTwoSided("wheat");
     MeshLibrary::setTwoSided("wheat_far");
     // Far tufts in the shadow map and beyond 24 m: a field of hundreds of plants stays cheap.
-    MeshLibrary::setStandIn("wheat", "wheat_far", 24.0f);
+    MeshLibrary::setStandIn("wheat", "wheat_far", 24.0f, 36.0f);
     MeshLibrary::add("tree", untextured(models::tree));
     MeshLibrary::add("pine", untextured(models::pine));
     MeshLibrary::add("crown", untextured(models::crown));
+    MeshLibrary::add("tree_far", untextured(models::treeFar));
+    MeshLibrary::add("pine_far", untextured(models::pineFar));
+    MeshLibrary::add("crown_far", untextured(models::crownFar));
+    // Trees and the hedge's crowns far along the farm are a few pixels each: their triangles,
+    // not their pixels, were a third of a frame's fixed cost.
+    for (const char* name : {"tree", "pine", "crown"})
+        MeshLibrary::setStandIn(name, std::string(name) + "_far", kSceneryStandIn, kSceneryShadows);
     MeshLibrary::add("rock", untextured(models::rock));
     MeshLibrary::add("roof", MeshLibrary::shaped(models::roof));
     MeshLibrary::add("post", untextured(models::post));

@@ -27,6 +27,11 @@ void tree(MeshBuilder& b);
 void pine(MeshBuilder& b);
 // A faceted ball with varied green faces, diameter 1.
 void crown(MeshBuilder& b);
+// Their stand-ins for far away and for the shadow map: about the same outline in three quarters
+// of the faces or fewer.
+void treeFar(MeshBuilder& b);
+void pineFar(MeshBuilder& b);
+void crownFar(MeshBuilder& b);
 void rock(MeshBuilder& b);
 // A gable roof: eaves at y = -0.5 on x = +-0.5, ridge along z at y = 0.5.
 void roof(MeshBuilder& b);

@@ -25,6 +25,8 @@ void LevelHint::describe(ComponentRegistry& registry) {
         .field("touchSteps", &LevelHint::touchSteps)
         .field("viewHint", &LevelHint::viewHint)
         .field("touchViewHint", &LevelHint::touchViewHint)
+        .field("touchSteerHint", &LevelHint::touchSteerHint)
+        .field("tiltSteerHint", &LevelHint::tiltSteerHint)
         .field("fieldRoute", &LevelHint::fieldRoute);
 }
 
@@ -86,7 +88,17 @@ std::string LevelHint::words(Step step) const {
     const bool touch = !services(*this).platform.isDevelopmentHost() && !touchSteps.empty();
     const std::vector<std::string>& texts = touch ? touchSteps : steps;
     const auto index = static_cast<size_t>(step);
-    return index < texts.size() ? withView(texts[index], touch ? touchViewHint : viewHint) : std::string();
+    if (index >= texts.size()) return {};
+    std::string text = withView(texts[index], touch ? touchViewHint : viewHint);
+    return touch ? withSteering(std::move(text)) : text;
+}
+
+std::string LevelHint::withSteering(std::string text) const {
+    const std::string mark = "{steer}";
+    if (const size_t at = text.find(mark); at != std::string::npos) {
+        text.replace(at, mark.size(), prefs(*this).getInt(keys::Tilt) == 1 ? tiltSteerHint : touchSteerHint);
+    }
+    return text;
 }
 
 void LevelHint::update() {

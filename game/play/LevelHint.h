@@ -17,6 +17,8 @@ class Transform;
 // the last arch before the field, the silo's bay or the market is passed. Where a text holds
 // "{view}", `viewHint` (on a phone `touchViewHint`) stands in its place, its "{times}" saying how
 // many presses of the camera button bring the view from above; in that view it is left out.
+// Where a phone's text holds "{steer}", `touchSteerHint` stands in its place, or `tiltSteerHint`
+// when the player steers by tilting the phone and the wheel is not on the screen.
 //
 // Hitch: the implement or the trolley is not yet behind the vehicle (the combine needs none).
 // Drive: on the way to the field, or towing the trolley to the bay or the market.
@@ -36,6 +38,8 @@ public:
     std::vector<std::string> touchSteps;
     std::string viewHint;
     std::string touchViewHint;
+    std::string touchSteerHint;
+    std::string tiltSteerHint;
     int fieldRoute = 0;
 
     // The step the player is at now.
@@ -53,6 +57,8 @@ private:
     Step towing() const;
     // `text` with its "{view}" in place.
     std::string withView(std::string text, const std::string& view) const;
+    // `text` with its "{steer}" in place.
+    std::string withSteering(std::string text) const;
 
     // The stop at the end of the route: the bay's loading point or the market's end point.
     const Transform* routeEnd() const;

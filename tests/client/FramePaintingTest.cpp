@@ -174,7 +174,7 @@ TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
         plants +=
             std::string(i ? "," : "") + R"({"name": "P", "position": [)" + std::to_string(i % 20 - 10) + ", 0, " +
             std::to_string(i / 20) +
-            R"(], "components": [{"type": "MeshFilter", "mesh": "pine"}, {"type": "MeshRenderer", "material": "#e6b449"}]})";
+            R"(], "components": [{"type": "MeshFilter", "mesh": "rock"}, {"type": "MeshRenderer", "material": "#e6b449"}]})";
     scene("Field",
           R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 8, -12], "rotation": [25, 0, 0],
                                     "components": [{"type": "Camera"}]},)" +
@@ -184,27 +184,38 @@ TEST_F(FramePaintingTest, SharedMeshesAreInstanced) {
     const Renderer::Stats& stats = engine->get<Renderer>().stats();
     EXPECT_EQ(stats.instances, 300u);
     EXPECT_LE(stats.drawCalls, 5) << "sky dome and sun, the shadow map, the picture onto the window and one draw for "
-                                     "all trees";
+                                     "all rocks";
     EXPECT_GT(shoot().share(0.3f, 0.4f, 0.7f, 0.8f, [](glm::vec3 c) { return c.r > c.b * 1.5f && c.r > 0.4f; }), 0.1f);
 }
 
-// Far plants are drawn with their simpler stand-in, and cast shadows with it.
-TEST_F(FramePaintingTest, FarPlantsUseTheirStandIn) {
-    scene(
-        "Field",
-        R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
-        {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]},
-        {"name": "Far", "position": [0, 0, 60], "components": [{"type": "MeshFilter", "mesh": "wheat"}, {"type": "MeshRenderer"}]}]})");
-    load("Field");
-    frames(2);
-    const Renderer::Stats& stats = engine->get<Renderer>().stats();
-    const size_t near = MeshLibrary::get("wheat")->triangles().size() / 3,
-                 far = MeshLibrary::get("wheat_far")->triangles().size() / 3;
-    ASSERT_LT(far * 3, near) << "the stand-in is much simpler";
-    // On screen one near tuft and one far stand-in; in the shadow map the stand-in for the near
-    // one (the far one is past the distance where shadows end).
-    ASSERT_TRUE(stats.shadowsDrawn) << "a new scene's second frame opens with the shadows its first asked for";
-    EXPECT_EQ(stats.triangles, near + 2 * far);
+// Far plants and trees are drawn with their simpler stand-in, and cast shadows with it: a wheat
+// tuft's shadow ends a little past where its stand-in begins, a tree's shows as far as the map.
+TEST_F(FramePaintingTest, FarPlantsAndTreesUseTheirStandIn) {
+    const struct {
+        const char* mesh;
+        size_t farShadows;
+    } cases[] = {{"wheat", 0}, {"tree", 1}, {"pine", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        const std::string mesh = c.mesh;
+        scene(
+            "Field",
+            R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 2, -5], "components": [{"type": "Camera"}]},
+            {"name": "Near", "position": [0, 0, 5], "components": [{"type": "MeshFilter", "mesh": ")" +
+                mesh + R"("}, {"type": "MeshRenderer"}]},
+            {"name": "Far", "position": [0, 0, 55], "components": [{"type": "MeshFilter", "mesh": ")" +
+                mesh + R"("}, {"type": "MeshRenderer"}]}]})");
+        load("Field");
+        frames(2);
+        const Renderer::Stats& stats = engine->get<Renderer>().stats();
+        const size_t near = MeshLibrary::get(mesh)->triangles().size() / 3,
+                     far = MeshLibrary::get(mesh + "_far")->triangles().size() / 3;
+        ASSERT_LT(far * 4, near * 3) << "the stand-in is simpler";
+        // On screen one near mesh and one far stand-in; in the shadow map the stand-in for the near
+        // one, and for the far one where its shadow still shows.
+        ASSERT_TRUE(stats.shadowsDrawn) << "a new scene's second frame opens with the shadows its first asked for";
+        EXPECT_EQ(stats.triangles, near + (2 + c.farShadows) * far);
+    }
 }
 
 // The shadow map is drawn again only when something that casts a shadow moved far enough.
@@ -309,7 +320,7 @@ TEST_F(FramePaintingTest, AMovingCastersShadowIsWhereAFreshSceneHasIt) {
     const struct {
         const char* what;
         Pose start, end;
-    } cases[] = {{"driven", {1.0f, 4.0f}, {9.0f, 4.0f}}, {"shrunk", {9.0f, 4.0f}, {9.0f, 2.0f}}};
+    } cases[] = {{"driven", {1.0f, 4.0f}, {9.0f, 4.0f}}, {"shrunk", {9.0f, 5.0f}, {9.0f, 2.5f}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const test::Picture fresh = picture("Fresh", field(c.end, true));

@@ -68,12 +68,13 @@ TEST(MeshLibraryTest, AddedMeshesAreBuiltOnFirstUseAndCarryTheirDrawingOptions) 
     EXPECT_FALSE(MeshLibrary::twoSided("test_blade"));
     EXPECT_EQ(MeshLibrary::lod("test_blade"), nullptr);
     MeshLibrary::setTwoSided("test_blade");
-    MeshLibrary::setStandIn("test_blade", "test_card", 12.0f);
+    MeshLibrary::setStandIn("test_blade", "test_card", 12.0f, 18.0f);
     EXPECT_TRUE(MeshLibrary::twoSided("test_blade"));
     const MeshLibrary::Lod* lod = MeshLibrary::lod("test_blade");
     ASSERT_NE(lod, nullptr);
     EXPECT_EQ(lod->mesh, MeshLibrary::get("test_card"));
     EXPECT_FLOAT_EQ(lod->distance, 12.0f);
+    EXPECT_FLOAT_EQ(lod->shadowDistance, 18.0f);
 }
 
 }  // namespace

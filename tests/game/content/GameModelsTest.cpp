@@ -7,8 +7,9 @@
 namespace furrow::test {
 namespace {
 
-const char* const kModels[] = {"wheel", "tyre", "hub",  "cab",  "wheat", "wheat_far", "tree",  "pine",
-                               "crown", "rock", "roof", "post", "fence", "gate",      "cloud", "arrow"};
+const char* const kModels[] = {"wheel",    "tyre",  "hub",      "cab",   "wheat",     "wheat_far", "tree",
+                               "tree_far", "pine",  "pine_far", "crown", "crown_far", "rock",      "roof",
+                               "post",     "fence", "gate",     "cloud", "arrow"};
 
 class GameModelsTest : public ::testing::Test {
 protected:
@@ -36,7 +37,7 @@ TEST_F(GameModelsTest, ModelsWindOutwardsAndHaveTheirDocumentedSizes) {
 }
 
 TEST_F(GameModelsTest, GroundScenerySitsOnItsOrigin) {
-    for (const char* name : {"wheat", "tree", "pine", "post", "fence"}) {
+    for (const char* name : {"wheat", "tree", "tree_far", "pine", "pine_far", "post", "fence"}) {
         SCOPED_TRACE(name);
         const auto mesh = MeshLibrary::get(name);
         EXPECT_NEAR(mesh->boundsMin().y, 0.0f, 0.02f);
@@ -64,7 +65,23 @@ TEST_F(GameModelsTest, WheatIsTwoSidedAndFarTuftsStandInBeyondTwentyFourMetres) 
     ASSERT_NE(lod, nullptr);
     EXPECT_EQ(lod->mesh, MeshLibrary::get("wheat_far"));
     EXPECT_FLOAT_EQ(lod->distance, 24.0f);
-    EXPECT_EQ(MeshLibrary::lod("tree"), nullptr);
+    EXPECT_EQ(MeshLibrary::lod("post"), nullptr);
+}
+
+TEST_F(GameModelsTest, FarTreesAndCrownsStandInWithAboutTheirOutlineInThreeQuartersOfTheFacesOrFewer) {
+    for (const char* name : {"tree", "pine", "crown"}) {
+        SCOPED_TRACE(name);
+        const MeshLibrary::Lod* lod = MeshLibrary::lod(name);
+        ASSERT_NE(lod, nullptr);
+        EXPECT_EQ(lod->mesh, MeshLibrary::get(std::string(name) + "_far"));
+        EXPECT_FLOAT_EQ(lod->distance, 35.0f);
+        const auto near = MeshLibrary::get(name);
+        EXPECT_LE(lod->mesh->triangles().size() * 4, near->triangles().size() * 3);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(lod->mesh->boundsMin()[axis], near->boundsMin()[axis], 0.08f) << axis;
+            EXPECT_NEAR(lod->mesh->boundsMax()[axis], near->boundsMax()[axis], 0.08f) << axis;
+        }
+    }
 }
 
 }  // namespace

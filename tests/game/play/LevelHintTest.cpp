@@ -48,12 +48,15 @@ protected:
         for (int i = 0; i < 60 * 60 && !done(); ++i) frames(1);
         ASSERT_TRUE(done());
     }
-    // The banner shows the text of `step` for this platform.
+    // The banner shows the text of `step` for this platform, a phone's saying to steer with the wheel.
     void expectStep(LevelHint::Step step) {
         EXPECT_EQ(hint().current(), step);
         const auto& texts = GetParam() == PlatformKind::Desktop ? hint().steps : hint().touchSteps;
-        EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, texts.at(static_cast<size_t>(step)));
-        EXPECT_EQ(hint().words(step), texts.at(static_cast<size_t>(step)));
+        std::string text = texts.at(static_cast<size_t>(step));
+        if (const size_t at = text.find("{steer}"); at != std::string::npos)
+            text.replace(at, 7, "steer with the wheel");
+        EXPECT_EQ(component<UiText>("Ui/Hud/Caption/Label").text, text);
+        EXPECT_EQ(hint().words(step), text);
     }
 };
 
@@ -219,6 +222,30 @@ TEST_P(PhoneHintTest, NameTheTouchControlsAndNoKeyAtEveryStep) {
             EXPECT_NE(hint.words(Step::Work).find("tap the camera button"), std::string::npos)
                 << hint.words(Step::Work);
         }
+    }
+    if (level.level == 1) {
+        EXPECT_NE(hint.words(Step::Drive).find("steer with the wheel"), std::string::npos) << hint.words(Step::Drive);
+    }
+}
+
+// Steering by tilting the phone, the wheel is not on the screen, and no hint names it.
+TEST_P(PhoneHintTest, SteeringByTiltNoStepNamesTheWheelThatIsNotThere) {
+    const LevelEntry& level = GetParam();
+    store->setInt("Level", level.level);
+    store->setInt("Vehicle", 1);
+    store->setInt("Tilt", 1);
+    load("Level" + std::to_string(level.level));
+    frames(2);
+    EXPECT_FALSE(active("Ui/Hud/Steering"));
+    const LevelHint& hint = *path("Ui").getComponentInChildren<LevelHint>(true);
+    for (size_t s = 0; s < hint.touchSteps.size(); ++s) {
+        const std::string words = hint.words(static_cast<Step>(s));
+        EXPECT_FALSE(namesWord(words, "wheel")) << "step " << s << ": " << words;
+        EXPECT_EQ(words.find('{'), std::string::npos) << "step " << s << ": " << words;
+    }
+    if (level.level == 1) {
+        EXPECT_EQ(hint.words(Step::Drive),
+                  "Hitched! Hold the green pedal, tilt the phone to steer and follow the orange arrow to the wheat.");
     }
 }
 
