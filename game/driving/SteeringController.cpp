@@ -168,7 +168,9 @@ void SteeringController::readTouches(const std::vector<Touch>& touches) {
             steeringTouchPoint = i;
             lastFinger_ = t.fingerId;
         }
-        if (t.phase == TouchPhase::Moved && isInBounds(t.position)) {
+        // Only a held wheel turns: a finger on its way in from a pedal crosses the area round the
+        // wheel before it reaches the wheel and takes hold, and must leave it as it is until then.
+        if (t.phase == TouchPhase::Moved && held_ && isInBounds(t.position)) {
             // A finger the wheel has not heard from turns it from where it is now, not from where
             // another finger (or this one, earlier) was handled: the wheel never jumps.
             if (t.fingerId != lastFinger_) rebase(t.position);
