@@ -566,7 +566,7 @@ def fuel_dialog():
 def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
-        dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
+        dialog("PauseMenu", "Paused", f"The clock stands still; the {'combine' if task == 'harvest' else 'tractor'} waits.", [
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),
