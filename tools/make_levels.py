@@ -470,16 +470,17 @@ def level_steps(n, task, caption, platform):
         # No machine to start: the towing steps stand in for the field's.
         return [hitch, tow, tow, tow, tow, deliver, back]
     name, verb = IMPLEMENT_WORDS[PREFABS[LEVELS[n]["machine"]]] if task == "field" else ("combine", "harvest")
+    vehicle = "combine" if task == "harvest" else "tractor"
     drive = "drive the combine through the arches to the wheat" if task == "harvest" else "follow the arrow to the wheat"
     again = "; rows count again" if LEVELS[n]["plantsStay"] else ""
     # Lining up on the next lane after a turn is where players go astray: the view from above helps.
     work = f"{verb.capitalize()} the wheat lane by lane where the arrow points{again}. {VIEW}"
     # The combine needs no hitching.
     first = f"Level {n}: {caption}." if task == "harvest" else hitch
-    # At a lane's end: the faster tractors slide wide of the guide's half circle at full throttle,
-    # and come round onto the next lane once eased off.
-    ease = "ease off W" if platform == DESKTOP else "ease off the green pedal"
-    turn = f"Turn along the blue line onto the next lane: {ease} to turn tighter."
+    # At a lane's end: at full lock the engine holds every vehicle to the pace at which it comes
+    # round the guide's half circle, so the throttle can stay held.
+    lock = "hold A or D for full lock" if platform == DESKTOP else "steer as far as it goes"
+    turn = f"Turn along the blue line onto the next lane: {lock}, and the {vehicle} slows to come round."
     return [first, f"Hitched! Now {drive}." if task != "harvest" else first,
             f"At the wheat: {press_start(platform)} to switch the {name} on, and drive down a lane.", work,
             f"The {name} is off: {press_start(platform)} and {verb} the wheat the arrow points to.", work, work, turn]
@@ -565,7 +566,7 @@ def fuel_dialog():
 def ui(n, task, caption, field_route):
     return {"name": "Ui", "components": [fill()], "children": [
         hud(n, task, caption, field_route),
-        dialog("PauseMenu", "Paused", "The clock stands still; the tractor waits.", [
+        dialog("PauseMenu", "Paused", f"The clock stands still; the {'combine' if task == 'harvest' else 'tractor'} waits.", [
             dialog_button("Resume", "Resume", "HudCamera.Resume", "escape", -175, "#3f8f3a", pad="start"),
             dialog_button("Restart", "Restart", "HudCamera.RestartFunction", "r", 0, "#d0912b"),
             dialog_button("Menu", "Menu", "HudCamera.MenuFunction", "m", 175, "#5a6b7d")], width=560),

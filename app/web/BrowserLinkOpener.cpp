@@ -9,12 +9,15 @@ namespace furrow {
 namespace {
 
 // The tab is opened without a way back to the game's page (its opener is cut).
+// The body is JavaScript, which the formatter would mangle.
+// clang-format off
 EM_JS(int, openTab, (const char* link), {
     const tab = window.open(UTF8ToString(link), '_blank');
     if (!tab) return 0;
     tab.opener = null;
     return 1;
 });
+// clang-format on
 
 }  // namespace
 

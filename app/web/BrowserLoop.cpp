@@ -38,10 +38,10 @@ void frame() {
     b.work.add(emscripten_get_now() - start);
     if (going) {
         // The page's loading screen gives way to the first frame.
-        if (!b.shown)
-            EM_ASM({
-                if (Module.furrowShown) Module.furrowShown();
-            });
+        // The bodies are JavaScript, which the formatter would mangle.
+        // clang-format off
+        if (!b.shown) EM_ASM({ if (Module.furrowShown) Module.furrowShown(); });
+        // clang-format on
         b.shown = true;
         return;
     }
@@ -50,12 +50,12 @@ void frame() {
     const int status = b.run->finish();
     b.run.reset();
     // Closing the store saved what was left: the page's copy follows that too.
-    EM_ASM(
-        {
-            Module.furrowStore.saved();
-            if (Module.furrowEnded) Module.furrowEnded($0);
-        },
-        status);
+    // clang-format off
+    EM_ASM({
+        Module.furrowStore.saved();
+        if (Module.furrowEnded) Module.furrowEnded($0);
+    }, status);
+    // clang-format on
 }
 
 }  // namespace

@@ -8,7 +8,10 @@ namespace furrow {
 
 namespace {
 
+// The body is JavaScript, which the formatter would mangle.
+// clang-format off
 EM_JS(void, tellPageStoreSaved, (), { Module.furrowStore.saved(); });
+// clang-format on
 
 }  // namespace
 

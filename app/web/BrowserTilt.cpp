@@ -11,7 +11,10 @@ namespace furrow {
 namespace {
 
 // The pull of gravity along the screen's rightward axis, in g; NaN until the device has said.
+// The body is JavaScript, which the formatter would mangle.
+// clang-format off
 EM_JS(double, pageTilt, (), { return Module.furrowTilt(); });
+// clang-format on
 
 }  // namespace
 

@@ -20,8 +20,11 @@ std::string sdlError(const std::string& what) { return what + ": " + SDL_GetErro
 #ifdef __EMSCRIPTEN__
 // In the browser the page owns full screen, which a browser grants only in answer to a tap, a
 // click or a key: asked for, the page takes it at the player's next one.
+// The bodies are JavaScript, which the formatter would mangle.
+// clang-format off
 EM_JS(int, pageIsFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
-EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on != = 0); });
+EM_JS(void, askPageForFullscreen, (int on), { Module.furrowFullscreen(on !== 0); });
+// clang-format on
 #endif
 
 // A place on the desktop is kept only when a display shows the window's top left corner there

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
@@ -74,6 +75,14 @@ constexpr float kEngineBrakingFromMetresPerSecond = 0.1f;
 constexpr float kEngineBrakingFullFromMetresPerSecond = 2.0f;
 // Slower than this a vehicle is standing, and a pedal against its way drives it that way.
 constexpr float kStandingMetresPerSecond = 0.3f;
+// Steered past half lock, the engine holds a vehicle driving forwards to a turning pace, which
+// falls to kTurningMetresPerSecond at full lock: at that pace every vehicle comes round a lane's
+// end onto the next lane with the throttle held. A player cannot ease off and steer at once with
+// one pointer on the screen, and holding W while steering is what a player at the keys does.
+constexpr float kTurningFromLock = 0.5f;
+constexpr float kTurningMetresPerSecond = 3.0f;
+// Half lock leaves the fastest vehicle's top speed alone.
+constexpr float kHalfLockMetresPerSecond = 8.5f;
 constexpr float kIgnitionSeconds = 1.0f;
 // rpm times seconds times 6 is degrees: 360 degrees a revolution, 60 seconds a minute.
 constexpr float kDegreesPerRpmSecond = 6.0f;
@@ -179,19 +188,27 @@ void DriveScript::applyTorques() {
             if (WheelCollider* w = GetCollider(i)) w->motorTorque = 0.0f;
         return;
     }
+    const bool governed = share > 0.0f && rolling > turningPace();
     // The engine's hold shares the body's mass among the driven wheels, so every vehicle slows alike.
     const float pace = std::clamp((std::fabs(rolling) - kEngineBrakingFromMetresPerSecond) /
                                       (kEngineBrakingFullFromMetresPerSecond - kEngineBrakingFromMetresPerSecond),
                                   0.0f, 1.0f);
-    const float letGo = std::clamp(1.0f - std::fabs(share) / kEngineBrakingBelowThrottle, 0.0f, 1.0f);
+    const float letGo = governed ? 1.0f : std::clamp(1.0f - std::fabs(share) / kEngineBrakingBelowThrottle, 0.0f, 1.0f);
     const float engineHold = body ? body->mass * kEngineBrakingMetresPerSecond2 * pace * letGo /
                                         static_cast<float>(std::size(kDrivenWheels))
                                   : 0.0f;
     for (int i : kDrivenWheels)
         if (WheelCollider* w = GetCollider(i)) {
-            w->motorTorque = power;
+            w->motorTorque = governed ? 0.0f : power;
             w->brakeTorque = engineHold * w->radius;
         }
+}
+
+float DriveScript::turningPace() const {
+    const float lock = maxSteer != 0.0f ? std::fabs(steer) / maxSteer : 0.0f;
+    if (lock <= kTurningFromLock) return std::numeric_limits<float>::infinity();
+    const float towardsFull = std::min((lock - kTurningFromLock) / (1.0f - kTurningFromLock), 1.0f);
+    return glm::mix(kHalfLockMetresPerSecond, kTurningMetresPerSecond, towardsFull);
 }
 
 // All four meshes follow one driven wheel, so the visible wheels spin alike.

@@ -92,6 +92,8 @@ private:
     void drive(const DriverInputs& in);
     void steerWheels();
     void applyTorques();
+    // The most a vehicle steered as it is now is driven at, in metres a second.
+    float turningPace() const;
     void spinWheels();
     void switchWork(bool on);
 

@@ -143,32 +143,34 @@ void SteeringController::update() {
         const Input& input = services(*this).input;
         const bool desktop = Platform == furrow::Platform::kDesktopHostId || Platform == kMacDevelopmentHostId;
         // On a desktop the primary mouse button is one more finger.
-        readTouches(desktop ? input.touchesAndMouse() : input.touches(), desktop);
+        readTouches(desktop ? input.touchesAndMouse() : input.touches());
     }
     returnToCentre();
 }
 
 // A touch takes hold where it lands on the wheel's area, unless a button or panel there takes
-// it. On the desktop the held mouse also takes hold as it slides onto the wheel itself from
-// elsewhere (a pedal, as a rule), since it is the only finger there is.
-bool SteeringController::takesHold(const Touch& t, bool desktop) const {
+// it. A finger that slides onto the wheel itself from elsewhere (a pedal, as a rule; on the
+// desktop the held mouse, the only finger there is) takes hold there too while none holds it:
+// else the wheel, still springing back, would turn under it and be left off it.
+bool SteeringController::takesHold(const Touch& t) const {
     if (t.phase == TouchPhase::Began) return isInBounds(t.position) && !services(*this).ui.takesPointer(t.position);
     const float H = static_cast<float>(services(*this).screen.height);
-    return desktop && t.phase == TouchPhase::Moved && t.fingerId == Input::kMouseFinger && !held_ &&
-           steeringRect.contains({t.position.x, H - t.position.y});
+    return t.phase == TouchPhase::Moved && !held_ && steeringRect.contains({t.position.x, H - t.position.y});
 }
 
-void SteeringController::readTouches(const std::vector<Touch>& touches, bool desktop) {
+void SteeringController::readTouches(const std::vector<Touch>& touches) {
     if (touches.empty()) release();
     for (size_t index = 0; index < touches.size(); ++index) {
         const Touch& t = touches[index];
         const int i = static_cast<int>(index);
-        if (takesHold(t, desktop)) {
+        if (takesHold(t)) {
             OnDown(t.position);
             steeringTouchPoint = i;
             lastFinger_ = t.fingerId;
         }
-        if (t.phase == TouchPhase::Moved && isInBounds(t.position)) {
+        // Only a held wheel turns: a finger on its way in from a pedal crosses the area round the
+        // wheel before it reaches the wheel and takes hold, and must leave it as it is until then.
+        if (t.phase == TouchPhase::Moved && held_ && isInBounds(t.position)) {
             // A finger the wheel has not heard from turns it from where it is now, not from where
             // another finger (or this one, earlier) was handled: the wheel never jumps.
             if (t.fingerId != lastFinger_) rebase(t.position);

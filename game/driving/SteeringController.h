@@ -18,9 +18,9 @@ class GameObject;
 // primary mouse button as a finger) turns it by the angle it sweeps about the centre, so the wheel
 // stays under the finger; released, it springs back to centre at a steady rate. Its rotation over the drive
 // controller's `divider` is the steer angle that the drive controller takes from it (see DriverInputs). It always shows
-// the steer applied, whichever control gave it: turning left, it turns anticlockwise. On the desktop the mouse is a
-// single finger, so a press held on a pedal takes hold of the wheel when it slides onto it: the mouse then drives and
-// steers at once, as two thumbs do on a phone. It is laid out again whenever the screen's size changes, and while a
+// the steer applied, whichever control gave it: turning left, it turns anticlockwise. A finger held on a pedal
+// takes hold of the wheel when it slides onto it; so the mouse, a single finger, drives and steers at once, as two
+// thumbs do on a phone. It is laid out again whenever the screen's size changes, and while a
 // dialog covers the screen it neither takes touches nor shows. Pointer positions are in pointer space (origin bottom
 // left), the rectangles in GUI space.
 class SteeringController : public Component {
@@ -69,8 +69,8 @@ public:
 private:
     void layOut();
     bool covered() const;
-    void readTouches(const std::vector<Touch>& touches, bool desktop);
-    bool takesHold(const Touch& touch, bool desktop) const;
+    void readTouches(const std::vector<Touch>& touches);
+    bool takesHold(const Touch& touch) const;
     void release();
     // Turns from `p` on, without taking hold.
     void rebase(glm::vec2 p);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Euler.h"
 #include "engine/ui/UiSystem.h"
@@ -26,6 +27,22 @@ protected:
     static glm::vec2 at(float degrees) {
         const float r = glm::radians(degrees);
         return glm::vec2(95, 90) + 60.0f * glm::vec2(std::cos(r), std::sin(r));
+    }
+    // The way from a pedal to the wheel crosses the area round it, where the wheel is not yet held:
+    // moved there by `move`, the pointer leaves the wheel straight, and on the wheel it takes hold
+    // and turns it by the drag on it alone.
+    void expectStraightUntilOnTheWheel(const std::function<void(glm::vec2)>& move) {
+        for (glm::vec2 p : {glm::vec2(300, 250), glm::vec2(150, 250), glm::vec2(-50, 200)}) {  // above the wheel
+            move(p);
+            frames(1);
+            EXPECT_EQ(wheel().total, 0.0f) << p.x << ", " << p.y;
+        }
+        for (float d : {90.0f, 60.0f, 30.0f}) {
+            move(at(d));
+            frames(1);
+        }
+        EXPECT_NEAR(wheel().total, 60.0f, 1e-3f);
+        EXPECT_NEAR(drive().steer, 6.0f, 1e-3f);
     }
     // Takes hold with the mouse at 100.5 degrees and drags it clockwise by 60, a frame a move; the
     // button stays down.
@@ -209,14 +226,51 @@ TEST_F(SteeringControllerTest, OnAPhoneTheMouseIsOneFinger) {
     input().releaseMouse(0, at(40.5f));
     frames(1);
     EXPECT_NEAR(wheel().total, 46.0f, 1e-3f);
-    // As a finger, it does not take hold by sliding onto the wheel: a returning wheel goes on.
+    // Held elsewhere and slid onto the wheel, it takes hold there as a finger does: a returning
+    // wheel stops under it.
     input().pressMouse(0, {600, 400});
     frames(1);
     wheel().total = 200.0f;
     wheel().isMouseUp = true;
     input().moveMouse(at(100.5f));
     frames(1);
-    EXPECT_TRUE(wheel().isMouseUp);
+    EXPECT_FALSE(wheel().isMouseUp);
+    EXPECT_NEAR(wheel().total, 200.0f, 1e-3f);
+}
+
+// A finger held on the green pedal (lower right) and slid onto the wheel takes hold of it there:
+// round the wheel it stays under the finger, back where it came on the wheel is straight, and let
+// go it springs back. Between the moves the wheel has frames to spring back in, were it not held.
+TEST_F(SteeringControllerTest, AFingerSlidOntoTheWheelFromAPedalTakesHoldAndTheWheelStaysUnderIt) {
+    frames(1);  // no touch: released
+    input().touch(TouchPhase::Began, 4, {740, 85});
+    frames(2);
+    input().touch(TouchPhase::Moved, 4, {400, 100});  // on its way, outside the wheel's area
+    frames(2);
+    const float path[] = {90, 60, 30, 60, 90, 30};  // degrees about the centre, anticlockwise from the right
+    for (float degrees : path) {
+        input().touch(TouchPhase::Moved, 4, at(degrees));
+        frames(3);
+        EXPECT_NEAR(wheel().total, path[0] - degrees, 1e-3f) << "under the finger at " << degrees;
+        EXPECT_FALSE(wheel().isMouseUp);
+    }
+    input().touch(TouchPhase::Ended, 4, at(30));
+    frames(1);
+    EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+}
+
+// A finger that steered, let go and went to a pedal, slid back to the wheel from above.
+TEST_F(SteeringControllerTest, AFingerSlidingInFromAPedalAgainLeavesTheWheelStraightUntilItIsOnIt) {
+    input().touch(TouchPhase::Began, 0, at(100.5f));
+    frames(1);
+    input().touch(TouchPhase::Moved, 0, at(40.5f));
+    frames(1);
+    input().touch(TouchPhase::Ended, 0, at(40.5f));
+    frames(10);
+    ASSERT_EQ(wheel().total, 0.0f);
+    input().touch(TouchPhase::Began, 0, {600, 400});  // the same id again, as phones reuse them
+    frames(1);
+    expectStraightUntilOnTheWheel([&](glm::vec2 p) { input().touch(TouchPhase::Moved, 0, p); });
 }
 
 // The wheel on the desktop: the mouse is one finger; a driving key takes over while it is used.
@@ -325,6 +379,16 @@ TEST_F(DesktopSteeringTest, TheMouseHeldOnAPedalTakesHoldOfTheWheelAsItSlidesOnt
     input().releaseMouse(0, {600, 400});
     frames(1);
     EXPECT_NEAR(wheel().total, 46.0f, 1e-3f) << "let go, it returns by 14 degrees a frame";
+}
+
+TEST_F(DesktopSteeringTest, TheMouseSlidingInFromAPedalAgainLeavesTheWheelStraightUntilItIsOnIt) {
+    dragMouseClockwise();
+    input().releaseMouse(0, at(40.5f));
+    frames(10);
+    ASSERT_EQ(wheel().total, 0.0f);
+    input().pressMouse(0, {600, 400});
+    frames(1);
+    expectStraightUntilOnTheWheel([&](glm::vec2 p) { input().moveMouse(p); });
 }
 
 }  // namespace

@@ -203,10 +203,10 @@ private:
 // The turn the guide draws can be driven. Each vehicle comes down the first lane of a real field
 // at its working speed and, from where the guide shows the turn, follows the drawn half circle
 // by the keys, for a point 6 m on along it and then along the next lane's line, easing off W
-// while it runs wide of the line, as the hint tells a player to: it comes onto the next lane,
-// within the half of its strip either side of the middle. With W held all the way round, the
-// fastest tractor slides wide and comes back beside the next lane: easing off is what lets it
-// reach it.
+// while it runs wide of the line or holding W all the way round, as a player with one pointer
+// on the pedal does: either way it comes onto the next lane, within the half of its strip
+// either side of the middle (held, the fastest tractor had slid 11 m wide before the engine
+// held a vehicle at full lock to a turning pace).
 class TurnGuideTest : public GameFixture {
 protected:
     TurnGuideTest() : GameFixture(true) {}
@@ -306,9 +306,12 @@ TEST_F(TurnGuideTest, EachVehicleFollowingTheDrawnTurnByTheKeysComesOntoTheNextL
         std::printf("%s: %.1f m off the next lane's middle after the drawn turn\n", c.name, off);
         EXPECT_LT(off, 0.5f * lane(0).lossyScale().x - 0.5f);
     }
-    const float wide = offTheNextLane({2, 3, "tractor 3, W held"}, false);
-    std::printf("tractor 3 with W held all the way: %.1f m off\n", wide);
-    EXPECT_GT(wide, 0.5f * lane(0).lossyScale().x) << "beside the next lane, not on it";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float held = offTheNextLane(c, false);
+        std::printf("%s, W held: %.1f m off\n", c.name, held);
+        EXPECT_LT(held, 0.5f * lane(0).lossyScale().x - 0.5f);
+    }
 }
 
 }  // namespace
