@@ -165,20 +165,23 @@ void tree(MeshBuilder& b) {
     });
 }
 
-void pine(MeshBuilder& b) {
+// A trunk and three cones, each smaller and turned from the one below; `wider` widens the cones
+// so that fewer sides cover what more do.
+void tieredPine(MeshBuilder& b, int trunkSides, int coneSides, float wider) {
     b.setTint(glm::vec3(0.42f, 0.28f, 0.17f));
-    with(b, place({0, 0.12f, 0}, {0.1f, 0.24f, 0.1f}), [&] { prism(b, 5, 0.5f, 0.4f); });
+    with(b, place({0, 0.12f, 0}, {0.1f, 0.24f, 0.1f}), [&] { prism(b, trunkSides, 0.5f, 0.4f); });
     const glm::vec3 greens[3] = {{0.15f, 0.4f, 0.22f}, {0.18f, 0.45f, 0.24f}, {0.22f, 0.5f, 0.27f}};
     for (int i = 0; i < 3; ++i) {
         const float f = static_cast<float>(i);
+        const float width = (0.62f - 0.15f * f) * wider;
         b.setTint(greens[i]);
-        with(b,
-             place({0, 0.36f + 0.21f * f, 0}, glm::vec3(0.62f - 0.15f * f, 0.4f - 0.04f * f, 0.62f - 0.15f * f),
-                   20.0f * f),
-             [&] { prism(b, 7, 0.5f, 0.0f); });
+        with(b, place({0, 0.36f + 0.21f * f, 0}, glm::vec3(width, 0.4f - 0.04f * f, width), 20.0f * f),
+             [&] { prism(b, coneSides, 0.5f, 0.0f); });
     }
     b.setTint(glm::vec3(1.0f));
 }
+
+void pine(MeshBuilder& b) { tieredPine(b, 5, 7, 1.0f); }
 
 void crown(MeshBuilder& b) { lumpy(b, 4, 7, 0.35f, {0.26f, 0.52f, 0.17f}, {0.44f, 0.7f, 0.24f}, 5); }
 
@@ -194,18 +197,7 @@ void treeFar(MeshBuilder& b) {
     });
 }
 
-void pineFar(MeshBuilder& b) {
-    b.setTint(glm::vec3(0.42f, 0.28f, 0.17f));
-    with(b, place({0, 0.12f, 0}, {0.1f, 0.24f, 0.1f}), [&] { prism(b, 4, 0.5f, 0.4f); });
-    // Two cones where the near pine has three: the lower spans the lower two, the upper the top
-    // one. Five sides cover what seven do when a little wider.
-    const float wider = 1.07f;
-    b.setTint(glm::vec3(0.16f, 0.42f, 0.23f));
-    with(b, place({0, 0.465f, 0}, {0.62f * wider, 0.61f, 0.62f * wider}), [&] { prism(b, 5, 0.5f, 0.0f); });
-    b.setTint(glm::vec3(0.22f, 0.5f, 0.27f));
-    with(b, place({0, 0.78f, 0}, {0.32f * wider, 0.32f, 0.32f * wider}, 40.0f), [&] { prism(b, 5, 0.5f, 0.0f); });
-    b.setTint(glm::vec3(1.0f));
-}
+void pineFar(MeshBuilder& b) { tieredPine(b, 4, 5, 1.07f); }
 
 void crownFar(MeshBuilder& b) { lumpy(b, 4, 5, 0.35f, {0.26f, 0.52f, 0.17f}, {0.44f, 0.7f, 0.24f}, 5); }
 
