@@ -479,8 +479,8 @@ def level_steps(n, task, caption, platform):
     first = f"Level {n}: {caption}." if task == "harvest" else hitch
     # At a lane's end: at full lock the engine holds every vehicle to the pace at which it comes
     # round the guide's half circle, so the throttle can stay held.
-    lock = "hold A or D for full lock" if platform == DESKTOP else "steer as far as it goes"
-    turn = f"Turn along the blue line onto the next lane: {lock}, and the {vehicle} slows to come round."
+    lock = "full lock (A, D or the wheel)" if platform == DESKTOP else "steering as far as it goes"
+    turn = f"Turn along the blue line onto the next lane: {lock} slows the {vehicle} to come round."
     return [first, f"Hitched! Now {drive}." if task != "harvest" else first,
             f"At the wheat: {press_start(platform)} to switch the {name} on, and drive down a lane.", work,
             f"The {name} is off: {press_start(platform)} and {verb} the wheat the arrow points to.", work, work, turn]
