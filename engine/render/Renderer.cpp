@@ -282,6 +282,7 @@ Renderer::LibraryMesh& Renderer::library(const Mesh& mesh, const std::string& na
 void Renderer::collect() {
     batcher_.refresh(registry_, materials_);
     instances_.begin();
+    movers_.clear();
     const Frustum camera(view_.viewProjection), sun(shadows_.viewProjection());
     auto& live = registry_.live();
     std::vector<std::pair<size_t, int>> baked;
@@ -311,6 +312,7 @@ void Renderer::collect() {
             using Shadow = InstanceGroups::Shadow;
             return !casts ? Shadow::None : e.movingShadow ? Shadow::Moving : Shadow::Still;
         };
+        if (shadow && e.movingShadow) movers_.emplace_back(centre, radius);
         const float distance = glm::distance(centre, view_.eye);
         if (!lm.far) {
             instances_.add(lm.gpu, e.materialId, model, radius, distance, seen, cast(shadow), lm.faces);
@@ -351,7 +353,7 @@ void Renderer::drawShadows(bool still) {
         shadows_.beginStill();
         drawCasters(false);
     }
-    shadows_.beginFromStill();
+    shadows_.beginFromStill(movers_);
     drawCasters(true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);

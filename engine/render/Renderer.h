@@ -196,6 +196,8 @@ private:
     std::optional<float> scaleAsked_;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     InstanceGroups instances_;
+    // Bounding spheres (centre, radius) of the casters drawn into the shadow map each time.
+    std::vector<glm::vec4> movers_;
     MeshBatcher batcher_;
     MarkBatches marks_;
     std::vector<int> stripMaterials_;

@@ -73,15 +73,37 @@ void ShadowMap::beginStill() {
     glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer_.get());
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
+    stale_ = Area(0, 0, size_, size_);
 }
 
-void ShadowMap::beginFromStill() {
+void ShadowMap::beginFromStill(const std::vector<glm::vec4>& movers) {
     make();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.get());
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // A whole copy costs as much as shading a small window's pixels, at any size.
+    const Area& a = stale_;
+    if (a.z > a.x && a.w > a.y)
+        glBlitFramebuffer(a.x, a.y, a.z, a.w, a.x, a.y, a.z, a.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    stale_ = areaOf(movers);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     glViewport(0, 0, size_, size_);
+}
+
+ShadowMap::Area ShadowMap::areaOf(const std::vector<glm::vec4>& spheres) const {
+    // The map's projection is orthographic: a sphere covers a square of its radius in the map's
+    // units, one texel more each side for rasterising at the edges.
+    const float texelsPerUnit = 0.5f * static_cast<float>(size_) / radius_;
+    glm::vec2 low(static_cast<float>(size_)), high(0.0f);
+    for (const glm::vec4& s : spheres) {
+        const glm::vec4 clip = viewProjection_ * glm::vec4(glm::vec3(s), 1.0f);
+        const glm::vec2 texel = (0.5f * glm::vec2(clip) + 0.5f) * static_cast<float>(size_);
+        const float reach = s.w * texelsPerUnit + 1.0f;
+        low = glm::min(low, texel - reach);
+        high = glm::max(high, texel + reach);
+    }
+    const float size = static_cast<float>(size_);
+    const glm::ivec2 from(glm::clamp(glm::floor(low), 0.0f, size)), to(glm::clamp(glm::ceil(high), 0.0f, size));
+    return {from.x, from.y, to.x, to.y};
 }
 
 }  // namespace furrow
