@@ -124,8 +124,13 @@ async function main() {
 
   step = 'the menus';
   await scene('Main Menu');
-  // On a first run the settings open by themselves.
-  if (await controlAt('closeBtn')) await tapUntil('closeBtn', 'settings closed', async () => !(await controlAt('closeBtn')));
+  // On a first run (the page's store is fresh) the settings open by themselves as the menu comes
+  // up, and until closed they cover the menu's buttons: wait for them rather than look once.
+  await waitFor('the first-run settings', async () => {
+    await dealWithAds();
+    return (await controlAt('closeBtn')) !== null;
+  }, 15);
+  await tapUntil('closeBtn', 'settings closed', async () => !(await controlAt('closeBtn')));
   check(await page.evaluate(() => document.fullscreenElement !== null), 'a phone goes full screen at the first tap');
   // Rating the game opens its store page in a new tab; the game's page stays as it was.
   let tab = null;
