@@ -5,8 +5,7 @@
 // GALLIUM_HUD=frametime with GALLIUM_HUD_DUMP_DIR) it is measured exactly as the game is.
 //   bench_FrameFloor [WIDTH HEIGHT [SECONDS]]   (default 1280 720 20)
 // It uses SDL2 and libepoxy alone, so it does no more than a GL program must.
-#include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "bench/BareWindow.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,13 +30,6 @@ uniform sampler2D uPicture;
 out vec4 colour;
 void main() { colour = vec4(texture(uPicture, vUV).rgb, 1.0); }
 )";
-
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
 
 // A picture of the window's size with something in it: a gradient and a grid.
 GLuint picture(int width, int height) {
@@ -71,28 +63,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_FrameFloor [WIDTH HEIGHT [SECONDS]]\n");
         return 2;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("Furrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "no OpenGL 3.3 window: %s\n", SDL_GetError());
-        return 1;
-    }
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, kFragment));
-    glLinkProgram(program);
+    SDL_Window* window = furrow::bench::openBareWindow(width, height);
+    if (!window) return 1;
+    const GLuint program = furrow::bench::linkProgram(kVertex, kFragment);
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
@@ -118,7 +91,7 @@ int main(int argc, char** argv) {
     }
     std::sort(frames.begin(), frames.end());
     std::printf("frames %zu median_ms %.3f\n", frames.size(), frames[frames.size() / 2]);
-    SDL_GL_DeleteContext(context);
+    SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
